@@ -1,0 +1,59 @@
+/* The recording back end: the platform as a test sees it.
+
+   Every platform call is appended to a log as one line, "Name(arg, ...)", with what a pointer
+   argument points to written out as it stood at the time of the call. Handles that the back end
+   makes are written by name ("hwnd1", "hdc2", "hglrc1", "hinstance", "hicon", "hcursor"),
+   null as 0, strings quoted, flags and styles in hex.
+
+   A call returns its natural result (a new handle, success, format 7, ...) unless the test
+   scripted another for it; hooks run a test's action inside a chosen call. Posted messages wait
+   in a queue that PeekMessageA drains for the given window and DispatchMessageA hands to the
+   procedure of the window's class. ShowWindow activates a hidden window and DestroyWindow
+   deactivates a shown one by sending WM_ACTIVATE straight to its procedure, as the platform
+   does. ExitProcess throws process_exit, so the test sees the status and the log. */
+#ifndef PLATFORM_RECORDING_H
+#define PLATFORM_RECORDING_H
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace recording {
+
+struct process_exit {
+    UINT status;
+};
+
+/* Back to a new process's platform: empty log and queue, no scripts, hooks, classes or windows,
+   counter 0 at frequency 1000000, screen saver active. */
+void reset();
+
+/* Empties the log; everything else stays. */
+void reset_log();
+
+const std::vector<std::string> &calls();
+/* The log lines of one function, in order. */
+std::vector<std::string> calls_of(const char *function);
+
+/* The nth call (from 1) of the function returns result; nth 0 scripts every call. Pointer
+   outputs are not written by a call scripted to fail. */
+void script(const char *function, int nth, intptr_t result);
+/* Runs action inside the nth call of the function (0: every call), after it is logged. */
+void on_call(const char *function, int nth, std::function<void()> action);
+
+void post(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+LRESULT send(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+/* The value that the next QueryPerformanceCounter reports, and the frequency. */
+void set_counter(long long count);
+void set_frequency(long long frequency);
+
+/* The screen-saver setting as SystemParametersInfoA leaves it. */
+BOOL screen_saver_active();
+void set_screen_saver_active(BOOL active);
+
+} // namespace recording
+
+#endif
