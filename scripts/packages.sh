@@ -1,0 +1,24 @@
+# Sourced by the run and test scripts: installs the Debian packages that are missing.
+
+ensure_packages() {
+    local missing=()
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing ${missing[*]}"
+    local sudo=
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update -qq &&
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+            "${missing[@]}" >/dev/null
+}
+
+# The Windows build and Wine on a virtual display.
+WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 libstb-dev
+                  wine wine64 xvfb libgl1-mesa-dri)
+# The Linux build and its unit tests.
+LINUX_PACKAGES=(cmake make g++ libgl1-mesa-dev libglu1-mesa-dev libstb-dev libgtest-dev)
+# What the end-to-end tests drive the programs with.
+E2E_PACKAGES=(xdotool)

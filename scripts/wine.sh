@@ -1,0 +1,51 @@
+# Sourced by the run and test scripts: a Wine prefix per build folder and a private Xvfb.
+#
+#   wine_prefix BUILD_DIR     make (once) and select BUILD_DIR/wineprefix
+#   xvfb_start WIDTHxHEIGHT   start an Xvfb on a free display and point DISPLAY at it
+#   wine_session_end          end this session's wineserver and Xvfb
+#
+# NOTE: without Managed=N every DestroyWindow of a shown window waits 2 s for a window manager
+# that an Xvfb does not have. winedbg is disabled so that a crash ends the program (status 5)
+# instead of waiting in a debugger dialog.
+
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES="winedbg.exe=d;mscoree,mshtml="
+export WINEARCH=win64
+
+wine_prefix() {
+    export WINEPREFIX="$(cd "$1" && pwd)/wineprefix"
+    if [ ! -f "$WINEPREFIX/user.reg" ] || ! grep -q '"Managed"="N"' "$WINEPREFIX/user.reg"; then
+        wineboot -i >/dev/null 2>&1 &&
+            wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 &&
+            wineserver -w || { echo "could not make the Wine prefix $WINEPREFIX" >&2; return 1; }
+    fi
+    wineserver -p
+}
+
+xvfb_start() {
+    local displayfile
+    displayfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "$1x24" +extension GLX -nolisten tcp 3>"$displayfile" 2>/dev/null &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        [ -s "$displayfile" ] && break
+        sleep 0.1
+    done
+    if [ ! -s "$displayfile" ]; then
+        echo "Xvfb did not start" >&2
+        rm -f "$displayfile"
+        return 1
+    fi
+    export DISPLAY=":$(head -n 1 "$displayfile")"
+    rm -f "$displayfile"
+}
+
+wine_session_end() {
+    [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
+    if [ -n "${XVFB_PID:-}" ]; then
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$XVFB_PID" 2>/dev/null
+        XVFB_PID=
+    fi
+    return 0
+}
