@@ -170,14 +170,19 @@ typedef struct {
 #define WA_INACTIVE 0
 #define WA_ACTIVE 1
 #define VK_ESCAPE 0x1B
+#define MB_OK 0x00000000u
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
+/* The program's entry, called by the run-time start-up. */
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int show);
+
 /* KERNEL32 */
 HMODULE WINAPI GetModuleHandleA(LPCSTR name);
 DWORD WINAPI GetLastError(void);
+DWORD WINAPI GetTickCount(void);
 BOOL WINAPI QueryPerformanceFrequency(LARGE_INTEGER *frequency);
 BOOL WINAPI QueryPerformanceCounter(LARGE_INTEGER *count);
 void WINAPI Sleep(DWORD milliseconds);
@@ -205,6 +210,7 @@ BOOL WINAPI PeekMessageA(MSG *message, HWND window, UINT first, UINT last, UINT 
 BOOL WINAPI TranslateMessage(const MSG *message);
 LRESULT WINAPI DispatchMessageA(const MSG *message);
 BOOL WINAPI WaitMessage(void);
+int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
 /* GDI32 and OPENGL32 */
 int WINAPI ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR *descriptor);

@@ -1,54 +1,10 @@
-#include "recording.h"
+#include "recording_internal.h"
 
 #include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
 
-#include <deque>
-#include <map>
-
 namespace recording {
-namespace {
-
-struct window_record {
-    WNDPROC procedure;
-    bool shown;
-};
-
-struct scripted_result {
-    int nth;
-    intptr_t result;
-};
-
-struct hook {
-    int nth;
-    std::function<void()> action;
-};
-
-/* What one call learnt from the script: its ordinal and, if scripted, its result. */
-struct call_record {
-    int nth;
-    bool scripted;
-    intptr_t result;
-};
-
-struct platform_state {
-    std::vector<std::string> log;
-    std::map<std::string, int> counts;
-    std::map<std::string, std::vector<scripted_result>> scripts;
-    std::map<std::string, std::vector<hook>> hooks;
-    std::map<const void *, std::string> handle_names;
-    std::map<std::string, int> handles_made;
-    uintptr_t next_handle = 0x1000;
-    std::map<std::string, WNDPROC> classes;
-    std::map<HWND, window_record> windows;
-    std::deque<MSG> queue;
-    DWORD last_error = 0;
-    long long counter = 0;
-    long long frequency = 1000000;
-    BOOL screen_saver_active = TRUE;
-    int cursor_count = 0;
-};
 
 platform_state state;
 
@@ -80,7 +36,7 @@ std::string quoted(const char *text)
 }
 
 /* A new handle named kind1, kind2, ...; with numbered false, one fixed handle per kind. */
-void *make_handle(const std::string &kind, bool numbered = true)
+static void *make_handle(const std::string &kind, bool numbered = true)
 {
     if (!numbered)
         for (auto &entry : state.handle_names)
@@ -108,16 +64,13 @@ call_record begin(const char *function, const std::string &args)
     return call;
 }
 
-template <typename T> T result(const call_record &call, T natural)
-{
-    return call.scripted ? (T)call.result : natural;
-}
-
-std::string message_args(const MSG *message)
+static std::string message_args(const MSG *message)
 {
     return format("%s, 0x%x, 0x%llx, 0x%llx", name(message->hwnd).c_str(), message->message,
                   (unsigned long long)message->wParam, (unsigned long long)message->lParam);
 }
+
+namespace {
 
 /* "rest=0" when every byte of the record outside the named fields is zero. */
 template <typename T> const char *rest(T copy)
@@ -258,6 +211,7 @@ LRESULT send(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
     return found != state.windows.end() ? found->second.procedure(window, message, wparam, lparam) : 0;
 }
 
+void set_tick_count(DWORD milliseconds) { state.tick_count = milliseconds; }
 void set_counter(long long count) { state.counter = count; }
 void set_frequency(long long frequency) { state.frequency = frequency; }
 BOOL screen_saver_active() { return state.screen_saver_active; }
@@ -277,6 +231,12 @@ HMODULE WINAPI GetModuleHandleA(LPCSTR module)
 DWORD WINAPI GetLastError(void)
 {
     return result(begin("GetLastError", ""), state.last_error);
+}
+
+DWORD WINAPI GetTickCount(void)
+{
+    call_record call = begin("GetTickCount", "");
+    return result(call, state.tick_count);
 }
 
 BOOL WINAPI QueryPerformanceFrequency(LARGE_INTEGER *frequency)
@@ -484,6 +444,13 @@ LRESULT WINAPI DispatchMessageA(const MSG *message)
 BOOL WINAPI WaitMessage(void)
 {
     return result<BOOL>(begin("WaitMessage", ""), TRUE);
+}
+
+int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
+{
+    call_record call = begin("MessageBoxA", format("%s, %s, %s, 0x%x", name(owner).c_str(),
+                                                   quoted(text).c_str(), quoted(caption).c_str(), type));
+    return result(call, 1);
 }
 
 int WINAPI ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR *descriptor)

@@ -15,8 +15,10 @@
 #define PLATFORM_RECORDING_H
 
 #include <windows.h>
+#include <GL/gl.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,8 +28,8 @@ struct process_exit {
     UINT status;
 };
 
-/* Back to a new process's platform: empty log and queue, no scripts, hooks, classes or windows,
-   counter 0 at frequency 1000000, screen saver active. */
+/* Back to a new process's platform: empty log and queue, no scripts, hooks, classes, windows or
+   textures, tick count and counter 0 at frequency 1000000, screen saver active. */
 void reset();
 
 /* Empties the log; everything else stays. */
@@ -53,6 +55,32 @@ void set_frequency(long long frequency);
 /* The screen-saver setting as SystemParametersInfoA leaves it. */
 BOOL screen_saver_active();
 void set_screen_saver_active(BOOL active);
+
+/* OpenGL and GLU calls are logged as well, enumerants by their names ("GL_TEXTURE_2D"), and
+   the back end keeps the little state that tests ask about: enabled capabilities, the matrix
+   mode, the bound texture, and each texture's parameters and levels as uploaded. */
+struct texture_level {
+    int width, height;
+    GLint internal_format;
+    GLenum format, type;
+    std::vector<unsigned char> texels; /* rows packed as read under the unpack alignment */
+};
+
+struct texture_record {
+    std::vector<texture_level> levels;
+    std::map<GLenum, GLint> parameters;
+};
+
+bool gl_enabled(GLenum capability);
+GLenum gl_matrix_mode();
+GLuint gl_bound_texture();
+/* A texture made by glGenTextures, or null. */
+const texture_record *gl_texture(GLuint name);
+/* What GL_MAX_TEXTURE_SIZE reports (2048 after a reset). */
+void set_max_texture_size(GLint size);
+
+/* The value a GetTickCount call reports. */
+void set_tick_count(DWORD milliseconds);
 
 } // namespace recording
 
