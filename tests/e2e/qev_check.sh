@@ -3,52 +3,28 @@
 # request each end its present loop with status 0.
 set -u
 exe=$(realpath "$1")
-here=$(dirname "$(realpath "$0")")
-. "$here/../../scripts/wine.sh"
-
-failed=0
-expect_status() { # name expected actual
-    if [ "$2" = "$3" ]; then echo "ok: $1 (status $3)"; else echo "FAIL: $1: status $3, expected $2"; failed=1; fi
-}
-
-# Starts the present loop and waits until it runs; sets waiter and out.
-start_waiting() {
-    out=$(mktemp)
-    timeout 60 wine "$exe" wait >"$out" 2>&1 &
-    waiter=$!
-    for _ in $(seq 300); do
-        grep -q presenting "$out" && return 0
-        sleep 0.1
-    done
-    echo "FAIL: the present loop did not start:"; cat "$out"
-    return 1
-}
-
-xvfb_start 640x480 || exit 1
-trap wine_session_end EXIT
-wine_prefix "$(dirname "$exe")/.." || exit 1
+. "$(dirname "$(realpath "$0")")/e2e.sh"
+e2e_session 640x480 "$(dirname "$exe")/.."
 cd "$(dirname "$exe")"
 
 wine "$exe"
 expect_status "in-process checks" 0 $?
 
-if start_waiting; then
-    sleep 0.5
-    xdotool key Escape
-    wait "$waiter"
-    expect_status "Escape ends the present loop" 0 $?
-else
-    failed=1
-fi
-rm -f "$out"
-
-if start_waiting; then
-    wine taskkill /im "$(basename "$exe")" >/dev/null 2>&1
-    wait "$waiter"
-    expect_status "a close request ends the present loop" 0 $?
-else
-    failed=1
-fi
-rm -f "$out"
-
+# Each way of ending the present loop, after the loop has started.
+for ending in "xdotool key Escape" "wine taskkill /im $(basename "$exe")"; do
+    out=$(mktemp)
+    timeout 60 wine "$exe" wait >"$out" 2>&1 &
+    waiter=$!
+    if wait_for_text "$out" presenting 30; then
+        sleep 0.5
+        $ending >/dev/null 2>&1
+        wait "$waiter"
+        expect_status "'$ending' ends the present loop" 0 $?
+    else
+        check "the present loop starts" false
+        cat "$out"
+        kill "$waiter" 2>/dev/null
+    fi
+    rm -f "$out"
+done
 exit $failed

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The demo under Wine, end to end: demo.sh TEST BIN_DIR SOURCE_DIR, where TEST is one of
+# full_run, escape, close_request, mode_failure, missing_data, binary.
+set -u
+test=$1
+bin=$(realpath "$2")
+source_dir=$(realpath "$3")
+. "$(dirname "$(realpath "$0")")/e2e.sh"
+work=$(mktemp -d)
+
+finish() {
+    wine_session_end
+    rm -rf "$work"
+}
+
+session() { # WIDTHxHEIGHT
+    e2e_session "$1" "$bin/.."
+    trap finish EXIT
+}
+
+# launch [DIR]: starts the demo in DIR (the output folder by default) and notes the time.
+launch() {
+    (cd "${1:-$bin}" && exec wine orvalune.exe) 2>"$work/stderr" &
+    demo=$!
+    started=$(date +%s.%N)
+}
+
+since_start() { echo "$(date +%s.%N) - $started" | bc; }
+less() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
+
+# shot_at SECONDS NAME: a screenshot of the whole screen SECONDS after the launch.
+shot_at() {
+    local wait
+    wait=$(echo "$1 - $(since_start)" | bc)
+    less 0 "$wait" && sleep "$wait"
+    import -window root "$work/$2.png"
+}
+
+window_titled() { xdotool search --name "^$1\$" >/dev/null; }
+mean_of() { convert "$1" -colorspace gray -format "%[fx:mean]" info:; }
+difference() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed 's/.*(\(.*\)).*/\1/'; }
+
+case $test in
+full_run)
+    session 640x480
+    launch
+    shot_at 5 early
+    shot_at 22.5 picture
+    shot_at 37.5 black
+    wait "$demo"
+    expect_status "the whole sequence plays to its end" 1 $?
+    check "the screen is back at 640x480" \
+        grep -q "dimensions: *640x480 pixels" <(xdpyinfo)
+    convert "$source_dir/data/redezevi.jpg" -resize '640x480!' "$work/reference.png"
+    picture=$(difference "$work/picture.png" "$work/reference.png")
+    check "at 22.5 s the picture fills the screen (RMSE $picture)" less "$picture" 0.1
+    black=$(mean_of "$work/black.png")
+    check "at 37.5 s the screen is black (mean $black)" less "$black" 0.01
+    early=$(mean_of "$work/early.png")
+    early_picture=$(difference "$work/early.png" "$work/reference.png")
+    check "at 5 s the screen is lit (mean $early)" less 0.05 "$early"
+    check "at 5 s the screen is not the picture (RMSE $early_picture)" less 0.15 "$early_picture"
+    ;;
+escape)
+    session 640x480
+    launch
+    sleep 3
+    xdotool key Escape
+    pressed=$(since_start)
+    wait "$demo"
+    expect_status "Escape ends the run" 0 $?
+    took=$(echo "$(since_start) - $pressed" | bc)
+    check "within a second of the key ($took s)" less "$took" 1
+    ;;
+close_request)
+    session 640x480
+    launch
+    sleep 3
+    wine taskkill /im orvalune.exe >/dev/null 2>&1
+    wait "$demo"
+    expect_status "a close request ends the run" 0 $?
+    ;;
+mode_failure)
+    session 1024x768
+    WINEDEBUG=trace+msgbox launch
+    if wait_for_text "$work/stderr" "QEV Error:: ChangeDisplaySettings failed" 30; then
+        sleep 0.5
+        check "the message box is captioned \"Error\"" window_titled Error
+        xdotool key Return
+    else
+        check "a message box names the failed mode change" false
+    fi
+    wait "$demo"
+    expect_status "dismissing the message ends the run" 0 $?
+    ;;
+missing_data)
+    session 640x480
+    mkdir "$work/empty"
+    cp "$bin/orvalune.exe" "$bin/ziz.dll" "$work/empty/"
+    launch "$work/empty"
+    wait "$demo"
+    expect_status "without its data files the demo still plays to the end" 1 $?
+    ;;
+binary)
+    resources=$(wrestool -l "$bin/orvalune.exe")
+    check "the only resources are icon group 102 and its one icon" \
+        test "$(echo "$resources" | sed 's/ --language.*//')" = "$(printf -- '--type=3 --name=1\n--type=14 --name=102')"
+    wrestool -x --type=14 --name=102 "$bin/orvalune.exe" >"$work/icon.ico"
+    check "the icon is one 32x32 image of 16 colours" \
+        test "$(icotool -l "$work/icon.ico")" = "--icon --index=1 --width=32 --height=32 --bit-depth=4 --palette-size=16"
+    imports=$(x86_64-w64-mingw32-objdump -p "$bin/orvalune.exe" | sed -n 's/.*DLL Name: //p' | tr 'A-Z' 'a-z' | sort | tr '\n' ' ')
+    check "orvalune.exe imports only system DLLs and ziz.dll ($imports)" \
+        test -z "$(echo "$imports" | tr ' ' '\n' | grep -v -x -E 'kernel32.dll|user32.dll|gdi32.dll|opengl32.dll|glu32.dll|msvcrt.dll|ziz.dll|api-ms-win-crt-.*\.dll|')"
+    check "orvalune.exe imports ziz.dll" grep -q "ziz.dll" <<<"$imports"
+    ;;
+*)
+    echo "unknown test $test" >&2
+    exit 2
+    ;;
+esac
+exit $failed

@@ -1,0 +1,32 @@
+# Sourced by the end-to-end tests: one Wine session on a private Xvfb, and checks that print one
+# line each and remember a failure.
+
+here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+. "$here/../../scripts/wine.sh"
+failed=0
+
+# e2e_session WIDTHxHEIGHT BUILD_DIR: a private Xvfb and the build folder's Wine prefix.
+e2e_session() {
+    xvfb_start "$1" || exit 1
+    trap wine_session_end EXIT
+    wine_prefix "$2" || exit 1
+}
+
+check() { # description, then a command that must succeed
+    local what=$1
+    shift
+    if "$@"; then echo "ok: $what"; else echo "FAIL: $what"; failed=1; fi
+}
+
+expect_status() { # description expected actual
+    check "$1 (status $3)" test "$2" = "$3"
+}
+
+# wait_for_text FILE TEXT SECONDS: waits until FILE holds TEXT.
+wait_for_text() {
+    for _ in $(seq $(($3 * 10))); do
+        grep -q -- "$2" "$1" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
