@@ -1,0 +1,329 @@
+#include "offscreen.h"
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <GL/osmesa.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#define WGL_SAMPLE_BUFFERS_ARB 0x2041
+#define WGL_SAMPLES_ARB 0x2042
+
+namespace {
+
+/* Pixel formats on offer: one plain, one with 4 samples per pixel. */
+enum { PLAIN_FORMAT = 1, MULTISAMPLED_FORMAT = 2, SAMPLES = 4 };
+
+/* NOTE: the clock starts away from zero, as a machine's tick count does, so that nothing can
+   pass by taking a tick of 0 for the start. */
+const DWORD FIRST_TICK = 0x10000;
+
+struct window_record {
+    WNDPROC procedure;
+    int width, height;
+    int format;
+    std::vector<unsigned char> colour; /* OSMesa's own buffer, unused while multisampling */
+};
+
+struct context_record {
+    OSMesaContext mesa;
+    GLuint multisampled, resolved, renderbuffers[3];
+    int width, height;
+};
+
+struct offscreen_state {
+    std::map<std::string, WNDPROC> classes;
+    std::map<HWND, window_record> windows;
+    std::map<HGLRC, context_record> contexts;
+    uintptr_t next_handle = 0x1000;
+    HGLRC current = nullptr;
+    HWND current_window = nullptr;
+    offscreen::display_mode mode = {0, 0, 0};
+    offscreen::frame_sink sink;
+    DWORD tick = FIRST_TICK;
+    std::vector<unsigned char> frame;
+};
+
+offscreen_state state;
+
+/* Handles are only keys here: window and device context share one value. */
+void *new_handle()
+{
+    return (void *)state.next_handle++;
+}
+
+window_record *window_of(const void *handle)
+{
+    auto found = state.windows.find((HWND)handle);
+    return found != state.windows.end() ? &found->second : nullptr;
+}
+
+/* A multisampled framebuffer that the program draws into, and a plain one it resolves to. */
+void make_framebuffers(context_record &context, int width, int height)
+{
+    context.width = width;
+    context.height = height;
+    glGenRenderbuffers(3, context.renderbuffers);
+    glBindRenderbuffer(GL_RENDERBUFFER, context.renderbuffers[0]);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, SAMPLES, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, context.renderbuffers[1]);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, SAMPLES, GL_DEPTH24_STENCIL8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, context.renderbuffers[2]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+
+    glGenFramebuffers(1, &context.resolved);
+    glBindFramebuffer(GL_FRAMEBUFFER, context.resolved);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, context.renderbuffers[2]);
+    glGenFramebuffers(1, &context.multisampled);
+    glBindFramebuffer(GL_FRAMEBUFFER, context.multisampled);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, context.renderbuffers[0]);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, context.renderbuffers[1]);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        fprintf(stderr, "offscreen: no %d-sample framebuffer of %dx%d\n", SAMPLES, width, height);
+        exit(3);
+    }
+}
+
+const char *WINAPI get_extensions_string(HDC)
+{
+    return "WGL_ARB_extensions_string WGL_ARB_pixel_format WGL_ARB_multisample";
+}
+
+BOOL WINAPI get_pixel_format_attributes(HDC, int, int, UINT, const int *, void *)
+{
+    return FALSE;
+}
+
+/* The multisampled format for a request of 1 to 4 samples, the plain one for none. */
+BOOL WINAPI choose_pixel_format(HDC, const int *int_attributes, const FLOAT *, UINT max_formats,
+                                int *formats, UINT *count)
+{
+    int sample_buffers = 0, samples = 0;
+    for (int i = 0; int_attributes && int_attributes[i]; i += 2) {
+        if (int_attributes[i] == WGL_SAMPLE_BUFFERS_ARB)
+            sample_buffers = int_attributes[i + 1];
+        if (int_attributes[i] == WGL_SAMPLES_ARB)
+            samples = int_attributes[i + 1];
+    }
+    *count = 0;
+    if (samples > SAMPLES || max_formats == 0)
+        return TRUE;
+    formats[0] = sample_buffers && samples > 0 ? MULTISAMPLED_FORMAT : PLAIN_FORMAT;
+    *count = 1;
+    return TRUE;
+}
+
+} // namespace
+
+void offscreen::set_frame_sink(frame_sink sink)
+{
+    state.sink = std::move(sink);
+}
+
+offscreen::display_mode offscreen::current_display_mode()
+{
+    return state.mode;
+}
+
+extern "C" {
+
+HMODULE WINAPI GetModuleHandleA(LPCSTR) { return (HMODULE)&state; }
+DWORD WINAPI GetLastError(void) { return 0; }
+DWORD WINAPI GetTickCount(void) { return state.tick; }
+void WINAPI Sleep(DWORD) {}
+
+BOOL WINAPI QueryPerformanceFrequency(LARGE_INTEGER *frequency)
+{
+    frequency->QuadPart = 1000000;
+    return TRUE;
+}
+
+BOOL WINAPI QueryPerformanceCounter(LARGE_INTEGER *count)
+{
+    count->QuadPart = (LONGLONG)state.tick * 1000;
+    return TRUE;
+}
+
+void WINAPI ExitProcess(UINT status)
+{
+    fflush(NULL);
+    exit((int)status);
+}
+
+HICON WINAPI LoadIconA(HINSTANCE, LPCSTR) { return (HICON)new_handle(); }
+HCURSOR WINAPI LoadCursorA(HINSTANCE, LPCSTR) { return (HCURSOR)new_handle(); }
+
+WORD WINAPI RegisterClassA(const WNDCLASSA *window_class)
+{
+    state.classes[window_class->lpszClassName] = window_class->lpfnWndProc;
+    return 1;
+}
+
+LONG WINAPI ChangeDisplaySettingsA(DEVMODEA *mode, DWORD)
+{
+    state.mode = mode ? offscreen::display_mode{mode->dmPelsWidth, mode->dmPelsHeight, mode->dmBitsPerPel}
+                      : offscreen::display_mode{0, 0, 0};
+    return DISP_CHANGE_SUCCESSFUL;
+}
+
+int WINAPI ShowCursor(BOOL show) { return show ? 0 : -1; }
+
+/* No frame: window and client area are the same. */
+BOOL WINAPI AdjustWindowRectEx(RECT *, DWORD, BOOL, DWORD) { return TRUE; }
+
+HWND WINAPI CreateWindowExA(DWORD, LPCSTR class_name, LPCSTR, DWORD, int, int, int width, int height,
+                            HWND, HMENU, HINSTANCE, LPVOID)
+{
+    auto found = state.classes.find(class_name);
+    if (found == state.classes.end())
+        return NULL;
+    HWND window = (HWND)new_handle();
+    state.windows[window] = {found->second, width, height, 0, {}};
+    return window;
+}
+
+HDC WINAPI GetDC(HWND window) { return (HDC)window; }
+int WINAPI ReleaseDC(HWND, HDC) { return 1; }
+
+BOOL WINAPI DestroyWindow(HWND window)
+{
+    if (state.current_window == window)
+        state.current_window = nullptr;
+    return state.windows.erase(window) != 0;
+}
+
+BOOL WINAPI SystemParametersInfoA(UINT action, UINT, PVOID data, UINT)
+{
+    if (action == SPI_GETSCREENSAVEACTIVE)
+        *(BOOL *)data = FALSE;
+    return TRUE;
+}
+
+BOOL WINAPI ShowWindow(HWND, int) { return FALSE; }
+BOOL WINAPI SetForegroundWindow(HWND) { return TRUE; }
+HWND WINAPI SetFocus(HWND) { return NULL; }
+LRESULT WINAPI DefWindowProcA(HWND, UINT, WPARAM, LPARAM) { return 0; }
+BOOL WINAPI PeekMessageA(MSG *, HWND, UINT, UINT, UINT) { return FALSE; }
+BOOL WINAPI TranslateMessage(const MSG *) { return FALSE; }
+LRESULT WINAPI DispatchMessageA(const MSG *) { return 0; }
+BOOL WINAPI WaitMessage(void) { return TRUE; }
+
+int WINAPI MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT)
+{
+    fprintf(stderr, "%s: %s\n", caption, text);
+    return 1;
+}
+
+int WINAPI ChoosePixelFormat(HDC, const PIXELFORMATDESCRIPTOR *) { return PLAIN_FORMAT; }
+
+BOOL WINAPI SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR *)
+{
+    window_record *window = window_of(dc);
+    if (!window || window->format || (format != PLAIN_FORMAT && format != MULTISAMPLED_FORMAT))
+        return FALSE;
+    window->format = format;
+    return TRUE;
+}
+
+HGLRC WINAPI wglCreateContext(HDC dc)
+{
+    window_record *window = window_of(dc);
+    if (!window || !window->format)
+        return NULL;
+    const int attributes[] = {OSMESA_FORMAT, OSMESA_RGBA, OSMESA_DEPTH_BITS, 24,
+                              OSMESA_STENCIL_BITS, 8, OSMESA_PROFILE, OSMESA_COMPAT_PROFILE, 0};
+    OSMesaContext mesa = OSMesaCreateContextAttribs(attributes, NULL);
+    if (!mesa)
+        return NULL;
+    HGLRC context = (HGLRC)new_handle();
+    state.contexts[context] = {mesa, 0, 0, {0, 0, 0}, 0, 0};
+    return context;
+}
+
+BOOL WINAPI wglMakeCurrent(HDC dc, HGLRC handle)
+{
+    state.current = nullptr;
+    state.current_window = nullptr;
+    if (!handle)
+        return OSMesaMakeCurrent(NULL, NULL, 0, 0, 0);
+    window_record *window = window_of(dc);
+    auto found = state.contexts.find(handle);
+    if (!window || found == state.contexts.end())
+        return FALSE;
+    context_record &context = found->second;
+    window->colour.resize((size_t)window->width * window->height * 4);
+    if (!OSMesaMakeCurrent(context.mesa, window->colour.data(), GL_UNSIGNED_BYTE, window->width,
+                           window->height))
+        return FALSE;
+    /* NOTE: OSMesa reads rows top-down unless told otherwise; GL's bottom-up order is kept. */
+    OSMesaPixelStore(OSMESA_Y_UP, 1);
+    if (window->format == MULTISAMPLED_FORMAT && !context.multisampled)
+        make_framebuffers(context, window->width, window->height);
+    state.current = handle;
+    state.current_window = (HWND)dc;
+    return TRUE;
+}
+
+BOOL WINAPI wglDeleteContext(HGLRC handle)
+{
+    auto found = state.contexts.find(handle);
+    if (found == state.contexts.end())
+        return FALSE;
+    OSMesaDestroyContext(found->second.mesa);
+    state.contexts.erase(found);
+    return TRUE;
+}
+
+PROC WINAPI wglGetProcAddress(LPCSTR name)
+{
+    static const struct {
+        const char *name;
+        void (*entry)(void);
+    } entries[] = {
+        {"wglGetExtensionsStringARB", (void (*)(void))get_extensions_string},
+        {"wglGetPixelFormatAttribivARB", (void (*)(void))get_pixel_format_attributes},
+        {"wglGetPixelFormatAttribfvARB", (void (*)(void))get_pixel_format_attributes},
+        {"wglChoosePixelFormatARB", (void (*)(void))choose_pixel_format},
+    };
+    for (const auto &entry : entries)
+        if (strcmp(entry.name, name) == 0)
+            return (PROC)entry.entry;
+    return NULL;
+}
+
+/* Resolves the samples, reads the frame and hands it on; the program's drawing then goes on
+   into the multisampled framebuffer. */
+BOOL WINAPI SwapBuffers(HDC dc)
+{
+    window_record *window = window_of(dc);
+    if (!window || !state.current || state.current_window != (HWND)dc)
+        return FALSE;
+    const context_record &context = state.contexts[state.current];
+    int width = window->width, height = window->height;
+    state.frame.resize((size_t)width * height * 4);
+    if (context.multisampled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, context.multisampled);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, context.resolved);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, context.resolved);
+    }
+    GLint alignment;
+    glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, state.frame.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, alignment);
+    if (context.multisampled)
+        glBindFramebuffer(GL_FRAMEBUFFER, context.multisampled);
+
+    offscreen::frame presented = {state.frame.data(), width, height, state.tick};
+    state.tick = state.sink ? state.sink(presented) : state.tick + 17;
+    return TRUE;
+}
+
+} // extern "C"

@@ -1,0 +1,39 @@
+/* The offscreen back end: the platform as a capture sees it.
+
+   Real OpenGL and GLU from Mesa through OSMesa, with no display. Window and display calls
+   succeed and remember what they were asked; wglChoosePixelFormatARB offers a plain format and
+   one with 4 samples per pixel, and a context made current on a window whose format has samples
+   draws into a 4x multisampled framebuffer object of the window's size. Each SwapBuffers
+   resolves the frame, reads it and hands it to the frame sink.
+
+   GetTickCount and QueryPerformanceCounter follow a virtual clock that stands still between
+   frames and moves only at a SwapBuffers, to whatever tick the sink asked for the next frame. */
+#ifndef PLATFORM_OFFSCREEN_H
+#define PLATFORM_OFFSCREEN_H
+
+#include <windows.h>
+
+#include <functional>
+
+namespace offscreen {
+
+struct frame {
+    const unsigned char *rgba;  /* width x height texels, bottom row first, as GL reads them */
+    int width, height;
+    DWORD tick;                 /* what GetTickCount read while it was drawn */
+};
+
+/* Receives each presented frame and returns the tick at which the next one is drawn. Without
+   a sink the clock advances 17 ms a frame. */
+using frame_sink = std::function<DWORD(const frame &)>;
+void set_frame_sink(frame_sink sink);
+
+/* The display mode that the program last set, or 0 x 0 x 0 while the desktop's is in force. */
+struct display_mode {
+    DWORD width, height, bits;
+};
+display_mode current_display_mode();
+
+} // namespace offscreen
+
+#endif

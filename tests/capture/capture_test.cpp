@@ -1,0 +1,220 @@
+/* The demo's real frames, drawn by Mesa on the offscreen back end at chosen sequence times:
+   golden frames, and properties that hold at every time of a phase. */
+#include <gtest/gtest.h>
+#include <math.h>
+#include <stdlib.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "offscreen.h"
+#include "stb_image.h"
+
+namespace {
+
+const DWORD END_OF_SEQUENCE_MS = 40000;
+
+struct image {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb; /* top row first */
+
+    const unsigned char *at(int x, int y) const { return &rgb[((size_t)y * width + x) * 3]; }
+};
+
+/* One run of the demo, keeping the frames drawn at the given times, in ms after its start
+   tick, which is the clock as the run begins. */
+std::map<DWORD, image> capture(std::vector<DWORD> times)
+{
+    std::sort(times.begin(), times.end());
+    std::map<DWORD, image> frames;
+    size_t next = 0;
+    DWORD start = GetTickCount();
+    offscreen::set_frame_sink([&](const offscreen::frame &frame) -> DWORD {
+        if (next < times.size() && frame.tick - start == times[next]) {
+            image &kept = frames[times[next]];
+            kept.width = frame.width;
+            kept.height = frame.height;
+            kept.rgb.resize((size_t)frame.width * frame.height * 3);
+            for (int y = 0; y < frame.height; ++y)
+                for (int x = 0; x < frame.width; ++x)
+                    memcpy(&kept.rgb[((size_t)y * frame.width + x) * 3],
+                           frame.rgba + ((size_t)(frame.height - 1 - y) * frame.width + x) * 4, 3);
+            ++next;
+        }
+        return start + (next < times.size() ? times[next] : END_OF_SEQUENCE_MS);
+    });
+    EXPECT_EQ(WinMain(nullptr, nullptr, (LPSTR) "", 0), 1);
+    offscreen::set_frame_sink(nullptr);
+    EXPECT_EQ(next, times.size()) << "frames missing";
+    return frames;
+}
+
+image load(const std::string &path)
+{
+    image loaded;
+    int channels;
+    unsigned char *pixels = stbi_load(path.c_str(), &loaded.width, &loaded.height, &channels, 3);
+    EXPECT_NE(pixels, nullptr) << path;
+    if (pixels)
+        loaded.rgb.assign(pixels, pixels + (size_t)loaded.width * loaded.height * 3);
+    stbi_image_free(pixels);
+    return loaded;
+}
+
+/* Times spread over [from, to) in uneven steps, so that no pattern of the timeline hides. */
+std::vector<DWORD> sample_times(DWORD from, DWORD to, int count)
+{
+    std::vector<DWORD> times;
+    for (int i = 0; i < count; ++i)
+        times.push_back(from + (DWORD)((double)(to - from) * (i * 0.618034 - floor(i * 0.618034))));
+    times.push_back(to - 1);
+    return times;
+}
+
+class CaptureTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        /* The demo reads its images from the working directory, as the product does. */
+        ASSERT_EQ(chdir(ORVALUNE_DATA), 0);
+    }
+};
+
+/* No channel off by more than 2, and at most 0.1% of the pixels off at all: room for the
+   rounding of another Mesa, none for a changed scene. */
+struct golden_case {
+    DWORD clock;
+    const char *file;
+};
+
+void PrintTo(const golden_case &row, std::ostream *out) { *out << row.file; }
+
+const golden_case GOLDEN[] = {
+    {5000, "frame_05.0s.png"},  {15000, "frame_15.0s.png"}, {22500, "frame_22.5s.png"},
+    {27500, "frame_27.5s.png"}, {31000, "frame_31.0s.png"}, {37500, "frame_37.5s.png"},
+};
+
+TEST_F(CaptureTest, FramesMatchTheGoldenFrames)
+{
+    std::vector<DWORD> times;
+    for (const golden_case &row : GOLDEN)
+        times.push_back(row.clock);
+    std::map<DWORD, image> frames = capture(times);
+
+    for (const golden_case &row : GOLDEN) {
+        SCOPED_TRACE(::testing::PrintToString(row));
+        image expected = load(std::string(ORVALUNE_GOLDEN "/") + row.file);
+        const image &actual = frames[row.clock];
+        ASSERT_EQ(actual.width, expected.width);
+        ASSERT_EQ(actual.height, expected.height);
+        int worst = 0;
+        size_t differing = 0;
+        for (size_t i = 0; i < actual.rgb.size(); i += 3) {
+            int pixel_worst = 0;
+            for (int c = 0; c < 3; ++c)
+                pixel_worst = std::max(pixel_worst, abs(actual.rgb[i + c] - expected.rgb[i + c]));
+            worst = std::max(worst, pixel_worst);
+            differing += pixel_worst != 0;
+        }
+        EXPECT_LE(worst, 2);
+        EXPECT_LE(differing, actual.rgb.size() / 3 / 1000);
+    }
+}
+
+TEST_F(CaptureTest, TheCloudsCoverTheScreenInPhasesOneAndFour)
+{
+    std::vector<DWORD> times = sample_times(0, 10000, 12);
+    std::vector<DWORD> phase_4 = sample_times(25000, 35000, 12);
+    times.insert(times.end(), phase_4.begin(), phase_4.end());
+    for (const auto &[clock, frame] : capture(times)) {
+        size_t cleared = 0;
+        for (size_t i = 0; i < frame.rgb.size(); i += 3)
+            cleared += frame.rgb[i] == 0 && frame.rgb[i + 1] == 0 && frame.rgb[i + 2] == 0;
+        EXPECT_EQ(cleared, 0u) << "at " << clock << " ms";
+    }
+}
+
+TEST_F(CaptureTest, PhaseFiveIsBlack)
+{
+    for (const auto &[clock, frame] : capture(sample_times(35000, 40000, 6)))
+        for (size_t i = 0; i < frame.rgb.size(); ++i)
+            ASSERT_EQ(frame.rgb[i], 0) << "at " << clock << " ms, byte " << i;
+}
+
+TEST_F(CaptureTest, PhaseThreeIsThePicture)
+{
+    std::map<DWORD, image> frames = capture(sample_times(20000, 25000, 5));
+    const image &first = frames.begin()->second;
+    for (const auto &[clock, frame] : frames)
+        EXPECT_EQ(frame.rgb, first.rgb) << "at " << clock << " ms";
+
+    /* Against the picture itself, sampled at each pixel's centre: mipmapped filtering of a
+       resampled texture differs from it only slightly. */
+    image picture = load(ORVALUNE_DATA "/redezevi.jpg");
+    double total = 0;
+    for (int y = 0; y < first.height; ++y)
+        for (int x = 0; x < first.width; ++x) {
+            const unsigned char *source = picture.at(x * picture.width / first.width,
+                                                     y * picture.height / first.height);
+            for (int c = 0; c < 3; ++c)
+                total += abs(first.at(x, y)[c] - source[c]);
+        }
+    EXPECT_LT(total / first.rgb.size(), 4.0) << "mean difference per channel";
+}
+
+/* Where the banner's quad lands on a 640 x 480 screen: its corners through the scene's
+   modelview and perspective, then the viewport. */
+std::vector<std::pair<double, double>> banner_corners()
+{
+    const double pi = 3.14159265358979323846;
+    double f = 1 / tan(45.0 / 2 * pi / 180), aspect = (double)(4.0f / 3.0f);
+    double near = (double)0.1f, far = 100;
+    double c = cos(30 * pi / 180), s = sin(30 * pi / 180);
+    std::vector<std::pair<double, double>> corners;
+    for (auto [x, y] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}) {
+        /* Rotate about y, translate, then scale z. */
+        double rx = c * x + s * 1, rz = -s * x + c * 1;
+        double ex = rx - 0.3, ey = y, ez = (rz - 3) * 0.7;
+        double clip_x = f / aspect * ex, clip_y = f * ey, clip_w = -ez;
+        (void)near;
+        (void)far;
+        corners.push_back({(clip_x / clip_w + 1) / 2 * 640, (clip_y / clip_w + 1) / 2 * 480});
+    }
+    return corners;
+}
+
+/* Whether a point lies inside a convex quad, or within `margin` pixels of it. */
+bool inside(const std::vector<std::pair<double, double>> &quad, double x, double y, double margin)
+{
+    for (size_t i = 0; i < quad.size(); ++i) {
+        auto [ax, ay] = quad[i];
+        auto [bx, by] = quad[(i + 1) % quad.size()];
+        double length = hypot(bx - ax, by - ay);
+        double side = ((bx - ax) * (y - ay) - (by - ay) * (x - ax)) / length;
+        if (side < -margin)
+            return false;
+    }
+    return true;
+}
+
+TEST_F(CaptureTest, PhaseTwoLightsOnlyTheBanner)
+{
+    std::vector<std::pair<double, double>> quad = banner_corners();
+    for (const auto &[clock, frame] : capture(sample_times(10000, 20000, 8))) {
+        size_t lit = 0, stray = 0;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x) {
+                const unsigned char *pixel = frame.at(x, y);
+                if (pixel[0] || pixel[1] || pixel[2]) {
+                    ++lit;
+                    /* Rows run top-down here, window coordinates bottom-up. */
+                    stray += !inside(quad, x + 0.5, frame.height - y - 0.5, 1.5);
+                }
+            }
+        EXPECT_GT(lit, 0u) << "at " << clock << " ms";
+        EXPECT_EQ(stray, 0u) << "at " << clock << " ms";
+    }
+}
+
+} // namespace
