@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <math.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -161,6 +163,30 @@ TEST_F(CaptureTest, PhaseThreeIsThePicture)
                 total += abs(first.at(x, y)[c] - source[c]);
         }
     EXPECT_LT(total / first.rgb.size(), 4.0) << "mean difference per channel";
+}
+
+TEST_F(CaptureTest, WithoutItsImagesThePictureIsThePlaceholder)
+{
+    char empty[] = "/tmp/orvalune-no-data-XXXXXX";
+    ASSERT_NE(mkdtemp(empty), nullptr);
+    ASSERT_EQ(chdir(empty), 0);
+    std::map<DWORD, image> frames = capture({22500});
+    ASSERT_EQ(chdir(ORVALUNE_DATA), 0);
+    rmdir(empty);
+
+    /* Every pixel lies between the checkerboard's grey (128, 128, 128) and magenta
+       (255, 0, 255), and both show. */
+    const image &frame = frames[22500];
+    size_t greyish = 0, magentaish = 0;
+    for (size_t i = 0; i < frame.rgb.size(); i += 3) {
+        int red = frame.rgb[i], green = frame.rgb[i + 1], blue = frame.rgb[i + 2];
+        ASSERT_LE(abs(red - blue), 1) << "pixel " << i / 3;
+        ASSERT_LE(abs(red + green - 256), 2) << "pixel " << i / 3;
+        greyish += red < 140;
+        magentaish += red > 240;
+    }
+    EXPECT_GT(greyish, frame.rgb.size() / 3 / 10);
+    EXPECT_GT(magentaish, frame.rgb.size() / 3 / 10);
 }
 
 /* Where the banner's quad lands on a 640 x 480 screen: its corners through the scene's
