@@ -1,7 +1,6 @@
 /* Display opening and closing: window class, display mode, window, pixel format, context. */
 #undef NDEBUG /* a missing WGL entry point stops the program in every build type */
 #include <assert.h>
-#include <stdio.h>
 #include <string.h>
 
 #include "qev.h"
@@ -12,9 +11,13 @@
 
 qev_state_t qev_state;
 
+/* String copies rather than snprintf: with MinGW-w64 the printf family alone is larger than the
+   rest of the program. The steps are this file's own short names, well inside the buffer. */
 static int fail(const char *step)
 {
-    snprintf(qev_state.error_text, sizeof qev_state.error_text, "QEV Error:: %s failed", step);
+    strcpy(qev_state.error_text, "QEV Error:: ");
+    strcat(qev_state.error_text, step);
+    strcat(qev_state.error_text, " failed");
     return 0;
 }
 

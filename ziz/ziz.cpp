@@ -11,6 +11,14 @@
 #include <stdlib.h>
 #include <string.h>
 
+/* SSE2 is part of every x86-64 processor; elsewhere the box filter is plain C alone. */
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define ZIZ_SSE2 1
+#else
+#define ZIZ_SSE2 0
+#endif
+
 /* NOTE: ziz reads the file itself, so that a file it cannot open and bytes that are no image
    give different reasons; stb only ever sees memory. */
 #define STBI_NO_STDIO
@@ -64,12 +72,31 @@ static bool fits(int width, int height, int channels, int limit)
     return widest <= SIZE_MAX / (size_t)channels / tallest;
 }
 
-/* Bilinear resampling with texel centres aligned, clamped at the edges. */
-static void resample(const unsigned char *source, int width, int height, unsigned char *target,
+/* Where a target column samples the source: the offsets of its two source texels in a row and
+   the weight of the right one. */
+struct column_sample {
+    size_t left, right;
+    float weight;
+};
+
+/* Bilinear resampling with texel centres aligned, clamped at the edges. The columns' samples are
+   worked out once rather than on every row, with the same float arithmetic, so the texels are
+   the same to the bit. False when memory for them ran out. */
+static bool resample(const unsigned char *source, int width, int height, unsigned char *target,
                      int target_width, int target_height, int channels)
 {
+    column_sample *columns = (column_sample *)malloc((size_t)target_width * sizeof *columns);
+    if (!columns)
+        return false;
     float scale_x = (float)width / (float)target_width;
     float scale_y = (float)height / (float)target_height;
+    for (int x = 0; x < target_width; ++x) {
+        float sx = ((float)x + 0.5f) * scale_x - 0.5f;
+        sx = sx < 0 ? 0 : sx > (float)(width - 1) ? (float)(width - 1) : sx;
+        int x0 = (int)sx;
+        int x1 = x0 + 1 < width ? x0 + 1 : x0;
+        columns[x] = {(size_t)x0 * channels, (size_t)x1 * channels, sx - (float)x0};
+    }
     for (int y = 0; y < target_height; ++y) {
         float sy = ((float)y + 0.5f) * scale_y - 0.5f;
         sy = sy < 0 ? 0 : sy > (float)(height - 1) ? (float)(height - 1) : sy;
@@ -79,36 +106,95 @@ static void resample(const unsigned char *source, int width, int height, unsigne
         const unsigned char *row0 = source + (size_t)y0 * width * channels;
         const unsigned char *row1 = source + (size_t)y1 * width * channels;
         for (int x = 0; x < target_width; ++x) {
-            float sx = ((float)x + 0.5f) * scale_x - 0.5f;
-            sx = sx < 0 ? 0 : sx > (float)(width - 1) ? (float)(width - 1) : sx;
-            int x0 = (int)sx;
-            int x1 = x0 + 1 < width ? x0 + 1 : x0;
-            float fx = sx - (float)x0;
+            const unsigned char *top_left = row0 + columns[x].left, *top_right = row0 + columns[x].right;
+            const unsigned char *bottom_left = row1 + columns[x].left, *bottom_right = row1 + columns[x].right;
+            float fx = columns[x].weight;
             for (int c = 0; c < channels; ++c) {
-                float top = row0[x0 * channels + c] + (row0[x1 * channels + c] - row0[x0 * channels + c]) * fx;
-                float bottom = row1[x0 * channels + c] + (row1[x1 * channels + c] - row1[x0 * channels + c]) * fx;
+                float top = top_left[c] + (top_right[c] - top_left[c]) * fx;
+                float bottom = bottom_left[c] + (bottom_right[c] - bottom_left[c]) * fx;
                 *target++ = (unsigned char)(top + (bottom - top) * fy + 0.5f);
             }
         }
     }
+    free(columns);
+    return true;
 }
 
-/* One step down the chain with a 2x2 box filter, in place: every source texel of an output
-   texel lies at or after it, so nothing is overwritten before it is read. A side of 1 stays 1,
-   and the filter then averages the two texels along the other side. */
-static void halve(unsigned char *texels, int width, int height, int channels)
+#if ZIZ_SSE2
+/* The box filter on whole runs of 16 output bytes, 4 RGBA texels, of one output row: the sums
+   are formed in 16-bit lanes, so the result is the scalar filter's to the bit. Returns the
+   number of output texels done; the caller finishes the row. */
+static int halve_rgba_runs(const unsigned char *top, const unsigned char *bottom, unsigned char *out,
+                           int half_width)
+{
+    const __m128i zero = _mm_setzero_si128(), two = _mm_set1_epi16(2);
+    int runs = half_width / 4;
+    for (int run = 0; run < runs; ++run, top += 32, bottom += 32, out += 16) {
+        __m128i sums[4];
+        for (int half = 0; half < 2; ++half) {
+            __m128i upper = _mm_loadu_si128((const __m128i *)(top + 16 * half));
+            __m128i lower = _mm_loadu_si128((const __m128i *)(bottom + 16 * half));
+            sums[2 * half] = _mm_add_epi16(_mm_unpacklo_epi8(upper, zero), _mm_unpacklo_epi8(lower, zero));
+            sums[2 * half + 1] = _mm_add_epi16(_mm_unpackhi_epi8(upper, zero), _mm_unpackhi_epi8(lower, zero));
+        }
+        /* Each sum holds two texels' columns; the pairs to add sit in alternate 64-bit halves. */
+        __m128i left = _mm_add_epi16(_mm_unpacklo_epi64(sums[0], sums[1]), _mm_unpackhi_epi64(sums[0], sums[1]));
+        __m128i right = _mm_add_epi16(_mm_unpacklo_epi64(sums[2], sums[3]), _mm_unpackhi_epi64(sums[2], sums[3]));
+        left = _mm_srli_epi16(_mm_add_epi16(left, two), 2);
+        right = _mm_srli_epi16(_mm_add_epi16(right, two), 2);
+        _mm_storeu_si128((__m128i *)out, _mm_packus_epi16(left, right));
+    }
+    return runs * 4;
+}
+
+/* The same for luminance: 16 output texels a run, each the sum of a byte pair in two rows. */
+static int halve_luminance_runs(const unsigned char *top, const unsigned char *bottom, unsigned char *out,
+                                int half_width)
+{
+    const __m128i low_bytes = _mm_set1_epi16(0xff), two = _mm_set1_epi16(2);
+    int runs = half_width / 16;
+    for (int run = 0; run < runs; ++run, top += 32, bottom += 32, out += 16) {
+        __m128i halves[2];
+        for (int half = 0; half < 2; ++half) {
+            __m128i upper = _mm_loadu_si128((const __m128i *)(top + 16 * half));
+            __m128i lower = _mm_loadu_si128((const __m128i *)(bottom + 16 * half));
+            __m128i sum = _mm_add_epi16(_mm_add_epi16(_mm_and_si128(upper, low_bytes), _mm_srli_epi16(upper, 8)),
+                                        _mm_add_epi16(_mm_and_si128(lower, low_bytes), _mm_srli_epi16(lower, 8)));
+            halves[half] = _mm_srli_epi16(_mm_add_epi16(sum, two), 2);
+        }
+        _mm_storeu_si128((__m128i *)out, _mm_packus_epi16(halves[0], halves[1]));
+    }
+    return runs * 16;
+}
+#endif
+
+/* One step down the chain with a 2x2 box filter, from `in` to `out`, which may be the same
+   buffer: every source texel of an output texel lies at or after it, and each run is read
+   before it is written, so nothing is overwritten before it is read. A side of 1 stays 1, and
+   the filter then averages the two texels along the other side. */
+static void halve(const unsigned char *in, unsigned char *out, int width, int height, int channels)
 {
     int half_width = width > 1 ? width / 2 : 1;
     int half_height = height > 1 ? height / 2 : 1;
     size_t row = (size_t)width * channels;
     size_t dx = width > 1 ? channels : 0;
     size_t dy = height > 1 ? row : 0;
-    unsigned char *out = texels;
     for (int y = 0; y < half_height; ++y) {
-        const unsigned char *in = texels + 2 * (size_t)y * row;
-        for (int x = 0; x < half_width; ++x, in += 2 * channels)
+        const unsigned char *top = in + 2 * (size_t)y * row;
+        const unsigned char *bottom = top + dy;
+        int x = 0;
+#if ZIZ_SSE2
+        if (dx && channels == 4)
+            x = halve_rgba_runs(top, bottom, out, half_width);
+        else if (dx && channels == 1)
+            x = halve_luminance_runs(top, bottom, out, half_width);
+#endif
+        top += 2 * (size_t)x * channels;
+        bottom += 2 * (size_t)x * channels;
+        out += (size_t)x * channels;
+        for (; x < half_width; ++x, top += 2 * channels, bottom += 2 * channels)
             for (int c = 0; c < channels; ++c)
-                *out++ = (unsigned char)((in[c] + in[c + dx] + in[c + dy] + in[c + dx + dy] + 2) / 4);
+                *out++ = (unsigned char)((top[c] + top[c + dx] + bottom[c] + bottom[c + dx] + 2) / 4);
     }
 }
 
@@ -122,16 +208,22 @@ static int make_texture(const unsigned char *texels, int width, int height, int 
     int pot_width = power_of_two_near(width, limit);
     int pot_height = power_of_two_near(height, limit);
     bool resize = pot_width != width || pot_height != height;
+    /* Without resampling, level 0 goes up from the caller's texels and the scratch holds
+       level 1 on, a quarter of the size. */
     unsigned char *scratch = NULL;
     if (resize || mipmaps) {
-        scratch = (unsigned char *)malloc((size_t)pot_width * pot_height * channels);
+        size_t held_width = resize || pot_width == 1 ? pot_width : pot_width / 2;
+        size_t held_height = resize || pot_height == 1 ? pot_height : pot_height / 2;
+        scratch = (unsigned char *)malloc(held_width * held_height * channels);
         if (!scratch)
             return 0;
-        if (resize)
-            resample(texels, width, height, scratch, pot_width, pot_height, channels);
-        else
-            memcpy(scratch, texels, (size_t)width * height * channels);
-        texels = scratch;
+        if (resize) {
+            if (!resample(texels, width, height, scratch, pot_width, pot_height, channels)) {
+                free(scratch);
+                return 0;
+            }
+            texels = scratch;
+        }
     }
 
     GLenum format = formats[channels - 1];
@@ -146,7 +238,7 @@ static int make_texture(const unsigned char *texels, int width, int height, int 
     glTexImage2D(GL_TEXTURE_2D, 0, (GLint)format, pot_width, pot_height, 0, format,
                  GL_UNSIGNED_BYTE, texels);
     for (int level = 1; mipmaps && (pot_width > 1 || pot_height > 1); ++level) {
-        halve(scratch, pot_width, pot_height, channels);
+        halve(level == 1 ? texels : scratch, scratch, pot_width, pot_height, channels);
         pot_width = pot_width > 1 ? pot_width / 2 : 1;
         pot_height = pot_height > 1 ? pot_height / 2 : 1;
         glTexImage2D(GL_TEXTURE_2D, level, (GLint)format, pot_width, pot_height, 0, format,

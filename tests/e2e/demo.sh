@@ -37,6 +37,15 @@ shot_at() {
 }
 
 window_titled() { xdotool search --name "^$1\$" >/dev/null; }
+
+# wait_for_window TITLE: until a window of that title is shown (30 s at most).
+wait_for_window() {
+    for _ in $(seq 300); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
 mean_of() { convert "$1" -colorspace gray -format "%[fx:mean]" info:; }
 difference() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed 's/.*(\(.*\)).*/\1/'; }
 
@@ -64,7 +73,8 @@ full_run)
 escape)
     session 640x480
     launch
-    sleep 3
+    wait_for_window 'orvalune\.\.\.'
+    sleep 2
     xdotool key Escape
     pressed=$(since_start)
     wait "$demo"
@@ -75,7 +85,8 @@ escape)
 close_request)
     session 640x480
     launch
-    sleep 3
+    wait_for_window 'orvalune\.\.\.'
+    sleep 2
     wine taskkill /im orvalune.exe >/dev/null 2>&1
     wait "$demo"
     expect_status "a close request ends the run" 0 $?

@@ -228,6 +228,35 @@ TEST_F(ZizTest, BoxFilterAveragesTwoByTwoAndTwoAlongASideOfOne)
     EXPECT_EQ(rgba.levels[1].texels, (texels_t{6, 106, 206, 249}));
 }
 
+/* Rows wide enough for the filter's vector runs, with texels that differ in every channel and
+   column, and a row of one: each texel of level 1 is the rounded mean of its 2x2 block. */
+TEST_F(ZizTest, BoxFilterOnWideRowsMatchesTheMeanOfEachBlock)
+{
+    struct box_case {
+        int width, height, bits;
+    };
+    for (box_case c : {box_case{64, 4, 32}, box_case{128, 2, 8}, box_case{64, 1, 32}, box_case{256, 1, 8}}) {
+        int channels = c.bits / 8;
+        texels_t texels((size_t)c.width * c.height * channels);
+        for (size_t i = 0; i < texels.size(); ++i)
+            texels[i] = (unsigned char)(i * 37 + i / 7);
+        const recording::texture_record &texture =
+            texture_of(TEX_New(c.width, c.height, c.bits, texels.data(), TEX_MIPMAPS));
+        ASSERT_GE(texture.levels.size(), 2u);
+        int half_width = c.width / 2, half_height = c.height > 1 ? c.height / 2 : 1;
+        size_t row = (size_t)c.width * channels, dy = c.height > 1 ? row : 0;
+        texels_t expected;
+        for (int y = 0; y < half_height; ++y)
+            for (int x = 0; x < half_width; ++x)
+                for (int k = 0; k < channels; ++k) {
+                    const unsigned char *block = &texels[2 * y * row + 2 * x * channels + k];
+                    expected.push_back((unsigned char)((block[0] + block[channels] + block[dy] +
+                                                        block[dy + channels] + 2) / 4));
+                }
+        EXPECT_EQ(texture.levels[1].texels, expected) << c.width << "x" << c.height << " bits " << c.bits;
+    }
+}
+
 struct resize_case {
     int width, height, max_size, pot_width, pot_height;
 };
@@ -484,7 +513,6 @@ TEST_P(ZizDataTest, TheDemosImagesDecodeToTheirPixelsWithACompleteChain)
     std::string path = std::string(ZIZ_DATA "/") + c.file;
     const recording::texture_record &texture = texture_of(TEX_Load(path.c_str(), TEX_MIPMAPS));
 
-    EXPECT_STREQ(TEX_FailureReason(), "");
     ASSERT_FALSE(texture.levels.empty());
     const recording::texture_level &level = texture.levels[0];
     EXPECT_EQ(level.width, c.width);

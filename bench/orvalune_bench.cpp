@@ -1,0 +1,261 @@
+/* orvalune_bench: the texture library and the demo's frames on the offscreen back end, each
+   against a baseline measured in the same run.
+
+   Run as it is, a Google Benchmark program with the usual --benchmark_ options. With --table it
+   runs every benchmark, then the two helper programs beside it (the XOR fill and the timer
+   read, which need a link of their own), and prints one markdown row per figure. */
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <benchmark/benchmark.h>
+#include <limits.h>
+#include <spawn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "c.h"
+#include "offscreen.h"
+#include "qev.h"
+#include "table_reporter.h"
+#include "ziz.h"
+
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+extern char **environ;
+
+namespace {
+
+const char *const IMAGES[] = {"clouds.png", "pelk.png", "redezevi.jpg"};
+
+const int MIP_SIDE = 1024;
+
+/* A frame well inside each phase of the sequence, in milliseconds from the start; the last is
+   the black phase, which only clears and presents. */
+struct phase {
+    const char *name;
+    DWORD at;
+};
+const phase PHASES[] = {
+    {"1: clouds", 5000}, {"2: banner", 15000}, {"3: picture", 22500}, {"4: all three", 30000},
+};
+const phase BLACK_PHASE = {"5: black", 37500};
+const DWORD SEQUENCE_END_MS = 40000;
+
+/* The helper programs, found beside this one. */
+const char *const HELPERS[] = {"orvalune_bench_xor", "orvalune_bench_timer"};
+
+/* A current OpenGL context on the offscreen back end for as long as it lives. */
+class gl_context {
+public:
+    explicit gl_context(benchmark::State &state)
+    {
+        if (!qev_open(64, 64, "orvalune bench", 0))
+            state.SkipWithError(qev_error_text());
+    }
+    ~gl_context() { qev_close(); }
+};
+
+std::string data_path(const char *image)
+{
+    return std::string(ORVALUNE_DATA) + "/" + image;
+}
+
+/* Decode, resample, mip chain and upload; the texture is deleted again so that memory stays
+   flat, as the baseline frees its pixels. */
+void texture_load(benchmark::State &state, const char *image)
+{
+    gl_context context(state);
+    std::string path = data_path(image);
+    GLuint first = (GLuint)TEX_Load(path.c_str(), TEX_MIPMAPS);
+    glDeleteTextures(1, &first);
+    if (TEX_FailureReason()[0] != '\0')
+        state.SkipWithError(TEX_FailureReason());
+    for (auto _ : state) {
+        GLuint texture = (GLuint)TEX_Load(path.c_str(), TEX_MIPMAPS);
+        glDeleteTextures(1, &texture);
+    }
+}
+
+void stb_decode(benchmark::State &state, const char *image)
+{
+    std::string path = data_path(image);
+    int width, height, channels;
+    unsigned char *first = stbi_load(path.c_str(), &width, &height, &channels, 0);
+    if (!first)
+        state.SkipWithError(stbi_failure_reason());
+    stbi_image_free(first);
+    for (auto _ : state) {
+        unsigned char *texels = stbi_load(path.c_str(), &width, &height, &channels, 0);
+        benchmark::DoNotOptimize(texels);
+        stbi_image_free(texels);
+    }
+}
+
+/* RGBA texels with detail at every scale, so that no level of the chain is uniform. */
+const std::vector<unsigned char> &mip_source()
+{
+    static std::vector<unsigned char> texels = [] {
+        std::vector<unsigned char> made((size_t)MIP_SIDE * MIP_SIDE * 4);
+        unsigned state = 12345;
+        for (unsigned char &texel : made) {
+            state = state * 1103515245u + 12345u;
+            texel = (unsigned char)(state >> 24);
+        }
+        return made;
+    }();
+    return texels;
+}
+
+void library_mip_chain(benchmark::State &state)
+{
+    gl_context context(state);
+    const std::vector<unsigned char> &texels = mip_source();
+    for (auto _ : state) {
+        GLuint texture = (GLuint)TEX_New(MIP_SIDE, MIP_SIDE, 32, texels.data(), TEX_MIPMAPS);
+        glDeleteTextures(1, &texture);
+    }
+}
+
+void glu_mip_chain(benchmark::State &state)
+{
+    gl_context context(state);
+    const std::vector<unsigned char> &texels = mip_source();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (auto _ : state) {
+        GLuint texture;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, MIP_SIDE, MIP_SIDE, GL_RGBA, GL_UNSIGNED_BYTE,
+                          texels.data());
+        glDeleteTextures(1, &texture);
+    }
+}
+
+/* The demo's own WinMain, held at one time of the sequence: every presented frame after the
+   first is one iteration. Once the benchmark has enough, the clock jumps to the end and the
+   demo closes as it would after 40 seconds. */
+void demo_frame(benchmark::State &state, DWORD at)
+{
+    if (chdir(ORVALUNE_DATA) != 0) {
+        state.SkipWithError("cannot enter the data folder");
+        return;
+    }
+    DWORD start = GetTickCount();
+    bool running = true;
+    offscreen::set_frame_sink([&](const offscreen::frame &) -> DWORD {
+        running = running && state.KeepRunning();
+        return start + (running ? at : SEQUENCE_END_MS);
+    });
+    WinMain(nullptr, nullptr, (LPSTR) "", 0);
+    offscreen::set_frame_sink(nullptr);
+}
+
+std::string load_name(const char *image)
+{
+    return std::string("TEX_Load/") + image;
+}
+
+std::string stb_name(const char *image)
+{
+    return std::string("stbi_load/") + image;
+}
+
+std::string frame_name(const phase &p)
+{
+    return std::string("demo_frame/") + p.name;
+}
+
+/* Registered figure by figure, each next to its baseline, so that they run close in time. */
+void register_benchmarks()
+{
+    for (const char *image : IMAGES) {
+        benchmark::RegisterBenchmark(load_name(image).c_str(), texture_load, image)->UseRealTime();
+        benchmark::RegisterBenchmark(stb_name(image).c_str(), stb_decode, image)->UseRealTime();
+    }
+    benchmark::RegisterBenchmark("TEX_New/1024x1024 RGBA mipmaps", library_mip_chain)->UseRealTime();
+    benchmark::RegisterBenchmark("gluBuild2DMipmaps/1024x1024 RGBA", glu_mip_chain)->UseRealTime();
+    benchmark::RegisterBenchmark(frame_name(BLACK_PHASE).c_str(), demo_frame, BLACK_PHASE.at)
+        ->UseRealTime();
+    for (const phase &p : PHASES)
+        benchmark::RegisterBenchmark(frame_name(p).c_str(), demo_frame, p.at)->UseRealTime();
+}
+
+std::string own_folder()
+{
+    char path[PATH_MAX];
+    ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return ".";
+    path[length] = '\0';
+    char *slash = strrchr(path, '/');
+    if (slash)
+        *slash = '\0';
+    return path;
+}
+
+/* Runs a helper's --table on this program's standard output; false when it did not succeed. */
+bool run_helper(const std::string &program)
+{
+    fflush(stdout);
+    char table_option[] = "--table";
+    char *arguments[] = {(char *)program.c_str(), table_option, nullptr};
+    pid_t child;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
+        fprintf(stderr, "cannot run %s\n", program.c_str());
+        return false;
+    }
+    int status;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+int print_table(char *program)
+{
+    table::fastest_runs fastest;
+    table::run_rounds(fastest, program, 5, 3, 0.1);
+
+    for (const char *image : IMAGES) {
+        std::string figure = std::string("TEX_Load ") + image + " (decode, mip chain, upload)";
+        table::print_row(figure.c_str(), "stb_image decode alone",
+                         fastest.of(load_name(image)) / fastest.of(stb_name(image)), 1.35);
+    }
+    table::print_row("TEX_New 1024x1024 RGBA, mip chain built and all levels uploaded",
+                     "gluBuild2DMipmaps, same pixels, all levels uploaded",
+                     fastest.of("TEX_New/1024x1024 RGBA mipmaps") /
+                         fastest.of("gluBuild2DMipmaps/1024x1024 RGBA"),
+                     0.33);
+    double black = fastest.of(frame_name(BLACK_PHASE));
+    for (const phase &p : PHASES) {
+        std::string figure = std::string("Demo frame, phase ") + p.name + " (640x480, 4x multisampled)";
+        table::print_row(figure.c_str(), "clear-and-swap frame (phase 5)",
+                         fastest.of(frame_name(p)) / black, 2);
+    }
+
+    bool helpers_ran = true;
+    for (const char *helper : HELPERS)
+        helpers_ran = run_helper(own_folder() + "/" + helper) && helpers_ran;
+    return helpers_ran ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    bool table_wanted = table::take_table_option(&argc, argv);
+    register_benchmarks();
+    if (table_wanted)
+        return print_table(argv[0]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The Windows figures of the benchmark table: windows_figures.sh BUILD_DIR, where BUILD_DIR is a
+# built Windows build folder. Prints one table row per figure, in the order
+# | Figure | Baseline | Ratio | Target | Met |.
+#
+# Start-up is timed from the launch of `wine` to the program's first SwapBuffers, which Wine's
+# X11 driver reports on its wgl debug channel as the call arrives; the program is stopped there,
+# so teardown and the rest of the run cost nothing. Both programs run in turn on one warm
+# wineserver and one Xvfb, and each figure is a median.
+set -euo pipefail
+build=$(realpath "$1")
+bin=$build/bin
+here=$(dirname "$(realpath "$0")")
+. "$here/../scripts/wine.sh"
+
+RUNS=${RUNS:-11}
+STARTUP_TARGET=1.3
+SIZE_TARGET_KIB=24
+
+kib() { awk -v b="$1" 'BEGIN { printf "%.1f KiB", b / 1024 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2fx", a / b }'; }
+at_most() { awk -v a="$1" -v b="$2" 'BEGIN { print (a <= b) ? "yes" : "no" }'; }
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# first_frame_ms EXE: milliseconds from launching EXE (in its own folder) to its first
+# SwapBuffers call.
+first_frame_ms() {
+    local stamp start program
+    stamp=$(mktemp)
+    start=$(date +%s%N)
+    # NOTE: grep ends at the first match and the rest of the trace is drained, so the program
+    # never blocks on a full pipe before it is stopped.
+    (cd "$bin" && WINEDEBUG=-all,trace+wgl exec wine "$1") \
+        2> >(grep -q -m 1 'wglSwapBuffers' && date +%s%N >"$stamp"; cat >/dev/null) &
+    program=$!
+    for _ in $(seq 3000); do
+        [ -s "$stamp" ] && break
+        kill -0 "$program" 2>/dev/null || break
+        sleep 0.01
+    done
+    kill -KILL "$program" 2>/dev/null || true
+    wait "$program" 2>/dev/null || true
+    # The server finishes its cleanup of the stopped process before the next launch.
+    sleep 0.5
+    if [ ! -s "$stamp" ]; then
+        rm -f "$stamp"
+        echo "$1 presented no frame" >&2
+        return 1
+    fi
+    echo $((($(cat "$stamp") - start) / 1000000))
+    rm -f "$stamp"
+}
+
+startup_row() {
+    local demo_times=() baseline_times=() demo baseline time
+    xvfb_start 640x480
+    trap wine_session_end EXIT
+    wine_prefix "$build" >/dev/null
+    # One launch of each first: the server's own processes and the file cache are then warm.
+    first_frame_ms first_frame.exe >/dev/null
+    first_frame_ms orvalune.exe >/dev/null
+    for _ in $(seq "$RUNS"); do
+        time=$(first_frame_ms first_frame.exe)
+        baseline_times+=("$time")
+        time=$(first_frame_ms orvalune.exe)
+        demo_times+=("$time")
+    done
+    wine_session_end
+    trap - EXIT
+    demo=$(printf '%s\n' "${demo_times[@]}" | median)
+    baseline=$(printf '%s\n' "${baseline_times[@]}" | median)
+    echo "| orvalune.exe start-up to the first presented frame, Wine, median of $RUNS ($demo ms)" \
+         "| display set-up and one frame through qev, same Wine session ($baseline ms)" \
+         "| $(ratio "$demo" "$baseline") | <= ${STARTUP_TARGET}x" \
+         "| $(at_most "$(awk -v a="$demo" -v b="$baseline" 'BEGIN { print a / b }')" "$STARTUP_TARGET") |"
+}
+
+size_rows() {
+    local exe empty dll stb
+    exe=$(stat -c %s "$bin/orvalune.exe")
+    empty=$(stat -c %s "$bin/empty_gui.exe")
+    dll=$(stat -c %s "$bin/ziz.dll")
+    stb=$(stat -c %s "$bin/stb_image_alone.dll")
+    echo "| orvalune.exe size, Release, stripped | empty GUI program, same toolchain ($(kib "$empty"))" \
+         "| $(kib "$exe") | <= $SIZE_TARGET_KIB KiB | $(at_most "$exe" $((SIZE_TARGET_KIB * 1024))) |"
+    echo "| ziz.dll size, Release, stripped | stb_image alone in a DLL, same formats and flags ($(kib "$stb"))" \
+         "| $(kib "$dll") ($(ratio "$dll" "$stb")) | report only | - |"
+}
+
+startup_row
+size_rows
