@@ -10,6 +10,7 @@
 set -euo pipefail
 build=$(realpath "$1")
 bin=$build/bin
+baselines=$build/bench
 here=$(dirname "$(realpath "$0")")
 . "$here/../scripts/wine.sh"
 
@@ -22,7 +23,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2fx", a / b }'; }
 at_most() { awk -v a="$1" -v b="$2" 'BEGIN { print (a <= b) ? "yes" : "no" }'; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# first_frame_ms EXE: milliseconds from launching EXE (in its own folder) to its first
+# first_frame_ms EXE: milliseconds from launching EXE (a path, run in its own folder) to its first
 # SwapBuffers call.
 first_frame_ms() {
     local stamp start program
@@ -30,7 +31,7 @@ first_frame_ms() {
     start=$(date +%s%N)
     # NOTE: grep ends at the first match and the rest of the trace is drained, so the program
     # never blocks on a full pipe before it is stopped.
-    (cd "$bin" && WINEDEBUG=-all,trace+wgl exec wine "$1") \
+    (cd "$(dirname "$1")" && WINEDEBUG=-all,trace+wgl exec wine "$(basename "$1")") \
         2> >(grep -q -m 1 'wglSwapBuffers' && date +%s%N >"$stamp"; cat >/dev/null) &
     program=$!
     for _ in $(seq 3000); do
@@ -57,12 +58,12 @@ startup_row() {
     trap wine_session_end EXIT
     wine_prefix "$build" >/dev/null
     # One launch of each first: the server's own processes and the file cache are then warm.
-    first_frame_ms first_frame.exe >/dev/null
-    first_frame_ms orvalune.exe >/dev/null
+    first_frame_ms "$baselines/first_frame.exe" >/dev/null
+    first_frame_ms "$bin/orvalune.exe" >/dev/null
     for _ in $(seq "$RUNS"); do
-        time=$(first_frame_ms first_frame.exe)
+        time=$(first_frame_ms "$baselines/first_frame.exe")
         baseline_times+=("$time")
-        time=$(first_frame_ms orvalune.exe)
+        time=$(first_frame_ms "$bin/orvalune.exe")
         demo_times+=("$time")
     done
     wine_session_end
@@ -78,9 +79,9 @@ startup_row() {
 size_rows() {
     local exe empty dll stb
     exe=$(stat -c %s "$bin/orvalune.exe")
-    empty=$(stat -c %s "$bin/empty_gui.exe")
+    empty=$(stat -c %s "$baselines/empty_gui.exe")
     dll=$(stat -c %s "$bin/ziz.dll")
-    stb=$(stat -c %s "$bin/stb_image_alone.dll")
+    stb=$(stat -c %s "$baselines/stb_image_alone.dll")
     echo "| orvalune.exe size, Release, stripped | empty GUI program, same toolchain ($(kib "$empty"))" \
          "| $(kib "$exe") | <= $SIZE_TARGET_KIB KiB | $(at_most "$exe" $((SIZE_TARGET_KIB * 1024))) |"
     echo "| ziz.dll size, Release, stripped | stb_image alone in a DLL, same formats and flags ($(kib "$stb"))" \
