@@ -1,5 +1,6 @@
 /* The demo's real frames, drawn by Mesa on the offscreen back end at chosen sequence times:
    golden frames, and properties that hold at every time of a phase. */
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 #include <math.h>
 #include <stdlib.h>
@@ -122,6 +123,19 @@ TEST_F(CaptureTest, FramesMatchTheGoldenFrames)
         EXPECT_LE(worst, 2);
         EXPECT_LE(differing, actual.rgb.size() / 3 / 1000);
     }
+}
+
+TEST_F(CaptureTest, TheFrameIsDrawnWithTheFourSamplesThatTheFrameworkAskedFor)
+{
+    GLint samples = -1;
+    DWORD start = GetTickCount();
+    offscreen::set_frame_sink([&](const offscreen::frame &) -> DWORD {
+        glGetIntegerv(GL_SAMPLES, &samples);
+        return start + END_OF_SEQUENCE_MS;
+    });
+    EXPECT_EQ(WinMain(nullptr, nullptr, (LPSTR) "", 0), 1);
+    offscreen::set_frame_sink(nullptr);
+    EXPECT_EQ(samples, 4);
 }
 
 TEST_F(CaptureTest, TheCloudsCoverTheScreenInPhasesOneAndFour)
