@@ -252,10 +252,5 @@ int main(int argc, char **argv)
     register_benchmarks();
     if (table_wanted)
         return print_table(argv[0]);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return table::run_as_benchmark(argc, argv);
 }

@@ -83,6 +83,17 @@ inline void run_rounds(fastest_runs &reporter, char *program, int rounds, int re
     benchmark::Shutdown();
 }
 
+/* Without --table: a plain Google Benchmark program with its usual options. */
+inline int run_as_benchmark(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
 /* One row: the figure's time over the baseline's, met when it is at most `limit`. */
 inline void print_row(const char *figure, const char *baseline, double ratio, double limit)
 {

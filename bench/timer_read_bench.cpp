@@ -45,10 +45,5 @@ int main(int argc, char **argv)
                          fastest.of("qev_timer_read") / fastest.of("QueryPerformanceCounter"), 1.2);
         return 0;
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return table::run_as_benchmark(argc, argv);
 }

@@ -54,10 +54,5 @@ int main(int argc, char **argv)
                          2);
         return 0;
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return table::run_as_benchmark(argc, argv);
 }
