@@ -1,14 +1,10 @@
 /* orvalune_bench_timer: qev_timer_read against one raw query of the performance counter it
-   reads. Linked with qev's timer source alone and a counter over CLOCK_MONOTONIC. With --table,
+   reads. Linked with qev's timer source and state record alone and a counter over CLOCK_MONOTONIC. With --table,
    prints its markdown row. */
 #include <benchmark/benchmark.h>
 
 #include "qev.h"
-#include "qev_state.h"
 #include "table_reporter.h"
-
-/* The framework's state record, which its display source defines in a full link. */
-qev_state_t qev_state;
 
 namespace {
 

@@ -18,6 +18,15 @@
 #define BLACK_START 350.0f
 #define END 400.0f
 
+/* The scenes' factors are single-precision constants widened to double: the arithmetic runs in
+   double, but with the values these floats hold (0.2f is 0.200000003), which fix the exact
+   parameters every frame gets. Ten is exact either way. */
+#define ANGLE_PER_TENTH 10.0             /* degrees the clouds turn per tenth of a second */
+#define FADE_RATE ((double)0.2f)         /* radians of the pulse per tenth of a second */
+#define SCROLL_PER_TENTH ((double)0.01f) /* texture units the banner moves per tenth */
+#define MS_TO_TENTHS ((double)0.01f)     /* tick milliseconds to sequence time */
+#define STRIP_WIDTH ((double)0.1f)       /* the banner's strip, in texture units along s */
+
 static int background_texture;
 static int banner_texture;
 static int overlay_texture;
@@ -87,7 +96,7 @@ void draw_banner(float offset)
     glTranslatef(-0.3f, 0, -3);
     glRotatef(30, 0, 1, 0);
 
-    float right = (float)(offset + (double)0.1f);
+    float right = (float)(offset + STRIP_WIDTH);
     glBegin(GL_QUADS);
     glTexCoord2f(offset, 0);
     glVertex3f(-1, -1, 1);
@@ -130,22 +139,22 @@ void draw_overlay(float opacity)
 /* The pulse, between 0 and 1, repeating every 10 pi tenths of a second. */
 static double fade_at(float t)
 {
-    return (cos(t * (double)0.2f) + 1) * 0.5;
+    return (cos(t * FADE_RATE) + 1) * 0.5;
 }
 
 static void draw_scenes(float t)
 {
     if (t < BANNER_START) {
-        draw_background((float)(t * 10.0), (float)(fade_at(t) + 0.5));
+        draw_background((float)(t * ANGLE_PER_TENTH), (float)(fade_at(t) + 0.5));
     } else if (t < OVERLAY_START) {
-        draw_banner((float)(t * (double)0.01f));
+        draw_banner((float)(t * SCROLL_PER_TENTH));
     } else if (t < ALL_START) {
         draw_overlay(1);
     } else if (t < BLACK_START) {
         /* One cosine for both: the overlay is opaque exactly when the clouds are largest. */
         double fade = fade_at(t);
-        draw_background((float)(t * 10.0), (float)(fade + 0.5));
-        draw_banner((float)(t * (double)0.01f));
+        draw_background((float)(t * ANGLE_PER_TENTH), (float)(fade + 0.5));
+        draw_banner((float)(t * SCROLL_PER_TENTH));
         draw_overlay((float)fade);
     }
 }
@@ -167,7 +176,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
         /* Unsigned difference: right across the tick counter's wrap. The product is rounded
            once to float, so 10 000 ms gives exactly 100 and 9 999 ms less. */
         DWORD elapsed = GetTickCount() - start;
-        t = (float)(elapsed * (double)0.01f);
+        t = (float)(elapsed * MS_TO_TENTHS);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         draw_scenes(t);

@@ -11,8 +11,8 @@
    status 0. Each scene sets the matrices, colour, texture and blending it needs and disables
    what it enabled: between scenes the matrix mode is GL_MODELVIEW and texturing, blending and
    the depth test are off. */
-#ifndef C_H
-#define C_H
+#ifndef DEMO_C_H
+#define DEMO_C_H
 
 /* A 2D view from (x0, y0) at the bottom left to (x1, y1) at the top right, multiplied onto an
    identity modelview matrix; the projection is the identity. Leaves GL_MODELVIEW current. */
@@ -30,7 +30,8 @@ void draw_banner(float offset);
 void draw_overlay(float opacity);
 
 /* A width x height luminance texture of (x XOR y) & 255, through TEX_New with mipmaps. The
-   buffer stays allocated. Both sides must be positive with a product that fits in an int. */
+   buffer stays allocated. Sides that are negative, zero, or whose product does not fit in an
+   int write no texel: TEX_New still gets them as given and answers as for any unusable size. */
 int make_xor_texture(int width, int height);
 
 #endif

@@ -42,7 +42,7 @@
    On failure the result is 0 and qev_error_text names the step, such as
    "QEV Error:: GetDC failed". A failing open releases nothing: call qev_close to give back what
    it made. A driver without the WGL ARB pixel-format entry points stops the program with an
-   assertion report naming the missing entry point.
+   assertion report naming the missing entry point, and exit status 3 whatever the report did.
 
    qev_close gives back the display mode (full screen) and the cursor, the rendering context,
    the device context and the window, and puts the screen-saver setting back as qev_open found
@@ -92,7 +92,9 @@ LRESULT WINAPI qev_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM 
    performance counter or the counter could not be read. qev_timer_read(slot) returns the seconds
    since the slot's last start multiplied by its scale: scale 1 reads seconds, 1000 milliseconds,
    1000000 microseconds. Reading does not restart the slot. A slot that was never started reads
-   0.0 once any slot has started, and NaN before any start. The slot is not range-checked. */
+   0.0 once any slot has started, and NaN before any start; a counter that cannot be read
+   reads as no time elapsed. Outside slots 0 to 7, qev_timer_start returns 0 and changes nothing,
+   and qev_timer_read returns 0.0. */
 int qev_timer_start(int slot, int scale);
 double qev_timer_read(int slot);
 

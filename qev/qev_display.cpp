@@ -8,12 +8,12 @@
 
 #define QEV_ICON 102
 #define ATTRIBUTE_SLOTS 32
-
-qev_state_t qev_state;
+/* The status the C runtime's own abort ends a program with. */
+#define ASSERTION_EXIT_STATUS 3
 
 /* String copies rather than snprintf: with MinGW-w64 the printf family alone is larger than the
    rest of the program. The steps are this file's own short names, well inside the buffer. */
-static int fail(const char *step)
+static int report_failure(const char *step)
 {
     strcpy(qev_state.error_text, "QEV Error:: ");
     strcat(qev_state.error_text, step);
@@ -49,7 +49,7 @@ static int build_window(int width, int height, const char *title)
         mode.dmBitsPerPel = 32;
         mode.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT;
         if (ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN) != DISP_CHANGE_SUCCESSFUL)
-            return fail("ChangeDisplaySettings");
+            return report_failure("ChangeDisplaySettings");
         ShowCursor(FALSE);
         style = WS_POPUP;
         ex_style = WS_EX_APPWINDOW;
@@ -66,34 +66,40 @@ static int build_window(int width, int height, const char *title)
                                        rect.right - rect.left, rect.bottom - rect.top,
                                        NULL, NULL, qev_state.instance, NULL);
     if (!qev_state.window)
-        return fail("CreateWindowEx");
+        return report_failure("CreateWindowEx");
 
     qev_state.device_context = GetDC(qev_state.window);
     if (!qev_state.device_context)
-        return fail("GetDC");
+        return report_failure("GetDC");
     return 1;
 }
 
 static int make_context_current(int format, const PIXELFORMATDESCRIPTOR *descriptor)
 {
     if (!SetPixelFormat(qev_state.device_context, format, descriptor))
-        return fail("SetPixelFormat");
+        return report_failure("SetPixelFormat");
     qev_state.render_context = wglCreateContext(qev_state.device_context);
     if (!qev_state.render_context)
-        return fail("wglCreateContext");
+        return report_failure("wglCreateContext");
     if (!wglMakeCurrent(qev_state.device_context, qev_state.render_context))
-        return fail("wglMakeCurrent");
+        return report_failure("wglMakeCurrent");
     return 1;
 }
 
+/* The local takes the entry point's own name so that the assertion report reads
+   "wglChoosePixelFormatARB != NULL". NOTE: in a GUI program the runtime's report is a dialog
+   that offers to go on; nothing can run on without the entry point, so the program stops after
+   the report whatever the report did, with the status the runtime's own abort gives. */
 #define LOAD_WGL_ENTRY_POINT(name)                                                    \
     do {                                                                              \
         auto name = (decltype(qev_state.name))(void (*)(void))wglGetProcAddress(#name); \
         qev_state.name = name;                                                        \
         assert(name != NULL);                                                         \
+        if (!name)                                                                    \
+            ExitProcess(ASSERTION_EXIT_STATUS);                                        \
     } while (0)
 
-void qev_load_wgl_extensions(void)
+static void qev_load_wgl_extensions(void)
 {
     LOAD_WGL_ENTRY_POINT(wglGetExtensionsStringARB);
     LOAD_WGL_ENTRY_POINT(wglGetPixelFormatAttribivARB);
@@ -130,7 +136,7 @@ static int open_first_pass(int width, int height, const char *title,
         return 0;
     int format = ChoosePixelFormat(qev_state.device_context, descriptor);
     if (!format)
-        return fail("ChoosePixelFormat");
+        return report_failure("ChoosePixelFormat");
     if (!make_context_current(format, descriptor))
         return 0;
     qev_load_wgl_extensions();
@@ -183,7 +189,7 @@ int qev_open(int width, int height, const char *title, int flags)
     qev_state.fullscreen = flags & QEV_FULLSCREEN;
     qev_state.instance = GetModuleHandleA(NULL);
     if (!register_window_class(title))
-        return fail("RegisterClass");
+        return report_failure("RegisterClass");
     if (!open_first_pass(width, height, title, &descriptor) ||
         !open_second_pass(width, height, title, &descriptor))
         return 0;

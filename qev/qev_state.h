@@ -54,6 +54,4 @@ struct qev_state_t {
 
 extern qev_state_t qev_state;
 
-void qev_load_wgl_extensions(void);
-
 #endif

@@ -2,8 +2,15 @@
 #include "qev.h"
 #include "qev_state.h"
 
+static int is_slot(int slot)
+{
+    return slot >= 0 && slot < QEV_TIMER_SLOTS;
+}
+
 int qev_timer_start(int slot, int scale)
 {
+    if (!is_slot(slot))
+        return 0;
     LARGE_INTEGER frequency;
     if (!QueryPerformanceFrequency(&frequency))
         return 0;
@@ -17,8 +24,12 @@ int qev_timer_start(int slot, int scale)
 
 double qev_timer_read(int slot)
 {
+    if (!is_slot(slot))
+        return 0.0;
     LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
+    /* A counter that cannot be read reads as no time elapsed, not as whatever the stack held. */
+    if (!QueryPerformanceCounter(&now))
+        now = qev_state.timer_start_count[slot];
     /* Two's-complement difference: a counter that wraps still gives the elapsed counts. */
     long long elapsed = (long long)((unsigned long long)now.QuadPart -
                                     (unsigned long long)qev_state.timer_start_count[slot].QuadPart);

@@ -264,7 +264,7 @@ static int make_placeholder(void)
 }
 
 /* Keeps the reason and returns the placeholder in its stead. */
-static int fail(const char *format, ...)
+static int placeholder_because(const char *format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
@@ -332,42 +332,42 @@ int ziz_load_memory(const unsigned char *bytes, size_t size, const char *name, i
     bool png = size >= sizeof png_signature && memcmp(bytes, png_signature, sizeof png_signature) == 0;
     bool jpeg = size >= 2 && bytes[0] == 0xff && bytes[1] == 0xd8;
     if (!png && !jpeg)
-        return fail("%s: not a PNG or JPEG image", name);
+        return placeholder_because("%s: not a PNG or JPEG image", name);
     if (size > (size_t)INT_MAX)
-        return fail("%s: file too large", name);
+        return placeholder_because("%s: file too large", name);
     if (png && !png_chunks_fit(bytes, size))
-        return fail("%s: corrupt or truncated image (chunk past the end)", name);
+        return placeholder_because("%s: corrupt or truncated image (chunk past the end)", name);
 
     /* NOTE: stb's own reason for a header it rejects is lost (it says "unknown image type"
        whatever the cause), and it rejects sides beyond 2^24 or 2^30 bytes as corrupt. */
     int width, height, channels;
     if (!stbi_info_from_memory(bytes, (int)size, &width, &height, &channels))
-        return fail("%s: corrupt image header, or image too large", name);
+        return placeholder_because("%s: corrupt image header, or image too large", name);
     int limit = max_texture_size();
     if (!fits(width, height, 4, limit))
-        return fail("%s: image too large (%dx%d, maximum %d)", name, width, height, limit);
+        return placeholder_because("%s: image too large (%dx%d, maximum %d)", name, width, height, limit);
 
     unsigned char *texels = stbi_load_from_memory(bytes, (int)size, &width, &height, &channels, 0);
     if (!texels)
-        return fail("%s: corrupt or truncated image (%s)", name, stbi_failure_reason());
+        return placeholder_because("%s: corrupt or truncated image (%s)", name, stbi_failure_reason());
     int handle = make_texture(texels, width, height, channels, flag, limit);
     stbi_image_free(texels);
-    return handle ? handle : fail("%s: out of memory", name);
+    return handle ? handle : placeholder_because("%s: out of memory", name);
 }
 
 int TEX_Load(const char *file_name, int flag)
 {
     if (!file_name)
-        return fail("(no file name): cannot open file");
+        return placeholder_because("(no file name): cannot open file");
     FILE *file = fopen(file_name, "rb");
     if (!file)
-        return fail("%s: cannot open file", file_name);
+        return placeholder_because("%s: cannot open file", file_name);
     size_t size;
     const char *why = NULL;
     unsigned char *bytes = read_file(file, &size, &why);
     fclose(file);
     if (!bytes)
-        return fail("%s: %s", file_name, why);
+        return placeholder_because("%s: %s", file_name, why);
     int handle = ziz_load_memory(bytes, size, file_name, flag);
     free(bytes);
     return handle;
@@ -376,14 +376,14 @@ int TEX_Load(const char *file_name, int flag)
 int TEX_New(int width, int height, int bits, const void *data, int flag)
 {
     if (bits != 8 && bits != 24 && bits != 32)
-        return fail("TEX_New: %d bits per texel, not 8, 24 or 32", bits);
+        return placeholder_because("TEX_New: %d bits per texel, not 8, 24 or 32", bits);
     if (!data)
-        return fail("TEX_New: no texels");
+        return placeholder_because("TEX_New: no texels");
     int limit = max_texture_size();
     if (!fits(width, height, 4, limit))
-        return fail("TEX_New: size %dx%d outside 1 to %d", width, height, limit);
+        return placeholder_because("TEX_New: size %dx%d outside 1 to %d", width, height, limit);
     int handle = make_texture((const unsigned char *)data, width, height, bits / 8, flag, limit);
-    return handle ? handle : fail("TEX_New: out of memory");
+    return handle ? handle : placeholder_because("TEX_New: out of memory");
 }
 
 int TEX_Bind(int handle)

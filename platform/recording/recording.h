@@ -1,16 +1,36 @@
 /* The recording back end: the platform as a test sees it.
 
    Every platform call is appended to a log as one line, "Name(arg, ...)", with what a pointer
-   argument points to written out as it stood at the time of the call. Handles that the back end
-   makes are written by name ("hwnd1", "hdc2", "hglrc1", "hinstance", "hicon", "hcursor"),
-   null as 0, strings quoted, flags and styles in hex.
+   argument points to written out as it stood at the time of the call. Handles are written by
+   name, null as 0, strings quoted, flags and styles in hex.
 
-   A call returns its natural result (a new handle, success, format 7, ...) unless the test
-   scripted another for it; hooks run a test's action inside a chosen call. Posted messages wait
-   in a queue that PeekMessageA drains for the given window and DispatchMessageA hands to the
-   procedure of the window's class. ShowWindow activates a hidden window and DestroyWindow
-   deactivates a shown one by sending WM_ACTIVATE straight to its procedure, as the platform
-   does. ExitProcess throws process_exit, so the test sees the status and the log. */
+   A call returns its natural result unless the test scripted another for it; hooks run a test's
+   action inside a chosen call. The natural results that tests rely on:
+
+     handles          one "hinstance", "hicon" and "hcursor"; windows, device contexts and
+                      rendering contexts numbered in creation order: "hwnd1", "hdc1", "hglrc1"...
+     RegisterClassA   an atom; a second registration of a name fails, and GetLastError then
+                      says ERROR_CLASS_ALREADY_EXISTS
+     AdjustWindowRectEx  a style with WS_CAPTION grows the rectangle by 3 on the left, right and
+                      bottom and 26 at the top (caption and frame); other styles leave it as is
+     ChoosePixelFormat   format 7
+     wglChoosePixelFormatARB  the nth call finds one format, 10 + n; scripted MATCHES_NOTHING,
+                      it succeeds with a count of 0, the usual answer of drivers
+     SetPixelFormat   refuses format 0
+     ShowCursor       the display count, from 0
+     wglGetProcAddress  the four WGL ARB entry points, which log their calls too
+     GetTickCount, QueryPerformanceCounter/Frequency  what set_tick_count, set_counter and
+                      set_frequency last gave (0, 0 and 1000000 after a reset)
+     _assert          the runtime's report, logged and written to standard error; it returns,
+                      as the report of a GUI program does after "Ignore"
+
+   Posted messages wait in a queue that PeekMessageA drains for the given window and
+   DispatchMessageA hands to the procedure of the window's class; TranslateMessage posts WM_CHAR
+   for a key-down. ShowWindow activates a hidden window and DestroyWindow deactivates a shown one
+   by sending WM_ACTIVATE straight to its procedure, as the platform does. ExitProcess throws
+   process_exit, so the test sees the status and the log.
+
+   The texture library's stand-in is in ziz_recording.h. */
 #ifndef PLATFORM_RECORDING_H
 #define PLATFORM_RECORDING_H
 
@@ -42,6 +62,9 @@ std::vector<std::string> calls_of(const char *function);
 /* The nth call (from 1) of the function returns result; nth 0 scripts every call. Pointer
    outputs are not written by a call scripted to fail. */
 void script(const char *function, int nth, intptr_t result);
+/* For wglChoosePixelFormatARB: success, a count of 0, and a format number written all the same,
+   so that only the count tells. */
+const intptr_t MATCHES_NOTHING = -1;
 /* Runs action inside the nth call of the function (0: every call), after it is logged. */
 void on_call(const char *function, int nth, std::function<void()> action);
 

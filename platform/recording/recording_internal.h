@@ -68,6 +68,9 @@ std::string name(const void *handle);
 /* A text in quotes, an integer resource identifier as #n, null as 0. */
 std::string quoted(const char *text);
 
+/* A new handle named kind1, kind2, ...; with numbered false, one fixed handle per kind. */
+void *make_handle(const std::string &kind, bool numbered = true);
+
 /* An OpenGL enumerant by its name, such as "GL_TEXTURE_2D", or in hex. */
 std::string gl_enum_name(GLenum value);
 

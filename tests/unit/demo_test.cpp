@@ -1,6 +1,12 @@
 #include <GL/gl.h>
+#include <limits.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <gmock/gmock.h>
 
 #include "c.h"
+#include "next_malloc.h"
 #include "qev_fixture.h"
 #include "ziz_recording.h"
 
@@ -307,6 +313,53 @@ TEST_F(DemoTest, XorTextureRepeatsEvery256Columns)
     }
     make_xor_texture(1, 1);
     EXPECT_EQ(calls_of("TEX_New").back(), "TEX_New(1, 1, 8, {0}, 1)");
+}
+
+struct sides_case {
+    int width, height;
+};
+
+void PrintTo(const sides_case &row, std::ostream *out) { *out << row.width << "x" << row.height; }
+
+/* Sides that no buffer can hold, and the zero sides that behave the same. */
+const sides_case UNUSABLE_SIDES[] = {
+    {0, 5}, {5, 0}, {-1, 4}, {4, -3}, {-2, -2}, {65536, 65536}, {46341, 46341}, {INT_MAX, 2},
+};
+
+class XorTextureSides : public DemoTest, public ::testing::WithParamInterface<sides_case> {};
+
+TEST_P(XorTextureSides, WriteNoTexelAndReachTexNewAsGiven)
+{
+    unsigned char guard[64];
+    memset(guard, 0xA5, sizeof guard);
+    next_malloc::answer_with(guard);
+
+    EXPECT_EQ(make_xor_texture(GetParam().width, GetParam().height), 21);
+
+    EXPECT_EQ(next_malloc::size_asked(), 0);
+    for (unsigned char byte : guard)
+        ASSERT_EQ(byte, 0xA5) << "a texel was written";
+    char expected[64];
+    snprintf(expected, sizeof expected, "TEX_New(%d, %d, 8, {}, 1)", GetParam().width, GetParam().height);
+    EXPECT_EQ(calls_of("TEX_New"), Log{expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, XorTextureSides, ::testing::ValuesIn(UNUSABLE_SIDES));
+
+TEST_F(DemoTest, XorTextureStopsAfterTheReportWhenTheAllocationFails)
+{
+    /* The recording report returns, as a GUI program's does after "Ignore". */
+    next_malloc::answer_with(nullptr);
+    testing::internal::CaptureStderr();
+
+    EXPECT_EQ(exit_status_of([] { make_xor_texture(4, 2); }), 3);
+
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::StartsWith("Assertion failed: data != NULL, file demo/xor_texture.cpp, line "));
+    ASSERT_GE(calls().size(), 2u);
+    EXPECT_THAT(tail(2)[0], testing::StartsWith("_assert(\"data != NULL\", \"demo/xor_texture.cpp\", "));
+    EXPECT_EQ(tail(1)[0], "ExitProcess(3)");
+    EXPECT_TRUE(calls_of("TEX_New").empty());
 }
 
 } // namespace

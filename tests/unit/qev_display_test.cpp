@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <gmock/gmock.h>
+
 #include "qev_fixture.h"
 
 using recording::calls;
@@ -198,9 +200,12 @@ TEST_F(QevTest, WindowedOpenFailsWithoutTouchingTheDisplayMode)
     EXPECT_TRUE(calls_of("ShowCursor").empty());
 }
 
+/* How each of the second pass's two wglChoosePixelFormatARB calls answers. */
+enum choice_answer { MATCH, FAILS, MATCHES_NONE };
+
 struct format_case {
     const char *name;
-    int failing_choice[2];   /* wglChoosePixelFormatARB calls that find nothing (0: none) */
+    choice_answer answers[2];
     const char *set_format;  /* the SetPixelFormat call of the second pass */
     int result;
 };
@@ -208,19 +213,23 @@ struct format_case {
 void PrintTo(const format_case &row, std::ostream *out) { *out << row.name; }
 
 const format_case FORMAT_CASES[] = {
-    {"multisampled", {0, 0}, "SetPixelFormat(hdc2, 12, ", 1},
-    {"no_multisample_keeps_first", {2, 0}, "SetPixelFormat(hdc2, 11, ", 1},
-    {"only_multisample", {1, 0}, "SetPixelFormat(hdc2, 12, ", 1},
-    {"nothing_found", {1, 2}, "SetPixelFormat(hdc2, 0, ", 0},
+    {"multisampled", {MATCH, MATCH}, "SetPixelFormat(hdc2, 12, ", 1},
+    {"no_multisample_keeps_first", {MATCH, FAILS}, "SetPixelFormat(hdc2, 11, ", 1},
+    {"multisample_matching_none_keeps_first", {MATCH, MATCHES_NONE}, "SetPixelFormat(hdc2, 11, ", 1},
+    {"only_multisample", {FAILS, MATCH}, "SetPixelFormat(hdc2, 12, ", 1},
+    {"nothing_found", {FAILS, FAILS}, "SetPixelFormat(hdc2, 0, ", 0},
+    {"nothing_matched", {MATCHES_NONE, MATCHES_NONE}, "SetPixelFormat(hdc2, 0, ", 0},
 };
 
 class QevPixelFormat : public QevTest, public ::testing::WithParamInterface<format_case> {};
 
 TEST_P(QevPixelFormat, OnlyAFoundFormatReplacesTheChoice)
 {
-    for (int nth : GetParam().failing_choice)
-        if (nth)
-            script("wglChoosePixelFormatARB", nth, 0);
+    for (int nth = 1; nth <= 2; ++nth) {
+        choice_answer answer = GetParam().answers[nth - 1];
+        if (answer != MATCH)
+            script("wglChoosePixelFormatARB", nth, answer == FAILS ? 0 : recording::MATCHES_NOTHING);
+    }
 
     EXPECT_EQ(open_default(), GetParam().result);
 
@@ -277,12 +286,23 @@ const entry_point_case ENTRY_POINTS[] = {
 class QevMissingEntryPoint : public QevTest,
                              public ::testing::WithParamInterface<entry_point_case> {};
 
-TEST_P(QevMissingEntryPoint, StopsTheProgramAtTheFirstMissingOne)
+TEST_P(QevMissingEntryPoint, ReportsTheFirstMissingOneAndStopsWhateverTheReportDid)
 {
-    /* The later ones are missing too: the report must name the first. */
+    /* The later ones are missing too: the report must name the first. The recording report
+       returns, as a GUI program's does after "Ignore": the program must stop all the same. */
     for (int nth = GetParam().nth; nth <= 4; ++nth)
         script("wglGetProcAddress", nth, 0);
-    EXPECT_DEATH(open_default(), GetParam().report);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(exit_status_of([] { open_default(); }), 3);
+    std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(report, testing::StartsWith(std::string("Assertion failed: ") + GetParam().report +
+                                            ", file qev/qev_display.cpp, line "));
+
+    const Log &log = calls();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_THAT(log[log.size() - 2], testing::StartsWith(std::string("_assert(\"") + GetParam().report +
+                                                          "\", \"qev/qev_display.cpp\", "));
+    EXPECT_EQ(log.back(), "ExitProcess(3)");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, QevMissingEntryPoint, ::testing::ValuesIn(ENTRY_POINTS));

@@ -1,3 +1,4 @@
+#include <limits.h>
 #include <math.h>
 #include <stdint.h>
 
@@ -92,6 +93,36 @@ TEST_F(QevTimer, CounterWrappingPastTheTopStillGivesTheElapsedTime)
     qev_timer_start(0, 1000);
     set_counter(INT64_MIN + 150);
     EXPECT_DOUBLE_EQ(qev_timer_read(0), 250.0);
+}
+
+TEST_F(QevTimer, ACounterThatCannotBeReadReadsAsNoTimeElapsed)
+{
+    set_counter(100);
+    ASSERT_EQ(qev_timer_start(4, 1000), 1);
+    set_counter(900);
+    recording::script("QueryPerformanceCounter", 2, 0);
+    EXPECT_EQ(qev_timer_read(4), 0.0);
+    EXPECT_DOUBLE_EQ(qev_timer_read(4), 800.0) << "the failed reading changed the slot";
+}
+
+TEST_F(QevTimer, SlotsOutsideZeroToSevenAreRefusedAndTouchNoSlot)
+{
+    set_counter(100);
+    for (int slot = 0; slot < 8; ++slot)
+        ASSERT_EQ(qev_timer_start(slot, 1000 + slot), 1);
+    recording::set_frequency(2000);
+    set_counter(300);
+
+    for (int slot : {-1, -2, 8, 9, INT_MIN, INT_MAX}) {
+        EXPECT_EQ(qev_timer_start(slot, 5), 0) << "slot " << slot;
+        EXPECT_EQ(qev_timer_read(slot), 0.0) << "slot " << slot;
+    }
+
+    EXPECT_EQ(qev_state.timer_frequency, 1000.0);
+    for (int slot = 0; slot < 8; ++slot) {
+        EXPECT_EQ(qev_state.timer_start_count[slot].QuadPart, 100) << "slot " << slot;
+        EXPECT_EQ(qev_state.timer_scale[slot], 1000.0 + slot) << "slot " << slot;
+    }
 }
 
 } // namespace

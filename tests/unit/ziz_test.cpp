@@ -296,7 +296,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ZizResizeTest,
                          ::testing::Values(resize_case{5, 3, 2048, 4, 4},   // down, and up on a tie
                                            resize_case{7, 6, 2048, 8, 8},   // up
                                            resize_case{12, 1, 2048, 16, 1}, // tie: the larger
-                                           resize_case{6, 6, 6, 4, 4}),     // larger exceeds the limit
+                                           resize_case{6, 6, 6, 4, 4},      // larger exceeds the limit
+                                           resize_case{8, 8, 8, 8, 8},      // sides at the limit
+                                           resize_case{7, 6, 8, 8, 8}),     // up to the limit
                          [](const ::testing::TestParamInfo<resize_case> &info) {
                              const resize_case &c = info.param;
                              return std::to_string(c.width) + "x" + std::to_string(c.height) + "_max" +
@@ -411,6 +413,8 @@ INSTANTIATE_TEST_SUITE_P(
                       bad_file_case{"", 2048, "cannot read file"}, /* the fixtures folder */
                       bad_file_case{"not_an_image.txt", 2048, "not a PNG or JPEG image"},
                       bad_file_case{"empty.png", 2048, "not a PNG or JPEG image"},
+                      bad_file_case{"signature_only.png", 2048, "corrupt or truncated image (chunk past the end)"},
+                      bad_file_case{"start_marker_only.jpg", 2048, "corrupt image header, or image too large"},
                       bad_file_case{"corrupt_zlib.png", 2048, "corrupt or truncated image (bad zlib header)"},
                       bad_file_case{"truncated.png", 2048, "corrupt or truncated image (chunk past the end)"},
                       bad_file_case{"huge_header.png", 2048, "corrupt image header, or image too large"},

@@ -21,11 +21,14 @@ int TEX_Load(const char *file_name, int flag)
     return recording::result(call, 10 + call.nth);
 }
 
-/* Small buffers are written out in the log; larger ones are read through last_new_texels. */
+/* Small buffers are written out in the log; larger ones are read through last_new_texels.
+   Like the library, it reads no texel of a size outside 1 to GL_MAX_TEXTURE_SIZE. */
 int TEX_New(int width, int height, int bits, const void *data, int flag)
 {
     const unsigned char *bytes = (const unsigned char *)data;
-    size_t size = width > 0 && height > 0 ? (size_t)width * height * (bits / 8) : 0;
+    GLint limit = recording::state.max_texture_size;
+    bool usable = width > 0 && height > 0 && width <= limit && height <= limit;
+    size_t size = usable ? (size_t)width * height * (bits / 8) : 0;
     new_texels.assign(bytes, bytes + size);
     std::string texels = "{";
     for (size_t i = 0; size <= 16 && i < size; ++i)
