@@ -188,7 +188,8 @@ void register_benchmarks()
         benchmark::RegisterBenchmark(frame_name(p).c_str(), demo_frame, p.at)->UseRealTime();
 }
 
-std::string own_folder()
+/* The folder of this program, where the build puts the helpers. */
+std::string program_folder()
 {
     char path[PATH_MAX];
     ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
@@ -240,7 +241,7 @@ int print_table(char *program)
 
     bool helpers_ran = true;
     for (const char *helper : HELPERS)
-        helpers_ran = run_helper(own_folder() + "/" + helper) && helpers_ran;
+        helpers_ran = run_helper(program_folder() + "/" + helper) && helpers_ran;
     return helpers_ran ? 0 : 1;
 }
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The demo under Wine, end to end: demo.sh TEST BIN_DIR SOURCE_DIR, where TEST is one of
-# full_run, escape, close_request, mode_failure, missing_data, binary.
+# full_run, escape, close_request, mode_failure, missing_data, binary, and for what ships:
+# reproducible (the same sources built in another folder give byte-identical files) and
+# unpacked (the release zip, unpacked into an empty folder, checks and plays).
 set -u
 test=$1
 bin=$(realpath "$2")
@@ -12,6 +14,7 @@ finish() {
     wine_session_end
     rm -rf "$work"
 }
+trap finish EXIT
 
 session() { # WIDTHxHEIGHT
     e2e_session "$1" "$bin/.."
@@ -123,6 +126,34 @@ binary)
     check "orvalune.exe imports only system DLLs and ziz.dll ($imports)" \
         test -z "$(echo "$imports" | tr ' ' '\n' | grep -v -x -E 'kernel32.dll|user32.dll|gdi32.dll|opengl32.dll|glu32.dll|msvcrt.dll|ziz.dll|api-ms-win-crt-.*\.dll|')"
     check "orvalune.exe imports ziz.dll" grep -q "ziz.dll" <<<"$imports"
+    ;;
+reproducible)
+    # Another path of another length, so that any trace of the build folder shows.
+    copy="$work/another/place/for/the/sources"
+    mkdir -p "$copy"
+    (cd "$source_dir" && git ls-files -z | xargs -0 cp --parents -t "$copy")
+    (cd "$copy" && cmake --preset windows >/dev/null && cmake --build --preset windows --target orvalune ziz >/dev/null) ||
+        { echo "FAIL: the copy did not build"; exit 1; }
+    for file in orvalune.exe ziz.dll; do
+        check "$file is byte-identical when built elsewhere" cmp "$bin/$file" "$copy/build/windows/bin/$file"
+    done
+    ;;
+unpacked)
+    zip=$(cd "$source_dir" && scripts/release | tail -n 1) || { echo "FAIL: scripts/release"; exit 1; }
+    mkdir "$work/download"
+    unzip -q "$source_dir/$zip" -d "$work/download"
+    folder=$(echo "$work/download"/orvalune-*)
+    check "the zip holds one folder with the program, its library, three images and a readme" \
+        test "$(cd "$folder" && ls | sort | tr '\n' ' ')" = \
+             "SHA256SUMS clouds.png orvalune.exe pelk.png readme.txt redezevi.jpg ziz.dll "
+    check "every checksum matches" sh -c "cd '$folder' && sha256sum --quiet -c SHA256SUMS"
+    session 640x480
+    launch "$folder"
+    wait_for_window 'orvalune\.\.\.'
+    sleep 2
+    xdotool key Escape
+    wait "$demo"
+    expect_status "the unpacked demo plays and Escape ends it" 0 $?
     ;;
 *)
     echo "unknown test $test" >&2
