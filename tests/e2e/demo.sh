@@ -31,7 +31,7 @@ launch() {
 since_start() { echo "$(date +%s.%N) - $started" | bc; }
 less() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
 
-# shot_at SECONDS NAME: a screenshot of the whole screen SECONDS after the launch.
+# shot_at SECONDS NAME: a screenshot of the whole screen SECONDS after the start.
 shot_at() {
     local wait
     wait=$(echo "$1 - $(since_start)" | bc)
@@ -56,6 +56,10 @@ case $test in
 full_run)
     session 640x480
     launch
+    # The sequence clock starts just before the window opens; Wine's own start-up, slow on a busy
+    # machine, must not count.
+    wait_for_window 'orvalune\.\.\.'
+    started=$(date +%s.%N)
     shot_at 5 early
     shot_at 22.5 picture
     shot_at 37.5 black
