@@ -1,6 +1,7 @@
 #include "offscreen.h"
 
 #include "desktop.h"
+#include "wgl_arb.h"
 
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
@@ -8,18 +9,16 @@
 #include <GL/osmesa.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <string.h>
 
 #include <map>
 #include <vector>
 
-#define WGL_SAMPLE_BUFFERS_ARB 0x2041
-#define WGL_SAMPLES_ARB 0x2042
-
 namespace {
 
 /* Pixel formats on offer: one plain, one with 4 samples per pixel. */
-enum { PLAIN_FORMAT = 1, MULTISAMPLED_FORMAT = 2, SAMPLES = 4 };
+using wgl_arb::PLAIN_FORMAT;
+using wgl_arb::MULTISAMPLED_FORMAT;
+using wgl_arb::SAMPLES;
 
 /* NOTE: the clock starts away from zero, as a machine's tick count does, so that nothing can
    pass by taking a tick of 0 for the start. */
@@ -94,35 +93,6 @@ void make_framebuffers(context_record &context, int width, int height)
         fprintf(stderr, "offscreen: no %d-sample framebuffer of %dx%d\n", SAMPLES, width, height);
         exit(3);
     }
-}
-
-const char *WINAPI get_extensions_string(HDC)
-{
-    return "WGL_ARB_extensions_string WGL_ARB_pixel_format WGL_ARB_multisample";
-}
-
-BOOL WINAPI get_pixel_format_attributes(HDC, int, int, UINT, const int *, void *)
-{
-    return FALSE;
-}
-
-/* The multisampled format for a request of 1 to 4 samples, the plain one for none. */
-BOOL WINAPI choose_pixel_format(HDC, const int *int_attributes, const FLOAT *, UINT max_formats,
-                                int *formats, UINT *count)
-{
-    int sample_buffers = 0, samples = 0;
-    for (int i = 0; int_attributes && int_attributes[i]; i += 2) {
-        if (int_attributes[i] == WGL_SAMPLE_BUFFERS_ARB)
-            sample_buffers = int_attributes[i + 1];
-        if (int_attributes[i] == WGL_SAMPLES_ARB)
-            samples = int_attributes[i + 1];
-    }
-    *count = 0;
-    if (samples > SAMPLES || max_formats == 0)
-        return TRUE;
-    formats[0] = sample_buffers && samples > 0 ? MULTISAMPLED_FORMAT : PLAIN_FORMAT;
-    *count = 1;
-    return TRUE;
 }
 
 /* No native events to pump: the program is the only source of messages. */
@@ -255,19 +225,7 @@ BOOL WINAPI wglDeleteContext(HGLRC handle)
 
 PROC WINAPI wglGetProcAddress(LPCSTR name)
 {
-    static const struct {
-        const char *name;
-        void (*entry)(void);
-    } entries[] = {
-        {"wglGetExtensionsStringARB", (void (*)(void))get_extensions_string},
-        {"wglGetPixelFormatAttribivARB", (void (*)(void))get_pixel_format_attributes},
-        {"wglGetPixelFormatAttribfvARB", (void (*)(void))get_pixel_format_attributes},
-        {"wglChoosePixelFormatARB", (void (*)(void))choose_pixel_format},
-    };
-    for (const auto &entry : entries)
-        if (strcmp(entry.name, name) == 0)
-            return (PROC)entry.entry;
-    return NULL;
+    return wgl_arb::entry_point(name);
 }
 
 /* Resolves the samples, reads the frame and hands it on; the program's drawing then goes on
