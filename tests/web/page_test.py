@@ -1,10 +1,14 @@
-"""The demo's page in headless Chromium, end to end: demo_test.py TEST BIN_DIR SOURCE_DIR, where TEST
-is one of stills, full_run, escape, hide_and_show, missing_data, no_webgl.
+"""The pages of the browser build in headless Chromium, end to end:
 
-Each test serves BIN_DIR (the web build's output: the page, its script and WebAssembly, the
-images) on 127.0.0.1 and prints one line per check. Stills are taken on Chromium's virtual time,
-which stands still between the budgets that the test grants: a frame drawn after the clock was
-moved to a sequence time shows exactly that time, whatever the speed of the machine.
+    page_test.py TEST BIN_DIR SOURCE_DIR
+
+where TEST is one of stills, full_run, escape, hide_and_show, missing_data and no_webgl, for the
+demo's page in BIN_DIR (the web build's output folder), or input, for input_check's page in
+BIN_DIR (its folder). Each test serves BIN_DIR on 127.0.0.1 and prints one line per check.
+
+Stills are taken on Chromium's virtual time, which stands still between the budgets that the
+test grants: a frame drawn after the clock was moved to a sequence time shows exactly that time,
+whatever the speed of the machine.
 """
 import base64
 import math
@@ -243,6 +247,61 @@ def test_no_webgl(bin_dir, source, work):
         message = browser.evaluate("document.getElementById('message').textContent")
         check(f"and the page shows why ({message})",
               message == "Error: QEV Error:: wglCreateContext failed")
+
+
+def console_lines(browser, prefix):
+    browser.evaluate("0")
+    return [text for text in browser.console_texts() if text.startswith(prefix)]
+
+
+def expect_line(browser, line, timeout=5):
+    return wait_until(lambda: line in console_lines(browser, line.split()[0]), timeout)
+
+
+def move_mouse(browser, x, y, buttons=0):
+    browser.command("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y, buttons=buttons,
+                    button="left" if buttons else "none")
+
+
+def canvas_rect(browser):
+    return browser.evaluate(
+        f"(r => [r.x, r.y, r.width, r.height])(document.querySelector('{CANVAS}').getBoundingClientRect())")
+
+
+def test_input(bin_dir, source, work):
+    """The page is 800x700; in full screen the 640x480 canvas is scaled by 1.25 to 800x600."""
+    with Server(bin_dir) as server, Chromium(width=800, height=700) as browser:
+        open_page(browser, server.url)
+        x, y, width, height = canvas_rect(browser)
+        move_mouse(browser, x + 320, y + 240)
+        check("a mouse move reaches the framework in canvas pixels", expect_line(browser, "mouse 320 240 0"))
+        press(browser, "a", "KeyA", 0x41)
+        check("a key press reaches it with its virtual-key code", expect_line(browser, "key 65"))
+        check("and its release", expect_line(browser, "key -1"))
+
+        press(browser, "f", "KeyF", 0x46)
+        full_screen = wait_until(lambda: browser.evaluate(
+            "document.fullscreenElement === document.getElementById('display')"), 5)
+        check("F puts the display into full screen", full_screen)
+        browser.evaluate("document.exitFullscreen()")
+        wait_until(lambda: browser.evaluate("document.fullscreenElement === null"), 5)
+        for kind in ("mousePressed", "mouseReleased"):
+            browser.command("Input.dispatchMouseEvent", type=kind, x=x + 10, y=y + 10,
+                            button="left", clickCount=1)
+        full_screen = wait_until(lambda: browser.evaluate(
+            "document.fullscreenElement === document.getElementById('display')"), 5)
+        check("so does a click", full_screen)
+        wait_until(lambda: canvas_rect(browser)[2] == 800, 5)
+        x, y, width, height = canvas_rect(browser)
+        check(f"the canvas is scaled to fit the screen ({width:g}x{height:g} at {x:g},{y:g})",
+              (x, y, width, height) == (0, 50, 800, 600))
+        move_mouse(browser, x + 600, y + 150, buttons=1)
+        check("a move over the scaled canvas is in canvas pixels, with the button held",
+              expect_line(browser, f"mouse 480 120 {0x0001}"))
+
+        press(browser, "Escape", "Escape", 0x1B)
+        ended = wait_until(lambda: exit_status(browser) is not None, 5)
+        check(f"Escape ends it (status {exit_status(browser)})", ended and exit_status(browser) == "0")
 
 
 TESTS = {name[len("test_"):]: test for name, test in globals().items() if name.startswith("test_")}
