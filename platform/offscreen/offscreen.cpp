@@ -1,5 +1,7 @@
 #include "offscreen.h"
 
+#include "desktop.h"
+
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -9,7 +11,6 @@
 #include <string.h>
 
 #include <map>
-#include <string>
 #include <vector>
 
 #define WGL_SAMPLE_BUFFERS_ARB 0x2041
@@ -24,9 +25,8 @@ enum { PLAIN_FORMAT = 1, MULTISAMPLED_FORMAT = 2, SAMPLES = 4 };
    pass by taking a tick of 0 for the start. */
 const DWORD FIRST_TICK = 0x10000;
 
+/* What this back end hangs on a desktop window. */
 struct window_record {
-    WNDPROC procedure;
-    int width, height;
     int format;
     std::vector<unsigned char> colour; /* OSMesa's own buffer, unused while multisampling */
 };
@@ -38,10 +38,7 @@ struct context_record {
 };
 
 struct offscreen_state {
-    std::map<std::string, WNDPROC> classes;
-    std::map<HWND, window_record> windows;
     std::map<HGLRC, context_record> contexts;
-    uintptr_t next_handle = 0x1000;
     HGLRC current = nullptr;
     HWND current_window = nullptr;
     offscreen::display_mode mode = {0, 0, 0};
@@ -52,16 +49,25 @@ struct offscreen_state {
 
 offscreen_state state;
 
-/* Handles are only keys here: window and device context share one value. */
-void *new_handle()
+/* The desktop window of a device context, with this back end's record made on first use. */
+desktop::window *window_of(HDC dc)
 {
-    return (void *)state.next_handle++;
+    desktop::window *window = desktop::find(dc);
+    if (window && !window->native)
+        window->native = new window_record{0, {}};
+    return window;
 }
 
-window_record *window_of(const void *handle)
+window_record &record_of(const desktop::window &window)
 {
-    auto found = state.windows.find((HWND)handle);
-    return found != state.windows.end() ? &found->second : nullptr;
+    return *(window_record *)window.native;
+}
+
+void forget_window(desktop::window &window)
+{
+    if (state.current_window == window.handle)
+        state.current_window = nullptr;
+    delete (window_record *)window.native;
 }
 
 /* A multisampled framebuffer that the program draws into, and a plain one it resolves to. */
@@ -119,6 +125,11 @@ BOOL WINAPI choose_pixel_format(HDC, const int *int_attributes, const FLOAT *, U
     return TRUE;
 }
 
+/* No native events to pump: the program is the only source of messages. */
+struct hook_installer {
+    hook_installer() { desktop::set_hooks({nullptr, forget_window}); }
+} installer;
+
 } // namespace
 
 void offscreen::set_frame_sink(frame_sink sink)
@@ -133,8 +144,6 @@ offscreen::display_mode offscreen::current_display_mode()
 
 extern "C" {
 
-HMODULE WINAPI GetModuleHandleA(LPCSTR) { return (HMODULE)&state; }
-DWORD WINAPI GetLastError(void) { return 0; }
 DWORD WINAPI GetTickCount(void) { return state.tick; }
 void WINAPI Sleep(DWORD) {}
 
@@ -156,15 +165,6 @@ void WINAPI ExitProcess(UINT status)
     exit((int)status);
 }
 
-HICON WINAPI LoadIconA(HINSTANCE, LPCSTR) { return (HICON)new_handle(); }
-HCURSOR WINAPI LoadCursorA(HINSTANCE, LPCSTR) { return (HCURSOR)new_handle(); }
-
-WORD WINAPI RegisterClassA(const WNDCLASSA *window_class)
-{
-    state.classes[window_class->lpszClassName] = window_class->lpfnWndProc;
-    return 1;
-}
-
 LONG WINAPI ChangeDisplaySettingsA(DEVMODEA *mode, DWORD)
 {
     state.mode = mode ? offscreen::display_mode{mode->dmPelsWidth, mode->dmPelsHeight, mode->dmBitsPerPel}
@@ -173,30 +173,6 @@ LONG WINAPI ChangeDisplaySettingsA(DEVMODEA *mode, DWORD)
 }
 
 int WINAPI ShowCursor(BOOL show) { return show ? 0 : -1; }
-
-/* No frame: window and client area are the same. */
-BOOL WINAPI AdjustWindowRectEx(RECT *, DWORD, BOOL, DWORD) { return TRUE; }
-
-HWND WINAPI CreateWindowExA(DWORD, LPCSTR class_name, LPCSTR, DWORD, int, int, int width, int height,
-                            HWND, HMENU, HINSTANCE, LPVOID)
-{
-    auto found = state.classes.find(class_name);
-    if (found == state.classes.end())
-        return NULL;
-    HWND window = (HWND)new_handle();
-    state.windows[window] = {found->second, width, height, 0, {}};
-    return window;
-}
-
-HDC WINAPI GetDC(HWND window) { return (HDC)window; }
-int WINAPI ReleaseDC(HWND, HDC) { return 1; }
-
-BOOL WINAPI DestroyWindow(HWND window)
-{
-    if (state.current_window == window)
-        state.current_window = nullptr;
-    return state.windows.erase(window) != 0;
-}
 
 BOOL WINAPI SystemParametersInfoA(UINT action, UINT, PVOID data, UINT)
 {
@@ -208,10 +184,6 @@ BOOL WINAPI SystemParametersInfoA(UINT action, UINT, PVOID data, UINT)
 BOOL WINAPI ShowWindow(HWND, int) { return FALSE; }
 BOOL WINAPI SetForegroundWindow(HWND) { return TRUE; }
 HWND WINAPI SetFocus(HWND) { return NULL; }
-LRESULT WINAPI DefWindowProcA(HWND, UINT, WPARAM, LPARAM) { return 0; }
-BOOL WINAPI PeekMessageA(MSG *, HWND, UINT, UINT, UINT) { return FALSE; }
-BOOL WINAPI TranslateMessage(const MSG *) { return FALSE; }
-LRESULT WINAPI DispatchMessageA(const MSG *) { return 0; }
 BOOL WINAPI WaitMessage(void) { return TRUE; }
 
 int WINAPI MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT)
@@ -224,24 +196,24 @@ int WINAPI ChoosePixelFormat(HDC, const PIXELFORMATDESCRIPTOR *) { return PLAIN_
 
 BOOL WINAPI SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR *)
 {
-    window_record *window = window_of(dc);
-    if (!window || window->format || (format != PLAIN_FORMAT && format != MULTISAMPLED_FORMAT))
+    desktop::window *window = window_of(dc);
+    if (!window || record_of(*window).format || (format != PLAIN_FORMAT && format != MULTISAMPLED_FORMAT))
         return FALSE;
-    window->format = format;
+    record_of(*window).format = format;
     return TRUE;
 }
 
 HGLRC WINAPI wglCreateContext(HDC dc)
 {
-    window_record *window = window_of(dc);
-    if (!window || !window->format)
+    desktop::window *window = window_of(dc);
+    if (!window || !record_of(*window).format)
         return NULL;
     const int attributes[] = {OSMESA_FORMAT, OSMESA_RGBA, OSMESA_DEPTH_BITS, 24,
                               OSMESA_STENCIL_BITS, 8, OSMESA_PROFILE, OSMESA_COMPAT_PROFILE, 0};
     OSMesaContext mesa = OSMesaCreateContextAttribs(attributes, NULL);
     if (!mesa)
         return NULL;
-    HGLRC context = (HGLRC)new_handle();
+    HGLRC context = (HGLRC)desktop::new_handle();
     state.contexts[context] = {mesa, 0, 0, {0, 0, 0}, 0, 0};
     return context;
 }
@@ -252,18 +224,19 @@ BOOL WINAPI wglMakeCurrent(HDC dc, HGLRC handle)
     state.current_window = nullptr;
     if (!handle)
         return OSMesaMakeCurrent(NULL, NULL, 0, 0, 0);
-    window_record *window = window_of(dc);
+    desktop::window *window = window_of(dc);
     auto found = state.contexts.find(handle);
     if (!window || found == state.contexts.end())
         return FALSE;
     context_record &context = found->second;
-    window->colour.resize((size_t)window->width * window->height * 4);
-    if (!OSMesaMakeCurrent(context.mesa, window->colour.data(), GL_UNSIGNED_BYTE, window->width,
+    window_record &record = record_of(*window);
+    record.colour.resize((size_t)window->width * window->height * 4);
+    if (!OSMesaMakeCurrent(context.mesa, record.colour.data(), GL_UNSIGNED_BYTE, window->width,
                            window->height))
         return FALSE;
     /* NOTE: OSMesa reads rows top-down unless told otherwise; GL's bottom-up order is kept. */
     OSMesaPixelStore(OSMESA_Y_UP, 1);
-    if (window->format == MULTISAMPLED_FORMAT && !context.multisampled)
+    if (record.format == MULTISAMPLED_FORMAT && !context.multisampled)
         make_framebuffers(context, window->width, window->height);
     state.current = handle;
     state.current_window = (HWND)dc;
@@ -301,7 +274,7 @@ PROC WINAPI wglGetProcAddress(LPCSTR name)
    into the multisampled framebuffer. */
 BOOL WINAPI SwapBuffers(HDC dc)
 {
-    window_record *window = window_of(dc);
+    desktop::window *window = window_of(dc);
     if (!window || !state.current || state.current_window != (HWND)dc)
         return FALSE;
     const context_record &context = state.contexts[state.current];
