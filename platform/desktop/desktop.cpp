@@ -83,14 +83,14 @@ WORD WINAPI RegisterClassA(const WNDCLASSA *window_class)
 /* No frame: window and client area are the same. */
 BOOL WINAPI AdjustWindowRectEx(RECT *, DWORD, BOOL, DWORD) { return TRUE; }
 
-HWND WINAPI CreateWindowExA(DWORD, LPCSTR class_name, LPCSTR, DWORD style, int, int, int width,
-                            int height, HWND, HMENU, HINSTANCE, LPVOID)
+HWND WINAPI CreateWindowExA(DWORD, LPCSTR class_name, LPCSTR title, DWORD style, int, int,
+                            int width, int height, HWND, HMENU, HINSTANCE, LPVOID)
 {
     auto found = state.classes.find(class_name);
     if (found == state.classes.end())
         return NULL;
     HWND handle = (HWND)desktop::new_handle();
-    state.windows[handle] = {handle, found->second, style, width, height, nullptr};
+    state.windows[handle] = {handle, found->second, title ? title : "", style, width, height, nullptr};
     return handle;
 }
 

@@ -7,7 +7,8 @@
    DispatchMessageA, DefWindowProcA), and the module, icon and cursor handles. What a window
    looks like, the display, the clock and OpenGL are the back end's.
 
-   A window is only a record here: CreateWindowExA keeps its class's procedure, style and size,
+   A window is only a record here: CreateWindowExA keeps its class's procedure, its title, style and
+   size,
    and the back end makes whatever native window it needs later (when the pixel format is known)
    and hangs it on the record's `native` slot. A window's device context is the window's own
    handle value.
@@ -28,11 +29,14 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace desktop {
 
 struct window {
     HWND handle;
     WNDPROC procedure;  /* its class's, when it was made */
+    std::string title;
     DWORD style;
     int width, height;  /* of the client area: CreateWindowExA's size, as windows have no frame */
     void *native;       /* the back end's, null until it sets it */
