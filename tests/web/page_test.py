@@ -173,10 +173,14 @@ def test_full_run(bin_dir, source, work):
         check(f"no GL errors over the whole run ({'; '.join(errors[:3]) or 'none'})", not errors)
 
 
+def key_event(browser, kind, key, code, key_code):
+    browser.command("Input.dispatchKeyEvent", type=kind, key=key, code=code,
+                    windowsVirtualKeyCode=key_code, nativeVirtualKeyCode=key_code)
+
+
 def press(browser, key, code, key_code):
     for kind in ("keyDown", "keyUp"):
-        browser.command("Input.dispatchKeyEvent", type=kind, key=key, code=code,
-                        windowsVirtualKeyCode=key_code, nativeVirtualKeyCode=key_code)
+        key_event(browser, kind, key, code, key_code)
 
 
 def test_escape(bin_dir, source, work):
@@ -275,8 +279,10 @@ def test_input(bin_dir, source, work):
         x, y, width, height = canvas_rect(browser)
         move_mouse(browser, x + 320, y + 240)
         check("a mouse move reaches the framework in canvas pixels", expect_line(browser, "mouse 320 240 0"))
-        press(browser, "a", "KeyA", 0x41)
+        # One at a time: the program sees only the last key message of a frame.
+        key_event(browser, "keyDown", "a", "KeyA", 0x41)
         check("a key press reaches it with its virtual-key code", expect_line(browser, "key 65"))
+        key_event(browser, "keyUp", "a", "KeyA", 0x41)
         check("and its release", expect_line(browser, "key -1"))
 
         press(browser, "f", "KeyF", 0x46)
