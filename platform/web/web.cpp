@@ -118,6 +118,8 @@ void post(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
     wake_program();
 }
 
+/* lParam as the platform's: a repeat count of 1, and for a release the bits that say the key
+   was down and is going up. */
 EM_BOOL on_key(int type, const EmscriptenKeyboardEvent *event, void *)
 {
     if (type == EMSCRIPTEN_EVENT_KEYDOWN)
@@ -183,8 +185,11 @@ bool initialise_egl()
 {
     if (state.display)
         return true;
-    state.display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
-    return state.display != EGL_NO_DISPLAY && eglInitialize(state.display, nullptr, nullptr);
+    EGLDisplay display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
+    if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr))
+        return false;
+    state.display = display;
+    return true;
 }
 
 } // namespace
