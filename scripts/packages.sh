@@ -23,5 +23,7 @@ LINUX_PACKAGES=(cmake make g++ libgl1-mesa-dev libglu1-mesa-dev libstb-dev libgt
                 clang libclang-rt-14-dev libosmesa6-dev)
 # The benchmarks.
 BENCH_PACKAGES=(libbenchmark-dev)
+# The browser build, and the headless browser that its tests and benchmarks drive.
+WEB_PACKAGES=(cmake make emscripten chromium-headless-shell python3 imagemagick)
 # What the end-to-end tests drive the programs with.
 E2E_PACKAGES=(xdotool x11-utils imagemagick icoutils bc)

@@ -124,6 +124,8 @@ typedef struct {
 
 #define LOWORD(l) ((WORD)(((DWORD_PTR)(l)) & 0xFFFF))
 #define HIWORD(l) ((WORD)((((DWORD_PTR)(l)) >> 16) & 0xFFFF))
+#define MAKEWPARAM(low, high) ((WPARAM)(DWORD)(((WORD)(low)) | ((DWORD)(WORD)(high)) << 16))
+#define MAKELPARAM(low, high) ((LPARAM)(DWORD)(((WORD)(low)) | ((DWORD)(WORD)(high)) << 16))
 #define MAKEINTRESOURCEA(i) ((LPSTR)(ULONG_PTR)(WORD)(i))
 
 #define CS_VREDRAW 0x0001
@@ -167,10 +169,16 @@ typedef struct {
 #define WM_SYSKEYDOWN 0x0104
 #define WM_SYSKEYUP 0x0105
 #define WM_MOUSEMOVE 0x0200
+#define MK_LBUTTON 0x0001
+#define MK_RBUTTON 0x0002
+#define MK_SHIFT 0x0004
+#define MK_CONTROL 0x0008
+#define MK_MBUTTON 0x0010
 #define WA_INACTIVE 0
 #define WA_ACTIVE 1
 #define VK_ESCAPE 0x1B
 #define MB_OK 0x00000000u
+#define IDOK 1
 
 #ifdef __cplusplus
 extern "C" {

@@ -1,32 +1,31 @@
 #include "offscreen.h"
 
+#include "desktop.h"
+#include "wgl_arb.h"
+
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <GL/osmesa.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <string.h>
 
 #include <map>
-#include <string>
 #include <vector>
-
-#define WGL_SAMPLE_BUFFERS_ARB 0x2041
-#define WGL_SAMPLES_ARB 0x2042
 
 namespace {
 
 /* Pixel formats on offer: one plain, one with 4 samples per pixel. */
-enum { PLAIN_FORMAT = 1, MULTISAMPLED_FORMAT = 2, SAMPLES = 4 };
+using wgl_arb::PLAIN_FORMAT;
+using wgl_arb::MULTISAMPLED_FORMAT;
+using wgl_arb::SAMPLES;
 
 /* NOTE: the clock starts away from zero, as a machine's tick count does, so that nothing can
    pass by taking a tick of 0 for the start. */
 const DWORD FIRST_TICK = 0x10000;
 
+/* What this back end hangs on a desktop window. */
 struct window_record {
-    WNDPROC procedure;
-    int width, height;
     int format;
     std::vector<unsigned char> colour; /* OSMesa's own buffer, unused while multisampling */
 };
@@ -38,10 +37,7 @@ struct context_record {
 };
 
 struct offscreen_state {
-    std::map<std::string, WNDPROC> classes;
-    std::map<HWND, window_record> windows;
     std::map<HGLRC, context_record> contexts;
-    uintptr_t next_handle = 0x1000;
     HGLRC current = nullptr;
     HWND current_window = nullptr;
     offscreen::display_mode mode = {0, 0, 0};
@@ -52,16 +48,25 @@ struct offscreen_state {
 
 offscreen_state state;
 
-/* Handles are only keys here: window and device context share one value. */
-void *new_handle()
+/* The desktop window of a device context, with this back end's record made on first use. */
+desktop::window *window_of(HDC dc)
 {
-    return (void *)state.next_handle++;
+    desktop::window *window = desktop::find(dc);
+    if (window && !window->native)
+        window->native = new window_record{0, {}};
+    return window;
 }
 
-window_record *window_of(const void *handle)
+window_record &record_of(const desktop::window &window)
 {
-    auto found = state.windows.find((HWND)handle);
-    return found != state.windows.end() ? &found->second : nullptr;
+    return *(window_record *)window.native;
+}
+
+void forget_window(desktop::window &window)
+{
+    if (state.current_window == window.handle)
+        state.current_window = nullptr;
+    delete (window_record *)window.native;
 }
 
 /* A multisampled framebuffer that the program draws into, and a plain one it resolves to. */
@@ -90,34 +95,10 @@ void make_framebuffers(context_record &context, int width, int height)
     }
 }
 
-const char *WINAPI get_extensions_string(HDC)
-{
-    return "WGL_ARB_extensions_string WGL_ARB_pixel_format WGL_ARB_multisample";
-}
-
-BOOL WINAPI get_pixel_format_attributes(HDC, int, int, UINT, const int *, void *)
-{
-    return FALSE;
-}
-
-/* The multisampled format for a request of 1 to 4 samples, the plain one for none. */
-BOOL WINAPI choose_pixel_format(HDC, const int *int_attributes, const FLOAT *, UINT max_formats,
-                                int *formats, UINT *count)
-{
-    int sample_buffers = 0, samples = 0;
-    for (int i = 0; int_attributes && int_attributes[i]; i += 2) {
-        if (int_attributes[i] == WGL_SAMPLE_BUFFERS_ARB)
-            sample_buffers = int_attributes[i + 1];
-        if (int_attributes[i] == WGL_SAMPLES_ARB)
-            samples = int_attributes[i + 1];
-    }
-    *count = 0;
-    if (samples > SAMPLES || max_formats == 0)
-        return TRUE;
-    formats[0] = sample_buffers && samples > 0 ? MULTISAMPLED_FORMAT : PLAIN_FORMAT;
-    *count = 1;
-    return TRUE;
-}
+/* No native events to pump: the program is the only source of messages. */
+struct hook_installer {
+    hook_installer() { desktop::set_hooks({nullptr, forget_window}); }
+} installer;
 
 } // namespace
 
@@ -133,8 +114,6 @@ offscreen::display_mode offscreen::current_display_mode()
 
 extern "C" {
 
-HMODULE WINAPI GetModuleHandleA(LPCSTR) { return (HMODULE)&state; }
-DWORD WINAPI GetLastError(void) { return 0; }
 DWORD WINAPI GetTickCount(void) { return state.tick; }
 void WINAPI Sleep(DWORD) {}
 
@@ -156,15 +135,6 @@ void WINAPI ExitProcess(UINT status)
     exit((int)status);
 }
 
-HICON WINAPI LoadIconA(HINSTANCE, LPCSTR) { return (HICON)new_handle(); }
-HCURSOR WINAPI LoadCursorA(HINSTANCE, LPCSTR) { return (HCURSOR)new_handle(); }
-
-WORD WINAPI RegisterClassA(const WNDCLASSA *window_class)
-{
-    state.classes[window_class->lpszClassName] = window_class->lpfnWndProc;
-    return 1;
-}
-
 LONG WINAPI ChangeDisplaySettingsA(DEVMODEA *mode, DWORD)
 {
     state.mode = mode ? offscreen::display_mode{mode->dmPelsWidth, mode->dmPelsHeight, mode->dmBitsPerPel}
@@ -173,30 +143,6 @@ LONG WINAPI ChangeDisplaySettingsA(DEVMODEA *mode, DWORD)
 }
 
 int WINAPI ShowCursor(BOOL show) { return show ? 0 : -1; }
-
-/* No frame: window and client area are the same. */
-BOOL WINAPI AdjustWindowRectEx(RECT *, DWORD, BOOL, DWORD) { return TRUE; }
-
-HWND WINAPI CreateWindowExA(DWORD, LPCSTR class_name, LPCSTR, DWORD, int, int, int width, int height,
-                            HWND, HMENU, HINSTANCE, LPVOID)
-{
-    auto found = state.classes.find(class_name);
-    if (found == state.classes.end())
-        return NULL;
-    HWND window = (HWND)new_handle();
-    state.windows[window] = {found->second, width, height, 0, {}};
-    return window;
-}
-
-HDC WINAPI GetDC(HWND window) { return (HDC)window; }
-int WINAPI ReleaseDC(HWND, HDC) { return 1; }
-
-BOOL WINAPI DestroyWindow(HWND window)
-{
-    if (state.current_window == window)
-        state.current_window = nullptr;
-    return state.windows.erase(window) != 0;
-}
 
 BOOL WINAPI SystemParametersInfoA(UINT action, UINT, PVOID data, UINT)
 {
@@ -208,10 +154,6 @@ BOOL WINAPI SystemParametersInfoA(UINT action, UINT, PVOID data, UINT)
 BOOL WINAPI ShowWindow(HWND, int) { return FALSE; }
 BOOL WINAPI SetForegroundWindow(HWND) { return TRUE; }
 HWND WINAPI SetFocus(HWND) { return NULL; }
-LRESULT WINAPI DefWindowProcA(HWND, UINT, WPARAM, LPARAM) { return 0; }
-BOOL WINAPI PeekMessageA(MSG *, HWND, UINT, UINT, UINT) { return FALSE; }
-BOOL WINAPI TranslateMessage(const MSG *) { return FALSE; }
-LRESULT WINAPI DispatchMessageA(const MSG *) { return 0; }
 BOOL WINAPI WaitMessage(void) { return TRUE; }
 
 int WINAPI MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT)
@@ -224,24 +166,24 @@ int WINAPI ChoosePixelFormat(HDC, const PIXELFORMATDESCRIPTOR *) { return PLAIN_
 
 BOOL WINAPI SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR *)
 {
-    window_record *window = window_of(dc);
-    if (!window || window->format || (format != PLAIN_FORMAT && format != MULTISAMPLED_FORMAT))
+    desktop::window *window = window_of(dc);
+    if (!window || record_of(*window).format || (format != PLAIN_FORMAT && format != MULTISAMPLED_FORMAT))
         return FALSE;
-    window->format = format;
+    record_of(*window).format = format;
     return TRUE;
 }
 
 HGLRC WINAPI wglCreateContext(HDC dc)
 {
-    window_record *window = window_of(dc);
-    if (!window || !window->format)
+    desktop::window *window = window_of(dc);
+    if (!window || !record_of(*window).format)
         return NULL;
     const int attributes[] = {OSMESA_FORMAT, OSMESA_RGBA, OSMESA_DEPTH_BITS, 24,
                               OSMESA_STENCIL_BITS, 8, OSMESA_PROFILE, OSMESA_COMPAT_PROFILE, 0};
     OSMesaContext mesa = OSMesaCreateContextAttribs(attributes, NULL);
     if (!mesa)
         return NULL;
-    HGLRC context = (HGLRC)new_handle();
+    HGLRC context = (HGLRC)desktop::new_handle();
     state.contexts[context] = {mesa, 0, 0, {0, 0, 0}, 0, 0};
     return context;
 }
@@ -252,18 +194,19 @@ BOOL WINAPI wglMakeCurrent(HDC dc, HGLRC handle)
     state.current_window = nullptr;
     if (!handle)
         return OSMesaMakeCurrent(NULL, NULL, 0, 0, 0);
-    window_record *window = window_of(dc);
+    desktop::window *window = window_of(dc);
     auto found = state.contexts.find(handle);
     if (!window || found == state.contexts.end())
         return FALSE;
     context_record &context = found->second;
-    window->colour.resize((size_t)window->width * window->height * 4);
-    if (!OSMesaMakeCurrent(context.mesa, window->colour.data(), GL_UNSIGNED_BYTE, window->width,
+    window_record &record = record_of(*window);
+    record.colour.resize((size_t)window->width * window->height * 4);
+    if (!OSMesaMakeCurrent(context.mesa, record.colour.data(), GL_UNSIGNED_BYTE, window->width,
                            window->height))
         return FALSE;
     /* NOTE: OSMesa reads rows top-down unless told otherwise; GL's bottom-up order is kept. */
     OSMesaPixelStore(OSMESA_Y_UP, 1);
-    if (window->format == MULTISAMPLED_FORMAT && !context.multisampled)
+    if (record.format == MULTISAMPLED_FORMAT && !context.multisampled)
         make_framebuffers(context, window->width, window->height);
     state.current = handle;
     state.current_window = (HWND)dc;
@@ -282,26 +225,14 @@ BOOL WINAPI wglDeleteContext(HGLRC handle)
 
 PROC WINAPI wglGetProcAddress(LPCSTR name)
 {
-    static const struct {
-        const char *name;
-        void (*entry)(void);
-    } entries[] = {
-        {"wglGetExtensionsStringARB", (void (*)(void))get_extensions_string},
-        {"wglGetPixelFormatAttribivARB", (void (*)(void))get_pixel_format_attributes},
-        {"wglGetPixelFormatAttribfvARB", (void (*)(void))get_pixel_format_attributes},
-        {"wglChoosePixelFormatARB", (void (*)(void))choose_pixel_format},
-    };
-    for (const auto &entry : entries)
-        if (strcmp(entry.name, name) == 0)
-            return (PROC)entry.entry;
-    return NULL;
+    return wgl_arb::entry_point(name);
 }
 
 /* Resolves the samples, reads the frame and hands it on; the program's drawing then goes on
    into the multisampled framebuffer. */
 BOOL WINAPI SwapBuffers(HDC dc)
 {
-    window_record *window = window_of(dc);
+    desktop::window *window = window_of(dc);
     if (!window || !state.current || state.current_window != (HWND)dc)
         return FALSE;
     const context_record &context = state.contexts[state.current];

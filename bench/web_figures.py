@@ -1,0 +1,74 @@
+"""The web figures of the benchmark table: web_figures.py BUILD_DIR, where BUILD_DIR is a built web
+build folder. Prints one table row per figure, in the order | Figure | Baseline | Ratio | Target | Met |.
+
+The download is what a browser fetches for the page, each file gzipped as a server would send
+it. Frame rates are the animation frames that the program presented, counted in the page, in
+headless Chromium on SwiftShader at the browser's 60 Hz. The demo is timed over its whole
+sequence, the clear-and-present page over 10 seconds.
+
+NOTE: with the frame-rate limit lifted (--disable-frame-rate-limit --disable-gpu-vsync) the
+page asks for frames faster than SwiftShader draws them, the GPU process falls behind and the
+rate collapses to a few frames a second: no measure of what a frame costs.
+"""
+import gzip
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+from chromium import Chromium, Server  # noqa: E402
+from page_test import exit_status, frames, open_page, wait_until  # noqa: E402
+
+DOWNLOAD_TARGET = 350_000
+IMAGES = ("clouds.png", "pelk.png", "redezevi.jpg")
+BASELINE_SECONDS = 10
+
+
+def gzipped_size(folder, names):
+    total = 0
+    for name in names:
+        with open(os.path.join(folder, name), "rb") as file:
+            total += len(gzip.compress(file.read(), compresslevel=9))
+    return total
+
+
+def demo_rate(folder):
+    """Frames a second over the sequence, from the first frame to the end of the program."""
+    with Server(folder) as server, Chromium() as browser:
+        open_page(browser, server.url)
+        first, started = frames(browser), time.monotonic()
+        wait_until(lambda: exit_status(browser) is not None, 60, step=0.01)
+        return (frames(browser) - first) / (time.monotonic() - started)
+
+
+def baseline_rate(folder):
+    with Server(folder) as server, Chromium() as browser:
+        open_page(browser, server.url)
+        time.sleep(1)
+        first, started = frames(browser), time.monotonic()
+        time.sleep(BASELINE_SECONDS)
+        return (frames(browser) - first) / (time.monotonic() - started)
+
+
+def row(*cells):
+    print("| " + " | ".join(cells) + " |", flush=True)
+
+
+def main(build):
+    bin_dir = os.path.join(build, "bin")
+    page = ["index.html", "orvalune.js", "orvalune.wasm"]
+    download = gzipped_size(bin_dir, page + list(IMAGES))
+    images = gzipped_size(bin_dir, IMAGES)
+    row(f"Web download, gzipped: page, script, WebAssembly and images ({download / 1000:.1f} kB)",
+        f"the three images alone ({images / 1000:.1f} kB)", f"{download / images:.2f}x",
+        f"<= {DOWNLOAD_TARGET / 1000:.0f} kB", "yes" if download <= DOWNLOAD_TARGET else "no")
+
+    demo = demo_rate(bin_dir)
+    baseline = baseline_rate(os.path.join(build, "bench", "clear_present"))
+    row(f"Web frame rate over the sequence, headless Chromium on SwiftShader at 60 Hz ({demo:.0f} fps)",
+        f"clear and present, same back end ({baseline:.0f} fps)", f"{demo / baseline:.2f}x",
+        "-", "-")
+
+
+if __name__ == "__main__":
+    main(os.path.realpath(sys.argv[1]))

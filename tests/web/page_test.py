@@ -1,0 +1,323 @@
+"""The pages of the browser build in headless Chromium, end to end:
+
+    page_test.py TEST BIN_DIR SOURCE_DIR
+
+where TEST is one of stills, full_run, escape, hide_and_show, missing_data and no_webgl, for the
+demo's page in BIN_DIR (the web build's output folder), or input, for input_check's page in
+BIN_DIR (its folder). Each test serves BIN_DIR on 127.0.0.1 and prints one line per check.
+
+Stills are taken on Chromium's virtual time, which stands still between the budgets that the
+test grants: a frame drawn after the clock was moved to a sequence time shows exactly that time,
+whatever the speed of the machine.
+"""
+import base64
+import math
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from chromium import Chromium, Server
+
+GOLDEN_STILLS = (5.0, 15.0, 22.5, 27.5, 31.0, 37.5)
+# Root-mean-square difference from a golden frame, from 0 to 1. SwiftShader and Mesa filter,
+# blend and resolve samples a little differently: about 0.002 on the frames of the sequence.
+STILL_TOLERANCE = 0.01
+CANVAS = "#display canvas:not([hidden])"
+
+# NOTE: the program's first clock read is the demo's start tick (WinMain reads it before it opens
+# the display), which the page does not show; this records it, and counts the animation frames
+# that the program waits for at each SwapBuffers.
+PAGE_PROBE = """
+window.probe = {frames: 0, start: null};
+const readClock = performance.now.bind(performance);
+performance.now = () => {
+  const now = readClock();
+  if (probe.start === null)
+    probe.start = now;
+  return now;
+};
+const requestFrame = requestAnimationFrame.bind(window);
+requestAnimationFrame = callback => requestFrame(time => { probe.frames++; callback(time); });
+"""
+
+failed = False
+
+
+def check(what, passed):
+    global failed
+    print(("ok: " if passed else "FAIL: ") + what, flush=True)
+    failed |= not passed
+
+
+def wait_until(condition, timeout, step=0.05):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if condition():
+            return True
+        time.sleep(step)
+    return False
+
+
+def open_page(browser, url):
+    """Loads the page in real time and returns once the program has shown its window."""
+    browser.command("Page.addScriptToEvaluateOnNewDocument", source=PAGE_PROBE)
+    browser.command("Page.navigate", url=url)
+    if not wait_until(lambda: browser.evaluate(f"!!document.querySelector('{CANVAS}')"), 60):
+        raise RuntimeError("the program showed no window within 60 s: "
+                           + str(browser.evaluate("document.body.innerText")))
+
+
+def exit_status(browser):
+    return browser.evaluate("document.body?.dataset.exitStatus ?? null")
+
+
+def frames(browser):
+    return browser.evaluate("probe.frames")
+
+
+def screenshot(browser, path):
+    """The program's canvas, as the page shows it."""
+    x, y, width, height = browser.evaluate(
+        f"(r => [r.x, r.y, r.width, r.height])(document.querySelector('{CANVAS}').getBoundingClientRect())")
+    shot = browser.command("Page.captureScreenshot", format="png",
+                           clip={"x": x, "y": y, "width": width, "height": height, "scale": 1})
+    with open(path, "wb") as file:
+        file.write(base64.b64decode(shot["data"]))
+
+
+def difference(path, reference):
+    """ImageMagick's normalised root-mean-square difference of two pictures."""
+    result = subprocess.run(["compare", "-metric", "RMSE", path, reference, "null:"],
+                            capture_output=True, text=True)
+    return float(result.stderr.split("(")[1].split(")")[0])
+
+
+def colour_at(path, x, y):
+    result = subprocess.run(["convert", path, "-format", f"%[fx:int(255*p{{{x},{y}}}.r)],"
+                             f"%[fx:int(255*p{{{x},{y}}}.g)],%[fx:int(255*p{{{x},{y}}}.b)]", "info:"],
+                            capture_output=True, text=True, check=True)
+    return tuple(int(value) for value in result.stdout.split(","))
+
+
+def near(colour, expected, slack=12):
+    return all(abs(a - b) <= slack for a, b in zip(colour, expected))
+
+
+def golden(source, still):
+    return os.path.join(source, "tests", "golden", f"frame_{still:04.1f}s.png")
+
+
+def freeze_at(browser, still):
+    """Moves the virtual clock to `still` seconds into the sequence and waits for the frame drawn
+    there. GetTickCount counts whole milliseconds, so the clock is set half-way into the one
+    that the capture tool's frame of that time reads."""
+    start = browser.evaluate("probe.start")
+    target = math.floor(start) + still * 1000 + 0.5
+    browser.command("Emulation.setVirtualTimePolicy", policy="advance",
+                    budget=target - browser.evaluate("performance.now()"))
+    browser.wait_for_event("Emulation.virtualTimeBudgetExpired")
+    drawn = frames(browser)
+    return wait_until(lambda: frames(browser) >= drawn + 2, 30)
+
+
+def reported_gl_errors(browser):
+    """The WebGL errors that the browser wrote to the page's console."""
+    return [text for text in browser.console_texts()
+            if "INVALID_" in text or "GL ERROR" in text or "CONTEXT_LOST" in text]
+
+
+def test_stills(bin_dir, source, work):
+    with Server(bin_dir) as server, Chromium() as browser:
+        open_page(browser, server.url)
+        browser.command("Emulation.setVirtualTimePolicy", policy="pause")
+        samples = browser.evaluate("GLctx.getParameter(GLctx.SAMPLES)")
+        check(f"the context draws with 4 samples per pixel ({samples})", samples == 4)
+        for still in GOLDEN_STILLS:
+            path = os.path.join(work, f"still_{still}.png")
+            if not freeze_at(browser, still):
+                check(f"a frame is drawn at {still} s", False)
+                continue
+            screenshot(browser, path)
+            rmse = difference(path, golden(source, still))
+            check(f"the frame at {still} s is the golden frame (RMSE {rmse:.4f})",
+                  rmse < STILL_TOLERANCE)
+        errors = reported_gl_errors(browser)
+        flag = browser.evaluate("GLctx.getError()")
+        check(f"no GL errors ({'; '.join(errors[:3]) or 'none'}; glGetError {flag:#x})",
+              not errors and flag == 0)
+        check("the page says the demo is playing",
+              "Playing" in browser.evaluate("document.getElementById('status').textContent"))
+
+
+def test_full_run(bin_dir, source, work):
+    with Server(bin_dir) as server, Chromium() as browser:
+        open_page(browser, server.url)
+        started = time.monotonic() - (browser.evaluate("performance.now()") -
+                                      browser.evaluate("probe.start")) / 1000
+        for still in (22.5, 37.5):
+            time.sleep(max(0.0, started + still - time.monotonic()))
+            path = os.path.join(work, f"real_time_{still}.png")
+            screenshot(browser, path)
+            rmse = difference(path, golden(source, still))
+            check(f"at about {still} s the frame is the golden one (RMSE {rmse:.4f})",
+                  rmse < STILL_TOLERANCE)
+        ended = wait_until(lambda: exit_status(browser) is not None, started + 60 - time.monotonic())
+        status = exit_status(browser)
+        check(f"the whole sequence plays to its end (status {status})", ended and status == "1")
+        text = browser.evaluate("document.getElementById('status').textContent")
+        check(f"the page says so ({text})", "ended with status 1" in text)
+        errors = reported_gl_errors(browser)
+        check(f"no GL errors over the whole run ({'; '.join(errors[:3]) or 'none'})", not errors)
+
+
+def key_event(browser, kind, key, code, key_code):
+    browser.command("Input.dispatchKeyEvent", type=kind, key=key, code=code,
+                    windowsVirtualKeyCode=key_code, nativeVirtualKeyCode=key_code)
+
+
+def press(browser, key, code, key_code):
+    for kind in ("keyDown", "keyUp"):
+        key_event(browser, kind, key, code, key_code)
+
+
+def test_escape(bin_dir, source, work):
+    with Server(bin_dir) as server, Chromium() as browser:
+        open_page(browser, server.url)
+        wait_until(lambda: frames(browser) > 10, 10)
+        pressed = time.monotonic()
+        press(browser, "Escape", "Escape", 0x1B)
+        ended = wait_until(lambda: exit_status(browser) is not None, 10)
+        took = time.monotonic() - pressed
+        status = exit_status(browser)
+        check(f"Escape ends the run (status {status})", ended and status == "0")
+        check(f"within a second of the key ({took:.2f} s)", took < 1)
+        drawn = frames(browser)
+        time.sleep(0.5)
+        check("no frame is presented after the end", frames(browser) == drawn)
+
+
+def set_page_hidden(browser, hidden):
+    """What the browser does when the tab is put away or brought back, which a headless page
+    never sees: the visibility state changes and the document hears of it."""
+    state = "hidden" if hidden else "visible"
+    browser.evaluate(f"""
+        Object.defineProperty(document, 'hidden', {{value: {str(hidden).lower()}, configurable: true}});
+        Object.defineProperty(document, 'visibilityState', {{value: '{state}', configurable: true}});
+        document.dispatchEvent(new Event('visibilitychange'));""")
+
+
+def test_hide_and_show(bin_dir, source, work):
+    with Server(bin_dir) as server, Chromium() as browser:
+        open_page(browser, server.url)
+        wait_until(lambda: frames(browser) > 10, 10)
+        set_page_hidden(browser, True)
+        time.sleep(0.5)
+        hidden_at = frames(browser)
+        time.sleep(1)
+        stopped = frames(browser) - hidden_at
+        check(f"a hidden page presents no frames ({stopped} in a second)", stopped == 0)
+        set_page_hidden(browser, False)
+        resumed = wait_until(lambda: frames(browser) > hidden_at + 10, 10)
+        check("shown again, it presents frames again", resumed)
+        check("and is still playing", exit_status(browser) is None)
+
+
+def test_missing_data(bin_dir, source, work):
+    """Without the picture, the texture library's placeholder fills the screen at 22.5 s: 2x2
+    texel squares of grey and magenta, each a quarter of the screen's width and height."""
+    folder = os.path.join(work, "page")
+    shutil.copytree(bin_dir, folder, ignore=shutil.ignore_patterns("redezevi.jpg"))
+    with Server(folder) as server, Chromium() as browser:
+        open_page(browser, server.url)
+        browser.command("Emulation.setVirtualTimePolicy", policy="pause")
+        path = os.path.join(work, "placeholder.png")
+        check("a frame is drawn at 22.5 s", freeze_at(browser, 22.5))
+        screenshot(browser, path)
+        grey, magenta = colour_at(path, 80, 60), colour_at(path, 240, 60)
+        check(f"the top left square is grey {grey}", near(grey, (128, 128, 128)))
+        check(f"the one beside it is magenta {magenta}", near(magenta, (255, 0, 255)))
+        check("the demo plays on", exit_status(browser) is None)
+
+
+def test_no_webgl(bin_dir, source, work):
+    with Server(bin_dir) as server, Chromium(switches=["--disable-webgl"]) as browser:
+        browser.command("Page.navigate", url=server.url)
+        ended = wait_until(lambda: exit_status(browser) is not None, 60)
+        status = exit_status(browser)
+        check(f"without WebGL the demo ends (status {status})", ended and status == "0")
+        message = browser.evaluate("document.getElementById('message').textContent")
+        check(f"and the page shows why ({message})",
+              message == "Error: QEV Error:: wglCreateContext failed")
+
+
+def console_lines(browser, prefix):
+    browser.evaluate("0")
+    return [text for text in browser.console_texts() if text.startswith(prefix)]
+
+
+def expect_line(browser, line, timeout=5):
+    return wait_until(lambda: line in console_lines(browser, line.split()[0]), timeout)
+
+
+def move_mouse(browser, x, y, buttons=0):
+    browser.command("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y, buttons=buttons,
+                    button="left" if buttons else "none")
+
+
+def canvas_rect(browser):
+    return browser.evaluate(
+        f"(r => [r.x, r.y, r.width, r.height])(document.querySelector('{CANVAS}').getBoundingClientRect())")
+
+
+def test_input(bin_dir, source, work):
+    """The page is 800x700; in full screen the 640x480 canvas is scaled by 1.25 to 800x600."""
+    with Server(bin_dir) as server, Chromium(width=800, height=700) as browser:
+        open_page(browser, server.url)
+        x, y, width, height = canvas_rect(browser)
+        move_mouse(browser, x + 320, y + 240)
+        check("a mouse move reaches the framework in canvas pixels", expect_line(browser, "mouse 320 240 0"))
+        # One at a time: the program sees only the last key message of a frame.
+        key_event(browser, "keyDown", "a", "KeyA", 0x41)
+        check("a key press reaches it with its virtual-key code", expect_line(browser, "key 65"))
+        key_event(browser, "keyUp", "a", "KeyA", 0x41)
+        check("and its release", expect_line(browser, "key -1"))
+
+        press(browser, "f", "KeyF", 0x46)
+        full_screen = wait_until(lambda: browser.evaluate(
+            "document.fullscreenElement === document.getElementById('display')"), 5)
+        check("F puts the display into full screen", full_screen)
+        browser.evaluate("document.exitFullscreen()")
+        wait_until(lambda: browser.evaluate("document.fullscreenElement === null"), 5)
+        for kind in ("mousePressed", "mouseReleased"):
+            browser.command("Input.dispatchMouseEvent", type=kind, x=x + 10, y=y + 10,
+                            button="left", clickCount=1)
+        full_screen = wait_until(lambda: browser.evaluate(
+            "document.fullscreenElement === document.getElementById('display')"), 5)
+        check("so does a click", full_screen)
+        wait_until(lambda: canvas_rect(browser)[2] == 800, 5)
+        x, y, width, height = canvas_rect(browser)
+        check(f"the canvas is scaled to fit the screen ({width:g}x{height:g} at {x:g},{y:g})",
+              (x, y, width, height) == (0, 50, 800, 600))
+        move_mouse(browser, x + 600, y + 150, buttons=1)
+        check("a move over the scaled canvas is in canvas pixels, with the button held",
+              expect_line(browser, f"mouse 480 120 {0x0001}"))
+
+        press(browser, "Escape", "Escape", 0x1B)
+        ended = wait_until(lambda: exit_status(browser) is not None, 5)
+        check(f"Escape ends it (status {exit_status(browser)})", ended and exit_status(browser) == "0")
+
+
+TESTS = {name[len("test_"):]: test for name, test in globals().items() if name.startswith("test_")}
+
+if __name__ == "__main__":
+    if len(sys.argv) != 4 or sys.argv[1] not in TESTS:
+        sys.exit(f"usage: demo_test.py {'|'.join(TESTS)} BIN_DIR SOURCE_DIR")
+    work = tempfile.mkdtemp(prefix="orvalune-web-")
+    try:
+        TESTS[sys.argv[1]](os.path.realpath(sys.argv[2]), os.path.realpath(sys.argv[3]), work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    sys.exit(1 if failed else 0)
