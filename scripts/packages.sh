@@ -26,4 +26,4 @@ BENCH_PACKAGES=(libbenchmark-dev)
 # The browser build, and the headless browser that its tests and benchmarks drive.
 WEB_PACKAGES=(cmake make emscripten chromium-headless-shell python3 imagemagick)
 # What the end-to-end tests drive the programs with.
-E2E_PACKAGES=(xdotool x11-utils imagemagick icoutils bc)
+E2E_PACKAGES=(xdotool x11-utils imagemagick icoutils bc zip unzip)
