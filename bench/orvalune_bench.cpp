@@ -21,6 +21,7 @@
 #include "c.h"
 #include "offscreen.h"
 #include "qev.h"
+#include "sequence_frames.h"
 #include "table_reporter.h"
 #include "ziz.h"
 
@@ -47,7 +48,6 @@ const phase PHASES[] = {
     {"1: clouds", 5000}, {"2: banner", 15000}, {"3: picture", 22500}, {"4: all three", 30000},
 };
 const phase BLACK_PHASE = {"5: black", 37500};
-const DWORD SEQUENCE_END_MS = 40000;
 
 /* The helper programs, found beside this one. */
 const char *const HELPERS[] = {"orvalune_bench_xor", "orvalune_bench_timer"};
@@ -152,7 +152,7 @@ void demo_frame(benchmark::State &state, DWORD at)
     bool running = true;
     offscreen::set_frame_sink([&](const offscreen::frame &) -> DWORD {
         running = running && state.KeepRunning();
-        return start + (running ? at : SEQUENCE_END_MS);
+        return start + (running ? at : sequence_frames::SEQUENCE_END_MS);
     });
     WinMain(nullptr, nullptr, (LPSTR) "", 0);
     offscreen::set_frame_sink(nullptr);

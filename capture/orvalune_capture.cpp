@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "offscreen.h"
+#include "sequence_frames.h"
 #include "stb_easy_font.h"
 #include "stb_image_write.h"
 
@@ -25,8 +26,7 @@ extern char **environ;
 
 namespace {
 
-const double SEQUENCE_SECONDS = 40;
-const DWORD END_OF_SEQUENCE_MS = 40000;
+const double SEQUENCE_SECONDS = sequence_frames::SEQUENCE_END_MS / 1000.0;
 
 const char USAGE[] =
     "usage: orvalune-capture [--data DIR] MODE\n"
@@ -205,18 +205,6 @@ std::string program_folder()
     return folder_of(path);
 }
 
-/* The frame as top-down RGB, the way image files and ffmpeg take it. */
-void to_rgb(const offscreen::frame &frame, std::vector<unsigned char> &rgb)
-{
-    rgb.resize((size_t)frame.width * frame.height * 3);
-    for (int y = 0; y < frame.height; ++y) {
-        const unsigned char *in = frame.rgba + (size_t)(frame.height - 1 - y) * frame.width * 4;
-        unsigned char *out = rgb.data() + (size_t)y * frame.width * 3;
-        for (int x = 0; x < frame.width; ++x, in += 4, out += 3)
-            memcpy(out, in, 3);
-    }
-}
-
 void write_png(const std::string &path, int width, int height, const std::vector<unsigned char> &rgb)
 {
     if (!stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3))
@@ -368,41 +356,35 @@ int main(int argc, char **argv)
         fail("--data %s: %s", data.c_str(), strerror(errno));
 
     std::vector<DWORD> times = schedule(chosen);
-    size_t next = 0;
     bool progress = isatty(STDERR_FILENO) && times.size() > 1;
     double started = monotonic_seconds();
     std::vector<unsigned char> rgb;
     encoder video;
     contact_sheet sheet;
 
-    DWORD start = GetTickCount();
-    offscreen::set_frame_sink([&](const offscreen::frame &frame) -> DWORD {
-        if (next < times.size() && frame.tick - start == times[next]) {
-            to_rgb(frame, rgb);
-            if (chosen.mode == STILL) {
-                write_png(out, frame.width, frame.height, rgb);
-            } else if (chosen.mode == FRAMES) {
-                char name[32];
-                snprintf(name, sizeof name, "/frame_%05zu.png", next);
-                write_png(out + name, frame.width, frame.height, rgb);
-            } else if (chosen.mode == VIDEO) {
-                if (next == 0)
-                    video.start(out, frame.width, frame.height, chosen.fps);
-                video.write(rgb);
-            } else {
-                sheet.add((int)next, rgb, frame.width, frame.height);
-            }
-            ++next;
-            if (progress)
-                show_progress(next, times.size(), started);
+    auto take = [&](size_t index, const offscreen::frame &frame) {
+        rgb.resize(sequence_frames::rgb_size(frame));
+        sequence_frames::to_top_down_rgb(frame, rgb.data());
+        if (chosen.mode == STILL) {
+            write_png(out, frame.width, frame.height, rgb);
+        } else if (chosen.mode == FRAMES) {
+            char name[32];
+            snprintf(name, sizeof name, "/frame_%05zu.png", index);
+            write_png(out + name, frame.width, frame.height, rgb);
+        } else if (chosen.mode == VIDEO) {
+            if (index == 0)
+                video.start(out, frame.width, frame.height, chosen.fps);
+            video.write(rgb);
+        } else {
+            sheet.add((int)index, rgb, frame.width, frame.height);
         }
-        return start + (next < times.size() ? times[next] : END_OF_SEQUENCE_MS);
-    });
+        if (progress)
+            show_progress(index + 1, times.size(), started);
+    };
+    sequence_frames::outcome played = sequence_frames::play(times, take);
 
-    WinMain(nullptr, nullptr, (LPSTR) "", 0);
-
-    if (next < times.size())
-        fail("the sequence ended after %zu of %zu frames", next, times.size());
+    if (played.taken < times.size())
+        fail("the sequence ended after %zu of %zu frames", played.taken, times.size());
     if (chosen.mode == VIDEO)
         video.finish(out);
     if (chosen.mode == SHEET && !stbi_write_png(out.c_str(), sheet.width, sheet.height, 3,
