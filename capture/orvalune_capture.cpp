@@ -15,12 +15,14 @@
 #include <unistd.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "encoding_pipeline.h"
 #include "offscreen.h"
+#include "png_encoding.h"
 #include "sequence_frames.h"
 #include "stb_easy_font.h"
-#include "stb_image_write.h"
 
 extern char **environ;
 
@@ -38,6 +40,8 @@ const char USAGE[] =
     "                                        a video, encoded by ffmpeg\n"
     "  --sheet FILE.png                      a contact sheet of the sequence\n"
     "Times are seconds from 0 to 40; --fps defaults to 60, --from to 0, --to to 40.\n"
+    "--threads N encodes frames and video on N threads beside the drawing (by default one a\n"
+    "core); the files are the same whatever the number.\n"
     "--data names the folder holding clouds.png, pelk.png and redezevi.jpg (by default the\n"
     "folder of this program); missing files show as the texture library's placeholder.\n";
 
@@ -47,6 +51,7 @@ struct options {
     capture_mode mode = NO_MODE;
     double still = -1, from = 0, to = SEQUENCE_SECONDS;
     int fps = 60;
+    int threads = (int)std::max(1u, std::thread::hardware_concurrency());
     std::string out, data;
 };
 
@@ -71,7 +76,10 @@ const int SHEET_COLUMNS = 4;
     vfprintf(stderr, format, arguments);
     fprintf(stderr, "\n");
     va_end(arguments);
-    exit(2);
+    /* NOTE: an encoding or writing thread may fail while the drawing thread is inside Mesa:
+       no exit handlers may run under it. */
+    fflush(NULL);
+    _exit(2);
 }
 
 double seconds_argument(const char *name, const char *text)
@@ -113,6 +121,12 @@ options parse(int argc, char **argv)
             if (end == value || *end || fps < 1 || fps > 1000)
                 fail("--fps %s: frames per second from 1 to 1000", value);
             chosen.fps = (int)fps;
+        } else if (name == "--threads") {
+            char *end;
+            long threads = strtol(value, &end, 10);
+            if (end == value || *end || threads < 1 || threads > 64)
+                fail("--threads %s: from 1 to 64", value);
+            chosen.threads = (int)threads;
         } else if (name == "--from") {
             chosen.from = seconds_argument("--from", value);
         } else if (name == "--to") {
@@ -207,7 +221,8 @@ std::string program_folder()
 
 void write_png(const std::string &path, int width, int height, const std::vector<unsigned char> &rgb)
 {
-    if (!stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3))
+    std::vector<unsigned char> png;
+    if (!encode_png(rgb.data(), width, height, png) || !write_file(path, png))
         fail("%s: cannot write the image", path.c_str());
 }
 
@@ -321,22 +336,89 @@ struct contact_sheet {
     }
 };
 
-/* Frames done of all, and the rate, on one line that keeps being rewritten. */
-void show_progress(size_t done, size_t total, double started)
-{
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    double elapsed = now.tv_sec + now.tv_nsec / 1e9 - started;
-    fprintf(stderr, "\r%zu/%zu frames, %.1f frames/s ", done, total, elapsed > 0 ? done / elapsed : 0.0);
-    if (done == total)
-        fprintf(stderr, "\n");
-}
-
 double monotonic_seconds()
 {
     timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
     return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+/* Frames done of all, the rate so far and the time left at that rate, on one line that keeps
+   being rewritten. */
+void show_progress(size_t done, size_t total, double started)
+{
+    double elapsed = monotonic_seconds() - started;
+    double rate = elapsed > 0 ? done / elapsed : 0.0;
+    long left = rate > 0 ? lround((total - done) / rate) : 0;
+    fprintf(stderr, "\r%zu/%zu frames, %.1f frames/s, %ld:%02ld left ", done, total, rate, left / 60,
+            left % 60);
+    if (done == total)
+        fprintf(stderr, "\n");
+}
+
+void fail_unless_all_taken(const sequence_frames::outcome &played, size_t wanted)
+{
+    if (played.taken < wanted)
+        fail("the sequence ended after %zu of %zu frames", played.taken, wanted);
+}
+
+/* A still or the contact sheet: one image from a few frames, made on this thread. */
+void capture_image(const options &chosen, const std::string &out, const std::vector<DWORD> &times)
+{
+    std::vector<unsigned char> rgb;
+    contact_sheet sheet;
+    auto take = [&](size_t index, const offscreen::frame &frame) {
+        rgb.resize(sequence_frames::rgb_size(frame));
+        sequence_frames::to_top_down_rgb(frame, rgb.data());
+        if (chosen.mode == STILL)
+            write_png(out, frame.width, frame.height, rgb);
+        else
+            sheet.add((int)index, rgb, frame.width, frame.height);
+    };
+    fail_unless_all_taken(sequence_frames::play(times, take), times.size());
+    if (chosen.mode == SHEET)
+        write_png(out, sheet.width, sheet.height, sheet.image);
+}
+
+void encode_frame_png(const std::vector<unsigned char> &rgb, int width, int height,
+                      std::vector<unsigned char> &png)
+{
+    if (!encode_png(rgb.data(), width, height, png))
+        fail("cannot encode a frame as PNG");
+}
+
+/* Numbered frames or a video: drawn on this thread while earlier frames are encoded and
+   written on others. */
+void capture_sequence(const options &chosen, const std::string &out, const std::vector<DWORD> &times,
+                      double started)
+{
+    bool progress = isatty(STDERR_FILENO);
+    encoder video;
+    auto write = [&](size_t index, const std::vector<unsigned char> &bytes) {
+        if (chosen.mode == VIDEO) {
+            video.write(bytes);
+        } else {
+            char name[32];
+            snprintf(name, sizeof name, "/frame_%05zu.png", index);
+            if (!write_file(out + name, bytes))
+                fail("%s%s: cannot write the image", out.c_str(), name);
+        }
+        if (progress)
+            show_progress(index + 1, times.size(), started);
+    };
+    /* Video goes to ffmpeg as raw RGB: turning the frame top-down is all the encoding here. */
+    encoding_pipeline pipeline(chosen.threads, chosen.mode == VIDEO ? nullptr : encode_frame_png,
+                               write);
+    auto take = [&](size_t index, const offscreen::frame &frame) {
+        if (chosen.mode == VIDEO && index == 0)
+            video.start(out, frame.width, frame.height, chosen.fps);
+        pipeline.submit(frame);
+    };
+    sequence_frames::outcome played = sequence_frames::play(times, take);
+    pipeline.finish();
+    fail_unless_all_taken(played, times.size());
+    if (chosen.mode == VIDEO)
+        video.finish(out);
 }
 
 } // namespace
@@ -356,40 +438,11 @@ int main(int argc, char **argv)
         fail("--data %s: %s", data.c_str(), strerror(errno));
 
     std::vector<DWORD> times = schedule(chosen);
-    bool progress = isatty(STDERR_FILENO) && times.size() > 1;
     double started = monotonic_seconds();
-    std::vector<unsigned char> rgb;
-    encoder video;
-    contact_sheet sheet;
-
-    auto take = [&](size_t index, const offscreen::frame &frame) {
-        rgb.resize(sequence_frames::rgb_size(frame));
-        sequence_frames::to_top_down_rgb(frame, rgb.data());
-        if (chosen.mode == STILL) {
-            write_png(out, frame.width, frame.height, rgb);
-        } else if (chosen.mode == FRAMES) {
-            char name[32];
-            snprintf(name, sizeof name, "/frame_%05zu.png", index);
-            write_png(out + name, frame.width, frame.height, rgb);
-        } else if (chosen.mode == VIDEO) {
-            if (index == 0)
-                video.start(out, frame.width, frame.height, chosen.fps);
-            video.write(rgb);
-        } else {
-            sheet.add((int)index, rgb, frame.width, frame.height);
-        }
-        if (progress)
-            show_progress(index + 1, times.size(), started);
-    };
-    sequence_frames::outcome played = sequence_frames::play(times, take);
-
-    if (played.taken < times.size())
-        fail("the sequence ended after %zu of %zu frames", played.taken, times.size());
-    if (chosen.mode == VIDEO)
-        video.finish(out);
-    if (chosen.mode == SHEET && !stbi_write_png(out.c_str(), sheet.width, sheet.height, 3,
-                                                sheet.image.data(), sheet.width * 3))
-        fail("%s: cannot write the image", out.c_str());
+    if (chosen.mode == STILL || chosen.mode == SHEET)
+        capture_image(chosen, out, times);
+    else
+        capture_sequence(chosen, out, times, started);
     double took = monotonic_seconds() - started;
     if (chosen.mode != STILL)
         printf("%zu frames in %.1f s (%.1f frames/s)\n", times.size(), took, times.size() / took);

@@ -20,8 +20,8 @@ WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 libs
                   wine wine64 xvfb libgl1-mesa-dri)
 # The Linux build and its unit tests.
 LINUX_PACKAGES=(cmake make g++ libgl1-mesa-dev libglu1-mesa-dev libstb-dev libgtest-dev
-                clang libclang-rt-14-dev libosmesa6-dev)
-# The benchmarks.
-BENCH_PACKAGES=(libbenchmark-dev)
+                clang libclang-rt-14-dev libosmesa6-dev libpng-dev)
+# The benchmarks; ffmpeg for the capture's video figure.
+BENCH_PACKAGES=(libbenchmark-dev ffmpeg)
 # What the end-to-end tests drive the programs with.
 E2E_PACKAGES=(xdotool x11-utils imagemagick icoutils bc)
