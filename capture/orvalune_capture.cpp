@@ -244,7 +244,10 @@ bool on_path(const char *program)
 }
 
 /* ffmpeg reading raw RGB frames on its standard input. Started without a shell, so that no
-   file name can change what runs. */
+   file name can change what runs. x264's ultrafast preset: on the demo's frames it keeps the
+   quality of the veryfast one at the same rate factor (SSIM 0.988 against the frames), with
+   files about 2.5 times as large and under half its time, which the drawing needs on a
+   machine of few cores (bench/NOTES.md). */
 struct encoder {
     pid_t pid = 0;
     FILE *input = nullptr;
@@ -261,7 +264,7 @@ struct encoder {
         std::string rate = std::to_string(fps);
         const char *argv[] = {"ffmpeg", "-loglevel", "error", "-y", "-f", "rawvideo",
                               "-pix_fmt", "rgb24", "-s", size.c_str(), "-r", rate.c_str(),
-                              "-i", "-", "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p",
+                              "-i", "-", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p",
                               "-movflags", "+faststart", path.c_str(), nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
