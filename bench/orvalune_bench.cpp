@@ -20,7 +20,9 @@
 
 #include "c.h"
 #include "offscreen.h"
+#include "png_encoding.h"
 #include "qev.h"
+#include "sequence_frames.h"
 #include "table_reporter.h"
 #include "ziz.h"
 
@@ -28,6 +30,8 @@
 #define STBI_ONLY_JPEG
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
 
 extern char **environ;
 
@@ -47,7 +51,6 @@ const phase PHASES[] = {
     {"1: clouds", 5000}, {"2: banner", 15000}, {"3: picture", 22500}, {"4: all three", 30000},
 };
 const phase BLACK_PHASE = {"5: black", 37500};
-const DWORD SEQUENCE_END_MS = 40000;
 
 /* The helper programs, found beside this one. */
 const char *const HELPERS[] = {"orvalune_bench_xor", "orvalune_bench_timer"};
@@ -152,7 +155,7 @@ void demo_frame(benchmark::State &state, DWORD at)
     bool running = true;
     offscreen::set_frame_sink([&](const offscreen::frame &) -> DWORD {
         running = running && state.KeepRunning();
-        return start + (running ? at : SEQUENCE_END_MS);
+        return start + (running ? at : sequence_frames::SEQUENCE_END_MS);
     });
     WinMain(nullptr, nullptr, (LPSTR) "", 0);
     offscreen::set_frame_sink(nullptr);
@@ -173,6 +176,78 @@ std::string frame_name(const phase &p)
     return std::string("demo_frame/") + p.name;
 }
 
+/* A frame of each phase, top-down RGB, as the capture hands them to its PNG encoder. */
+struct rgb_frame {
+    int width, height;
+    std::vector<unsigned char> rgb;
+};
+
+const std::vector<rgb_frame> &phase_frames()
+{
+    static std::vector<rgb_frame> frames = [] {
+        std::vector<rgb_frame> drawn;
+        std::vector<DWORD> times;
+        for (const phase &p : PHASES)
+            times.push_back(p.at);
+        times.push_back(BLACK_PHASE.at);
+        if (chdir(ORVALUNE_DATA) != 0)
+            return drawn;
+        sequence_frames::play(times, [&](size_t, const offscreen::frame &frame) {
+            drawn.push_back({frame.width, frame.height,
+                             std::vector<unsigned char>(sequence_frames::rgb_size(frame))});
+            sequence_frames::to_top_down_rgb(frame, drawn.back().rgb.data());
+        });
+        return drawn;
+    }();
+    return frames;
+}
+
+void append_to_buffer(void *buffer, void *data, int length)
+{
+    auto *bytes = (std::vector<unsigned char> *)buffer;
+    bytes->insert(bytes->end(), (unsigned char *)data, (unsigned char *)data + length);
+}
+
+using png_encoder = void (*)(const rgb_frame &, std::vector<unsigned char> &);
+
+void capture_png(const rgb_frame &frame, std::vector<unsigned char> &png)
+{
+    encode_png(frame.rgb.data(), frame.width, frame.height, png);
+}
+
+void stb_png(const rgb_frame &frame, std::vector<unsigned char> &png)
+{
+    png.clear();
+    stbi_write_png_to_func(append_to_buffer, &png, frame.width, frame.height, 3, frame.rgb.data(),
+                           frame.width * 3);
+}
+
+/* Every phase's frame encoded once an iteration. */
+void png_encoding(benchmark::State &state, png_encoder encode)
+{
+    const std::vector<rgb_frame> &frames = phase_frames();
+    if (frames.size() != std::size(PHASES) + 1)
+        state.SkipWithError("the demo's frames could not be drawn");
+    std::vector<unsigned char> png;
+    for (auto _ : state)
+        for (const rgb_frame &frame : frames) {
+            encode(frame, png);
+            benchmark::DoNotOptimize(png.data());
+        }
+}
+
+/* The average size of a frame's file: one encoding of each phase's frame. */
+double kib_a_frame(png_encoder encode)
+{
+    size_t bytes = 0;
+    std::vector<unsigned char> png;
+    for (const rgb_frame &frame : phase_frames()) {
+        encode(frame, png);
+        bytes += png.size();
+    }
+    return bytes / 1024.0 / phase_frames().size();
+}
+
 /* Registered figure by figure, each next to its baseline, so that they run close in time. */
 void register_benchmarks()
 {
@@ -186,6 +261,8 @@ void register_benchmarks()
         ->UseRealTime();
     for (const phase &p : PHASES)
         benchmark::RegisterBenchmark(frame_name(p).c_str(), demo_frame, p.at)->UseRealTime();
+    benchmark::RegisterBenchmark("png/capture", png_encoding, capture_png)->UseRealTime();
+    benchmark::RegisterBenchmark("png/stb_image_write", png_encoding, stb_png)->UseRealTime();
 }
 
 /* The folder of this program, where the build puts the helpers. */
@@ -238,6 +315,11 @@ int print_table(char *program)
         table::print_row(figure.c_str(), "clear-and-swap frame (phase 5)",
                          fastest.of(frame_name(p)) / black, 2);
     }
+    /* Report only: what counts is the capture's speed, which scripts/bench measures whole. */
+    printf("| PNG encoding of a frame of each phase: libpng, zlib level 1, Up filter (%.0f KiB a "
+           "frame) | stb_image_write, its defaults (%.0f KiB a frame) | %.2fx | report only | - |\n",
+           kib_a_frame(capture_png), kib_a_frame(stb_png),
+           fastest.of("png/capture") / fastest.of("png/stb_image_write"));
 
     bool helpers_ran = true;
     for (const char *helper : HELPERS)

@@ -15,18 +15,20 @@
 #include <unistd.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "encoding_pipeline.h"
 #include "offscreen.h"
+#include "png_encoding.h"
+#include "sequence_frames.h"
 #include "stb_easy_font.h"
-#include "stb_image_write.h"
 
 extern char **environ;
 
 namespace {
 
-const double SEQUENCE_SECONDS = 40;
-const DWORD END_OF_SEQUENCE_MS = 40000;
+const double SEQUENCE_SECONDS = sequence_frames::SEQUENCE_END_MS / 1000.0;
 
 const char USAGE[] =
     "usage: orvalune-capture [--data DIR] MODE\n"
@@ -38,6 +40,8 @@ const char USAGE[] =
     "                                        a video, encoded by ffmpeg\n"
     "  --sheet FILE.png                      a contact sheet of the sequence\n"
     "Times are seconds from 0 to 40; --fps defaults to 60, --from to 0, --to to 40.\n"
+    "--threads N encodes frames and video on N threads beside the drawing (by default one a\n"
+    "core); the files are the same whatever the number.\n"
     "--data names the folder holding clouds.png, pelk.png and redezevi.jpg (by default the\n"
     "folder of this program); missing files show as the texture library's placeholder.\n";
 
@@ -47,6 +51,7 @@ struct options {
     capture_mode mode = NO_MODE;
     double still = -1, from = 0, to = SEQUENCE_SECONDS;
     int fps = 60;
+    int threads = (int)std::max(1u, std::thread::hardware_concurrency());
     std::string out, data;
 };
 
@@ -63,7 +68,7 @@ const sheet_entry SHEET_FRAMES[] = {
 };
 const int SHEET_COLUMNS = 4;
 
-[[noreturn]] void fail(const char *format, ...)
+[[noreturn]] void exit_with_error(const char *format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
@@ -71,7 +76,10 @@ const int SHEET_COLUMNS = 4;
     vfprintf(stderr, format, arguments);
     fprintf(stderr, "\n");
     va_end(arguments);
-    exit(2);
+    /* NOTE: an encoding or writing thread may fail while the drawing thread is inside Mesa:
+       no exit handlers may run under it. */
+    fflush(NULL);
+    _exit(2);
 }
 
 double seconds_argument(const char *name, const char *text)
@@ -80,14 +88,14 @@ double seconds_argument(const char *name, const char *text)
     errno = 0;
     double value = strtod(text, &end);
     if (errno || end == text || *end || !(value >= 0 && value <= SEQUENCE_SECONDS))
-        fail("%s %s: a time in seconds from 0 to %g", name, text, SEQUENCE_SECONDS);
+        exit_with_error("%s %s: a time in seconds from 0 to %g", name, text, SEQUENCE_SECONDS);
     return value;
 }
 
 void set_mode(options &chosen, capture_mode mode)
 {
     if (chosen.mode != NO_MODE && chosen.mode != mode)
-        fail("choose one of --still, --out DIR, --video and --sheet\n%s", USAGE);
+        exit_with_error("choose one of --still, --out DIR, --video and --sheet\n%s", USAGE);
     chosen.mode = mode;
 }
 
@@ -102,7 +110,7 @@ options parse(int argc, char **argv)
             exit(0);
         }
         if (i + 1 >= argc)
-            fail("%s needs a value\n%s", argv[i], USAGE);
+            exit_with_error("%s needs a value\n%s", argv[i], USAGE);
         const char *value = argv[++i];
         if (name == "--still") {
             set_mode(chosen, STILL);
@@ -111,8 +119,14 @@ options parse(int argc, char **argv)
             char *end;
             long fps = strtol(value, &end, 10);
             if (end == value || *end || fps < 1 || fps > 1000)
-                fail("--fps %s: frames per second from 1 to 1000", value);
+                exit_with_error("--fps %s: frames per second from 1 to 1000", value);
             chosen.fps = (int)fps;
+        } else if (name == "--threads") {
+            char *end;
+            long threads = strtol(value, &end, 10);
+            if (end == value || *end || threads < 1 || threads > 64)
+                exit_with_error("--threads %s: from 1 to 64", value);
+            chosen.threads = (int)threads;
         } else if (name == "--from") {
             chosen.from = seconds_argument("--from", value);
         } else if (name == "--to") {
@@ -129,19 +143,19 @@ options parse(int argc, char **argv)
         } else if (name == "--data") {
             chosen.data = value;
         } else {
-            fail("unknown option %s\n%s", argv[i - 1], USAGE);
+            exit_with_error("unknown option %s\n%s", argv[i - 1], USAGE);
         }
     }
     if (chosen.mode == NO_MODE && out_given)
         chosen.mode = FRAMES;
     if (chosen.mode == STILL && !out_given)
-        fail("--still needs --out FILE.png");
+        exit_with_error("--still needs --out FILE.png");
     if (chosen.mode == NO_MODE || chosen.out.empty())
-        fail("nothing to capture\n%s", USAGE);
+        exit_with_error("nothing to capture\n%s", USAGE);
     if ((chosen.mode == VIDEO || chosen.mode == SHEET) && out_given)
-        fail("--out goes with --still or alone (numbered frames)\n%s", USAGE);
+        exit_with_error("--out goes with --still or alone (numbered frames)\n%s", USAGE);
     if ((chosen.mode == FRAMES || chosen.mode == VIDEO) && !(chosen.from < chosen.to))
-        fail("--from %g is not before --to %g", chosen.from, chosen.to);
+        exit_with_error("--from %g is not before --to %g", chosen.from, chosen.to);
     return chosen;
 }
 
@@ -175,7 +189,7 @@ std::string absolute(const std::string &path)
         return path;
     char here[PATH_MAX];
     if (!getcwd(here, sizeof here))
-        fail("cannot tell the current folder: %s", strerror(errno));
+        exit_with_error("cannot tell the current folder: %s", strerror(errno));
     return std::string(here) + "/" + path;
 }
 
@@ -189,9 +203,9 @@ void require_writable_folder(const std::string &folder)
 {
     struct stat info;
     if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-        fail("%s: no such folder", folder.c_str());
+        exit_with_error("%s: no such folder", folder.c_str());
     if (access(folder.c_str(), W_OK) != 0)
-        fail("%s: cannot write there", folder.c_str());
+        exit_with_error("%s: cannot write there", folder.c_str());
 }
 
 /* The folder of this program, where the build puts the data files. */
@@ -205,22 +219,11 @@ std::string program_folder()
     return folder_of(path);
 }
 
-/* The frame as top-down RGB, the way image files and ffmpeg take it. */
-void to_rgb(const offscreen::frame &frame, std::vector<unsigned char> &rgb)
-{
-    rgb.resize((size_t)frame.width * frame.height * 3);
-    for (int y = 0; y < frame.height; ++y) {
-        const unsigned char *in = frame.rgba + (size_t)(frame.height - 1 - y) * frame.width * 4;
-        unsigned char *out = rgb.data() + (size_t)y * frame.width * 3;
-        for (int x = 0; x < frame.width; ++x, in += 4, out += 3)
-            memcpy(out, in, 3);
-    }
-}
-
 void write_png(const std::string &path, int width, int height, const std::vector<unsigned char> &rgb)
 {
-    if (!stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3))
-        fail("%s: cannot write the image", path.c_str());
+    std::vector<unsigned char> png;
+    if (!encode_png(rgb.data(), width, height, png) || !write_file(path, png))
+        exit_with_error("%s: cannot write the image", path.c_str());
 }
 
 bool on_path(const char *program)
@@ -241,7 +244,10 @@ bool on_path(const char *program)
 }
 
 /* ffmpeg reading raw RGB frames on its standard input. Started without a shell, so that no
-   file name can change what runs. */
+   file name can change what runs. x264's ultrafast preset: on the demo's frames it keeps the
+   quality of the veryfast one at the same rate factor (SSIM 0.988 against the frames), with
+   files about 2.5 times as large and under half its time, which the drawing needs on a
+   machine of few cores (bench/NOTES.md). */
 struct encoder {
     pid_t pid = 0;
     FILE *input = nullptr;
@@ -249,16 +255,16 @@ struct encoder {
     void start(const std::string &path, int width, int height, int fps)
     {
         if (!on_path("ffmpeg"))
-            fail("ffmpeg is missing: install it with 'apt-get install ffmpeg', or capture "
+            exit_with_error("ffmpeg is missing: install it with 'apt-get install ffmpeg', or capture "
                  "numbered frames with --out DIR");
         int pipe_ends[2];
         if (pipe(pipe_ends) != 0)
-            fail("cannot start ffmpeg: %s", strerror(errno));
+            exit_with_error("cannot start ffmpeg: %s", strerror(errno));
         std::string size = std::to_string(width) + "x" + std::to_string(height);
         std::string rate = std::to_string(fps);
         const char *argv[] = {"ffmpeg", "-loglevel", "error", "-y", "-f", "rawvideo",
                               "-pix_fmt", "rgb24", "-s", size.c_str(), "-r", rate.c_str(),
-                              "-i", "-", "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p",
+                              "-i", "-", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p",
                               "-movflags", "+faststart", path.c_str(), nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -268,14 +274,14 @@ struct encoder {
         posix_spawn_file_actions_destroy(&actions);
         close(pipe_ends[0]);
         if (error)
-            fail("cannot start ffmpeg: %s", strerror(error));
+            exit_with_error("cannot start ffmpeg: %s", strerror(error));
         input = fdopen(pipe_ends[1], "wb");
     }
 
     void write(const std::vector<unsigned char> &rgb)
     {
         if (fwrite(rgb.data(), 1, rgb.size(), input) != rgb.size())
-            fail("ffmpeg stopped taking frames");
+            exit_with_error("ffmpeg stopped taking frames");
     }
 
     void finish(const std::string &path)
@@ -284,7 +290,7 @@ struct encoder {
         int status = 0;
         waitpid(pid, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            fail("ffmpeg could not make %s", path.c_str());
+            exit_with_error("ffmpeg could not make %s", path.c_str());
     }
 };
 
@@ -333,22 +339,89 @@ struct contact_sheet {
     }
 };
 
-/* Frames done of all, and the rate, on one line that keeps being rewritten. */
-void show_progress(size_t done, size_t total, double started)
-{
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    double elapsed = now.tv_sec + now.tv_nsec / 1e9 - started;
-    fprintf(stderr, "\r%zu/%zu frames, %.1f frames/s ", done, total, elapsed > 0 ? done / elapsed : 0.0);
-    if (done == total)
-        fprintf(stderr, "\n");
-}
-
 double monotonic_seconds()
 {
     timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
     return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+/* Frames done of all, the rate so far and the time left at that rate, on one line that keeps
+   being rewritten. */
+void show_progress(size_t done, size_t total, double started)
+{
+    double elapsed = monotonic_seconds() - started;
+    double rate = elapsed > 0 ? done / elapsed : 0.0;
+    long left = rate > 0 ? lround((total - done) / rate) : 0;
+    fprintf(stderr, "\r%zu/%zu frames, %.1f frames/s, %ld:%02ld left ", done, total, rate, left / 60,
+            left % 60);
+    if (done == total)
+        fprintf(stderr, "\n");
+}
+
+void fail_unless_all_taken(const sequence_frames::outcome &played, size_t wanted)
+{
+    if (played.taken < wanted)
+        exit_with_error("the sequence ended after %zu of %zu frames", played.taken, wanted);
+}
+
+/* A still or the contact sheet: one image from a few frames, made on this thread. */
+void capture_image(const options &chosen, const std::string &out, const std::vector<DWORD> &times)
+{
+    std::vector<unsigned char> rgb;
+    contact_sheet sheet;
+    auto take = [&](size_t index, const offscreen::frame &frame) {
+        rgb.resize(sequence_frames::rgb_size(frame));
+        sequence_frames::to_top_down_rgb(frame, rgb.data());
+        if (chosen.mode == STILL)
+            write_png(out, frame.width, frame.height, rgb);
+        else
+            sheet.add((int)index, rgb, frame.width, frame.height);
+    };
+    fail_unless_all_taken(sequence_frames::play(times, take), times.size());
+    if (chosen.mode == SHEET)
+        write_png(out, sheet.width, sheet.height, sheet.image);
+}
+
+void encode_frame_png(const std::vector<unsigned char> &rgb, int width, int height,
+                      std::vector<unsigned char> &png)
+{
+    if (!encode_png(rgb.data(), width, height, png))
+        exit_with_error("cannot encode a frame as PNG");
+}
+
+/* Numbered frames or a video: drawn on this thread while earlier frames are encoded and
+   written on others. */
+void capture_sequence(const options &chosen, const std::string &out, const std::vector<DWORD> &times,
+                      double started)
+{
+    bool progress = isatty(STDERR_FILENO);
+    encoder video;
+    auto write = [&](size_t index, const std::vector<unsigned char> &bytes) {
+        if (chosen.mode == VIDEO) {
+            video.write(bytes);
+        } else {
+            char name[32];
+            snprintf(name, sizeof name, "/frame_%05zu.png", index);
+            if (!write_file(out + name, bytes))
+                exit_with_error("%s%s: cannot write the image", out.c_str(), name);
+        }
+        if (progress)
+            show_progress(index + 1, times.size(), started);
+    };
+    /* Video goes to ffmpeg as raw RGB: turning the frame top-down is all the encoding here. */
+    encoding_pipeline pipeline(chosen.threads, chosen.mode == VIDEO ? nullptr : encode_frame_png,
+                               write);
+    auto take = [&](size_t index, const offscreen::frame &frame) {
+        if (chosen.mode == VIDEO && index == 0)
+            video.start(out, frame.width, frame.height, chosen.fps);
+        pipeline.submit(frame);
+    };
+    sequence_frames::outcome played = sequence_frames::play(times, take);
+    pipeline.finish();
+    fail_unless_all_taken(played, times.size());
+    if (chosen.mode == VIDEO)
+        video.finish(out);
 }
 
 } // namespace
@@ -365,49 +438,14 @@ int main(int argc, char **argv)
     }
     std::string data = chosen.data.empty() ? program_folder() : chosen.data;
     if (chdir(data.c_str()) != 0)
-        fail("--data %s: %s", data.c_str(), strerror(errno));
+        exit_with_error("--data %s: %s", data.c_str(), strerror(errno));
 
     std::vector<DWORD> times = schedule(chosen);
-    size_t next = 0;
-    bool progress = isatty(STDERR_FILENO) && times.size() > 1;
     double started = monotonic_seconds();
-    std::vector<unsigned char> rgb;
-    encoder video;
-    contact_sheet sheet;
-
-    DWORD start = GetTickCount();
-    offscreen::set_frame_sink([&](const offscreen::frame &frame) -> DWORD {
-        if (next < times.size() && frame.tick - start == times[next]) {
-            to_rgb(frame, rgb);
-            if (chosen.mode == STILL) {
-                write_png(out, frame.width, frame.height, rgb);
-            } else if (chosen.mode == FRAMES) {
-                char name[32];
-                snprintf(name, sizeof name, "/frame_%05zu.png", next);
-                write_png(out + name, frame.width, frame.height, rgb);
-            } else if (chosen.mode == VIDEO) {
-                if (next == 0)
-                    video.start(out, frame.width, frame.height, chosen.fps);
-                video.write(rgb);
-            } else {
-                sheet.add((int)next, rgb, frame.width, frame.height);
-            }
-            ++next;
-            if (progress)
-                show_progress(next, times.size(), started);
-        }
-        return start + (next < times.size() ? times[next] : END_OF_SEQUENCE_MS);
-    });
-
-    WinMain(nullptr, nullptr, (LPSTR) "", 0);
-
-    if (next < times.size())
-        fail("the sequence ended after %zu of %zu frames", next, times.size());
-    if (chosen.mode == VIDEO)
-        video.finish(out);
-    if (chosen.mode == SHEET && !stbi_write_png(out.c_str(), sheet.width, sheet.height, 3,
-                                                sheet.image.data(), sheet.width * 3))
-        fail("%s: cannot write the image", out.c_str());
+    if (chosen.mode == STILL || chosen.mode == SHEET)
+        capture_image(chosen, out, times);
+    else
+        capture_sequence(chosen, out, times, started);
     double took = monotonic_seconds() - started;
     if (chosen.mode != STILL)
         printf("%zu frames in %.1f s (%.1f frames/s)\n", times.size(), took, times.size() / took);

@@ -20,9 +20,9 @@ WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 libs
                   wine wine64 xvfb libgl1-mesa-dri)
 # The Linux build and its unit tests.
 LINUX_PACKAGES=(cmake make g++ libgl1-mesa-dev libglu1-mesa-dev libstb-dev libgtest-dev
-                clang libclang-rt-14-dev libosmesa6-dev)
-# The benchmarks.
-BENCH_PACKAGES=(libbenchmark-dev)
+                clang libclang-rt-14-dev libosmesa6-dev libpng-dev)
+# The benchmarks; ffmpeg for the capture's video figure.
+BENCH_PACKAGES=(libbenchmark-dev ffmpeg)
 # The browser build, and the headless browser that its tests and benchmarks drive.
 WEB_PACKAGES=(cmake make emscripten chromium-headless-shell python3 imagemagick)
 # What the end-to-end tests drive the programs with.

@@ -12,11 +12,10 @@
 #include <vector>
 
 #include "offscreen.h"
+#include "sequence_frames.h"
 #include "stb_image.h"
 
 namespace {
-
-const DWORD END_OF_SEQUENCE_MS = 40000;
 
 struct image {
     int width = 0, height = 0;
@@ -25,31 +24,21 @@ struct image {
     const unsigned char *at(int x, int y) const { return &rgb[((size_t)y * width + x) * 3]; }
 };
 
-/* One run of the demo, keeping the frames drawn at the given times, in ms after its start
-   tick, which is the clock as the run begins. */
+/* One run of the demo, keeping the frames drawn at the given times, in ms after its start. */
 std::map<DWORD, image> capture(std::vector<DWORD> times)
 {
     std::sort(times.begin(), times.end());
     std::map<DWORD, image> frames;
-    size_t next = 0;
-    DWORD start = GetTickCount();
-    offscreen::set_frame_sink([&](const offscreen::frame &frame) -> DWORD {
-        if (next < times.size() && frame.tick - start == times[next]) {
-            image &kept = frames[times[next]];
-            kept.width = frame.width;
-            kept.height = frame.height;
-            kept.rgb.resize((size_t)frame.width * frame.height * 3);
-            for (int y = 0; y < frame.height; ++y)
-                for (int x = 0; x < frame.width; ++x)
-                    memcpy(&kept.rgb[((size_t)y * frame.width + x) * 3],
-                           frame.rgba + ((size_t)(frame.height - 1 - y) * frame.width + x) * 4, 3);
-            ++next;
-        }
-        return start + (next < times.size() ? times[next] : END_OF_SEQUENCE_MS);
-    });
-    EXPECT_EQ(WinMain(nullptr, nullptr, (LPSTR) "", 0), 1);
-    offscreen::set_frame_sink(nullptr);
-    EXPECT_EQ(next, times.size()) << "frames missing";
+    auto take = [&](size_t index, const offscreen::frame &frame) {
+        image &kept = frames[times[index]];
+        kept.width = frame.width;
+        kept.height = frame.height;
+        kept.rgb.resize(sequence_frames::rgb_size(frame));
+        sequence_frames::to_top_down_rgb(frame, kept.rgb.data());
+    };
+    sequence_frames::outcome played = sequence_frames::play(times, take);
+    EXPECT_EQ(played.status, 1);
+    EXPECT_EQ(played.taken, times.size()) << "frames missing";
     return frames;
 }
 
@@ -128,13 +117,9 @@ TEST_F(CaptureTest, FramesMatchTheGoldenFrames)
 TEST_F(CaptureTest, TheFrameIsDrawnWithTheFourSamplesThatTheFrameworkAskedFor)
 {
     GLint samples = -1;
-    DWORD start = GetTickCount();
-    offscreen::set_frame_sink([&](const offscreen::frame &) -> DWORD {
-        glGetIntegerv(GL_SAMPLES, &samples);
-        return start + END_OF_SEQUENCE_MS;
-    });
-    EXPECT_EQ(WinMain(nullptr, nullptr, (LPSTR) "", 0), 1);
-    offscreen::set_frame_sink(nullptr);
+    auto take = [&](size_t, const offscreen::frame &) { glGetIntegerv(GL_SAMPLES, &samples); };
+    sequence_frames::outcome played = sequence_frames::play({0}, take);
+    EXPECT_EQ(played.status, 1);
     EXPECT_EQ(samples, 4);
 }
 
@@ -153,7 +138,7 @@ TEST_F(CaptureTest, TheCloudsCoverTheScreenInPhasesOneAndFour)
 
 TEST_F(CaptureTest, PhaseFiveIsBlack)
 {
-    for (const auto &[clock, frame] : capture(sample_times(35000, 40000, 6)))
+    for (const auto &[clock, frame] : capture(sample_times(35000, sequence_frames::SEQUENCE_END_MS, 6)))
         for (size_t i = 0; i < frame.rgb.size(); ++i)
             ASSERT_EQ(frame.rgb[i], 0) << "at " << clock << " ms, byte " << i;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "offscreen.h"
+#include "sequence_frames.h"
 
 static long allocations;
 
@@ -44,7 +45,8 @@ TEST(FrameAllocation, NoFrameOfAnyPhaseAllocates)
 {
     ASSERT_EQ(chdir(ORVALUNE_DATA), 0);
     const std::vector<DWORD> times = {0, 1000, 9999, 10000, 15000, 20000, 22500,
-                                      25000, 30000, 34999, 35000, 39999, 40000};
+                                      25000, 30000, 34999, 35000, 39999,
+                                      sequence_frames::SEQUENCE_END_MS};
     std::vector<long> per_frame;
     per_frame.reserve(times.size());
     long before_start = allocations, at_frame = 0;

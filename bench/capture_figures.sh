@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The capture figures of the benchmark table: capture_figures.sh BUILD_DIR, where BUILD_DIR is a
+# built Linux build folder. Prints one table row per figure, in the order
+# | Figure | Baseline | Ratio | Target | Met |.
+#
+# Each figure is the whole 40 s sequence at 60 frames per second as a ratio to real time: the
+# drawing alone (orvalune_bench_draw, every frame read back and dropped), which is the ceiling
+# of the other two, then orvalune-capture writing numbered PNG frames and a video. Each program
+# is timed from its launch to its exit, in interleaved rounds, and the fastest run is kept: on
+# a shared machine other work only ever adds time.
+set -euo pipefail
+bin=$(realpath "$1")/bin
+
+RUNS=${RUNS:-3}
+SEQUENCE_SECONDS=40
+FPS=60
+TARGET=2
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# seconds COMMAND...: the wall-clock seconds COMMAND took, its own output dropped.
+seconds() {
+    local start end
+    start=$(date +%s%N)
+    "$@" >/dev/null
+    end=$(date +%s%N)
+    awk -v ns=$((end - start)) 'BEGIN { printf "%.3f", ns / 1e9 }'
+}
+
+fastest() { sort -n | head -n 1; }
+
+draw_times=() png_times=() video_times=()
+for _ in $(seq "$RUNS"); do
+    draw_times+=("$(seconds "$bin/orvalune_bench_draw")")
+    png_times+=("$(seconds "$bin/orvalune-capture" --out "$scratch/frames")")
+    rm -rf "$scratch/frames"
+    video_times+=("$(seconds "$bin/orvalune-capture" --video "$scratch/sequence.mp4")")
+    rm -f "$scratch/sequence.mp4"
+done
+
+# row FIGURE SECONDS TARGET: the figure's speed against real time.
+row() {
+    awk -v figure="$1" -v took="$2" -v target="$3" -v sequence="$SEQUENCE_SECONDS" -v fps="$FPS" 'BEGIN {
+        ratio = sequence / took
+        met = target == "" ? "-" : (ratio >= target ? "yes" : "no")
+        printf "| %s, %d s at %d frames/s (%.0f frames/s) | real time (%d frames/s) | %.2fx | %s | %s |\n",
+               figure, sequence, fps, sequence * fps / took, fps, ratio,
+               target == "" ? "report only" : ">= " target "x", met
+    }'
+}
+
+row "Drawing alone, the ceiling: frames read back and dropped" \
+    "$(printf '%s\n' "${draw_times[@]}" | fastest)" ""
+row "orvalune-capture --out DIR: numbered PNG frames" \
+    "$(printf '%s\n' "${png_times[@]}" | fastest)" "$TARGET"
+row "orvalune-capture --video: x264 through ffmpeg" \
+    "$(printf '%s\n' "${video_times[@]}" | fastest)" "$TARGET"

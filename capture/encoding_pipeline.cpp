@@ -1,0 +1,99 @@
+#include "encoding_pipeline.h"
+
+#include <string.h>
+
+#include <algorithm>
+
+#include "sequence_frames.h"
+
+/* Each encoding thread one frame at work and one waiting, one frame being written and one
+   being drawn: enough to keep every thread busy while the drawing runs ahead. */
+static size_t frames_held(int threads)
+{
+    return 2 * (size_t)threads + 2;
+}
+
+encoding_pipeline::encoding_pipeline(int thread_count, encode_step encode, write_step write)
+    : encode(std::move(encode)), write(std::move(write)),
+      slots(frames_held(std::max(thread_count, 1)))
+{
+    for (int i = 0; i < std::max(thread_count, 1); ++i)
+        threads.emplace_back(&encoding_pipeline::encode_frames, this);
+    threads.emplace_back(&encoding_pipeline::write_frames, this);
+}
+
+encoding_pipeline::~encoding_pipeline()
+{
+    finish();
+}
+
+void encoding_pipeline::submit(const offscreen::frame &frame)
+{
+    std::unique_lock<std::mutex> held(lock);
+    slot &next = slot_of(submitted);
+    changed.wait(held, [&] { return next.stage == FREE; });
+    /* A free slot beyond the last submitted one is no other thread's: it is filled unlocked. */
+    held.unlock();
+    next.width = frame.width;
+    next.height = frame.height;
+    next.rgba.assign(frame.rgba, frame.rgba + (size_t)frame.width * frame.height * 4);
+    held.lock();
+    next.stage = DRAWN;
+    ++submitted;
+    changed.notify_all();
+}
+
+void encoding_pipeline::finish()
+{
+    {
+        std::lock_guard<std::mutex> held(lock);
+        closed = true;
+        changed.notify_all();
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    threads.clear();
+}
+
+/* Takes the oldest drawn frame, turns it top-down and encodes it, until the pipeline is
+   closed and every frame taken. */
+void encoding_pipeline::encode_frames()
+{
+    std::unique_lock<std::mutex> held(lock);
+    for (;;) {
+        changed.wait(held, [&] { return next_to_encode < submitted || closed; });
+        if (next_to_encode == submitted)
+            return;
+        slot &taken = slot_of(next_to_encode++);
+        taken.stage = ENCODING;
+        held.unlock();
+        offscreen::frame drawn = {taken.rgba.data(), taken.width, taken.height, 0};
+        taken.rgb.resize(sequence_frames::rgb_size(drawn));
+        sequence_frames::to_top_down_rgb(drawn, taken.rgb.data());
+        if (encode)
+            encode(taken.rgb, taken.width, taken.height, taken.encoded);
+        held.lock();
+        taken.stage = ENCODED;
+        changed.notify_all();
+    }
+}
+
+/* Writes the frames in order as each one's encoding is done, then frees its slot. */
+void encoding_pipeline::write_frames()
+{
+    std::unique_lock<std::mutex> held(lock);
+    for (;;) {
+        changed.wait(held, [&] {
+            return slot_of(next_to_write).stage == ENCODED || (closed && next_to_write == submitted);
+        });
+        if (next_to_write == submitted)
+            return;
+        slot &done = slot_of(next_to_write);
+        held.unlock();
+        write(next_to_write, encode ? done.encoded : done.rgb);
+        held.lock();
+        done.stage = FREE;
+        ++next_to_write;
+        changed.notify_all();
+    }
+}

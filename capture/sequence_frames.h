@@ -1,0 +1,52 @@
+/* The demo's frames at chosen times of its sequence: one run of its real WinMain on the
+   offscreen back end, with the clock moved straight to each time wanted.
+
+       std::vector<DWORD> times = {5000, 22500};         // ms after the start, ascending
+       std::vector<unsigned char> rgb;
+       sequence_frames::play(times, [&](size_t index, const offscreen::frame &frame) {
+           rgb.resize(sequence_frames::rgb_size(frame));
+           sequence_frames::to_top_down_rgb(frame, rgb.data());
+           ...                                            // the frame at times[index]
+       });
+
+   The demo reads its images from the working directory, as the product does. */
+#ifndef SEQUENCE_FRAMES_H
+#define SEQUENCE_FRAMES_H
+
+#include <windows.h>
+
+#include <functional>
+#include <vector>
+
+#include "offscreen.h"
+
+namespace sequence_frames {
+
+/* The demo draws its last frame at this time after its start, then closes. */
+const DWORD SEQUENCE_END_MS = 40000;
+
+/* Called with each frame wanted, in the order of `times`: the frame's texels last only for the
+   call, during which the demo's GL context is current. */
+using frame_taker = std::function<void(size_t index, const offscreen::frame &frame)>;
+
+struct outcome {
+    int status;   /* what WinMain returned: 1 after the whole sequence */
+    size_t taken; /* frames handed to the taker: fewer than asked when the demo stopped early */
+};
+
+/* Plays the sequence once. The demo draws its first frame at the start and each later one at
+   the next of `times` (ms after the start, ascending, none after SEQUENCE_END_MS) still to
+   come; after the last, the clock moves to the end and the demo closes. Leaves the back end
+   without a sink. */
+outcome play(const std::vector<DWORD> &times, const frame_taker &take);
+
+/* Bytes of the frame as RGB, three a pixel. */
+size_t rgb_size(const offscreen::frame &frame);
+
+/* The frame as RGB, top row first, as image files and video encoders take it, into `rgb`,
+   which holds rgb_size(frame) bytes. */
+void to_top_down_rgb(const offscreen::frame &frame, unsigned char *rgb);
+
+} // namespace sequence_frames
+
+#endif
