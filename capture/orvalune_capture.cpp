@@ -4,6 +4,7 @@
 #include <errno.h>
 #include <limits.h>
 #include <math.h>
+#include <signal.h>
 #include <spawn.h>
 #include <stdarg.h>
 #include <stdio.h>
@@ -276,6 +277,9 @@ struct encoder {
         if (error)
             exit_with_error("cannot start ffmpeg: %s", strerror(error));
         input = fdopen(pipe_ends[1], "wb");
+        /* NOTE: an ffmpeg that dies would otherwise end this program silently at the next
+           write, with SIGPIPE; ignored, the write fails and says so. */
+        signal(SIGPIPE, SIG_IGN);
     }
 
     void write(const std::vector<unsigned char> &rgb)
