@@ -5,7 +5,8 @@
 # Start-up is timed from the launch to the first presented frame, which each program reports on
 # standard error as it happens: the native player through bench/first_swap.cpp, preloaded, and
 # orvalune.exe through Wine's wgl debug channel; the program is stopped there. Both run in turn
-# on one Xvfb, Wine on a warm wineserver, and each figure is a median.
+# on one Xvfb with warm file caches, and each figure is a median. Each Wine launch starts its own
+# wineserver, as a viewer's does: the server ends a few seconds after the last Wine program.
 #
 # Processor time per frame is the user and system time of a run of RUN_SECONDS (the player's
 # first two phases, then SIGTERM) over the frames it presented, against clear_and_swap, the
@@ -54,7 +55,10 @@ first_frame_ms() {
 }
 
 native_ms() { first_frame_ms "first swap" "$linux/bin" env LD_PRELOAD="$shim" ./orvalune; }
-wine_ms() { WINEDEBUG=-all,trace+wgl first_frame_ms wglSwapBuffers "$windows/bin" wine orvalune.exe; }
+wine_ms() {
+    wineserver -k 2>/dev/null || true
+    WINEDEBUG=-all,trace+wgl first_frame_ms wglSwapBuffers "$windows/bin" wine orvalune.exe
+}
 
 startup_row() {
     local native_times=() wine_times=() native wine
@@ -69,7 +73,7 @@ startup_row() {
     native=$(printf '%s\n' "${native_times[@]}" | median)
     wine=$(printf '%s\n' "${wine_times[@]}" | median)
     echo "| Native player start-up to the first presented frame, median of $RUNS ($native ms)" \
-         "| orvalune.exe under Wine, same display ($wine ms)" \
+         "| orvalune.exe under Wine, same display, its wineserver started by the launch ($wine ms)" \
          "| $(ratio "$native" "$wine") | <= ${STARTUP_TARGET}x | $(at_most "$native" "$wine" "$STARTUP_TARGET") |"
 }
 
@@ -99,6 +103,6 @@ cpu_row() {
 }
 
 xvfb_start 640x480
-trap wine_session_end EXIT
+trap 'wine_session_end || true' EXIT
 startup_row
 cpu_row
