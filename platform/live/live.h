@@ -13,9 +13,9 @@
 
    Windows and pixel formats. CreateWindowExA only records the window: the native window is made
    hidden at SetPixelFormat, when its samples are known, and shown by ShowWindow. Format 1 is
-   double-buffered RGBA with depth and stencil and no samples; wglChoosePixelFormatARB asks the
-   driver for the samples requested and offers format 1 + n for the n samples it really gives
-   (nothing when it has none). wglCreateContext makes a compatibility-profile context and
+   double-buffered RGBA with depth and stencil and no samples; wglChoosePixelFormatARB offers
+   format 1 + n for a request of n samples when the driver has such a format, and nothing when
+   it has none. wglCreateContext makes a compatibility-profile context and
    refuses one whose GL_SAMPLES differ from its format's. SwapBuffers waits for the display's
    refresh where the driver can, and otherwise paces itself to 60 frames a second.
 

@@ -34,7 +34,7 @@ struct display_state {
     bool mode_scaled;          /* the display has no such mode */
     SDL_DisplayMode mode;      /* the display's own, when it has it */
     int cursor_count;          /* ShowCursor's counter: the cursor shows from 0 up */
-    std::map<int, int> samples_given; /* by samples asked of the driver */
+    std::map<int, bool> samples_offered; /* whether the driver has formats with that many */
     std::map<HGLRC, context_record> contexts;
     HGLRC current;
     HWND current_window;
@@ -118,25 +118,20 @@ void restore_current_context()
         SDL_GL_MakeCurrent(nullptr, nullptr);
 }
 
-/* What the driver gives for `asked` samples, asked of a hidden window and context of its own;
-   0 when it has no such format. */
-int samples_given(int asked)
+/* Whether the driver has a format with `samples` samples: SDL makes a window only on a format
+   that has at least as many, and wglCreateContext checks the number the context really has.
+   NOTE: a window alone, as a context more would cost a tenth of a second on a software driver. */
+bool driver_has_samples(int samples)
 {
-    auto found = state.samples_given.find(asked);
-    if (found != state.samples_given.end())
+    auto found = state.samples_offered.find(samples);
+    if (found != state.samples_offered.end())
         return found->second;
-    int given = 0;
-    set_gl_attributes(asked);
-    if (SDL_Window *probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)) {
-        if (SDL_GLContext gl = SDL_GL_CreateContext(probe)) {
-            given = current_samples();
-            SDL_GL_DeleteContext(gl);
-        }
+    set_gl_attributes(samples);
+    SDL_Window *probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (probe)
         SDL_DestroyWindow(probe);
-    }
-    restore_current_context();
-    state.samples_given[asked] = given;
-    return given;
+    state.samples_offered[samples] = probe != nullptr;
+    return probe != nullptr;
 }
 
 const char *WINAPI get_extensions_string(HDC)
@@ -164,10 +159,9 @@ BOOL WINAPI choose_pixel_format(HDC, const int *int_attributes, const FLOAT *, U
         return max_formats == 0;
     int format = PLAIN_FORMAT;
     if (sample_buffers && samples > 0) {
-        int given = samples_given(samples);
-        if (given < samples)
+        if (!driver_has_samples(samples))
             return TRUE;
-        format = PLAIN_FORMAT + given;
+        format = PLAIN_FORMAT + samples;
     }
     formats[0] = format;
     *count = 1;
@@ -327,12 +321,7 @@ BOOL WINAPI ShowWindow(HWND handle, int)
     if (!native)
         return FALSE;
     if (state.mode_held && (window->style & WS_POPUP)) {
-        /* NOTE: without a window manager nothing places or sizes a full-screen window. */
-        SDL_Rect bounds;
-        SDL_GetDisplayBounds(0, &bounds);
-        SDL_SetWindowPosition(native->sdl, bounds.x, bounds.y);
         if (native->scaled) {
-            SDL_SetWindowSize(native->sdl, bounds.w, bounds.h);
             SDL_SetWindowFullscreen(native->sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
         } else {
             SDL_SetWindowDisplayMode(native->sdl, &state.mode);
@@ -377,8 +366,20 @@ BOOL WINAPI SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR *)
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
     if (!(window->style & WS_CAPTION))
         flags |= SDL_WINDOW_BORDERLESS;
-    SDL_Window *sdl = SDL_CreateWindow(window->title.c_str(), SDL_WINDOWPOS_UNDEFINED,
-                                       SDL_WINDOWPOS_UNDEFINED, window->width, window->height, flags);
+    /* NOTE: without a window manager nothing places or sizes a full-screen window, so it is
+       made where and as large as it will be; SDL would wait for a move or resize afterwards
+       that nothing answers. */
+    SDL_Rect bounds = {SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, window->width, window->height};
+    if (state.mode_held && (window->style & WS_POPUP)) {
+        SDL_Rect display;
+        SDL_GetDisplayBounds(0, &display);
+        bounds.x = display.x;
+        bounds.y = display.y;
+        if (scaled)
+            bounds.w = display.w, bounds.h = display.h;
+    }
+    SDL_Window *sdl = SDL_CreateWindow(window->title.c_str(), bounds.x, bounds.y, bounds.w,
+                                       bounds.h, flags);
     if (!sdl) {
         fprintf(stderr, "SetPixelFormat: %s\n", SDL_GetError());
         return FALSE;
