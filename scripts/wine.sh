@@ -1,7 +1,8 @@
 # Sourced by the run and test scripts: a Wine prefix per build folder and a private Xvfb.
 #
 #   wine_prefix BUILD_DIR     make (once) and select BUILD_DIR/wineprefix
-#   xvfb_start WIDTHxHEIGHT   start an Xvfb on a free display and point DISPLAY at it
+#   xvfb_start WIDTHxHEIGHT [ARGS]  start an Xvfb on a free display and point DISPLAY at it;
+#                             ARGS go to Xvfb after ours (-extension GLX: a display without GLX)
 #   wine_session_end          end this session's wineserver and Xvfb
 #
 # NOTE: without Managed=N every DestroyWindow of a shown window waits 2 s for a window manager
@@ -25,7 +26,7 @@ wine_prefix() {
 xvfb_start() {
     local displayfile
     displayfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "$1x24" +extension GLX -nolisten tcp 3>"$displayfile" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "$1x24" +extension GLX -nolisten tcp "${@:2}" 3>"$displayfile" 2>/dev/null &
     XVFB_PID=$!
     for _ in $(seq 100); do
         [ -s "$displayfile" ] && break

@@ -150,6 +150,7 @@ typedef struct {
 #define DM_PELSHEIGHT 0x00100000u
 #define CDS_FULLSCREEN 0x00000004u
 #define DISP_CHANGE_SUCCESSFUL 0
+#define DISP_CHANGE_FAILED (-1)
 
 #define PFD_DOUBLEBUFFER 0x00000001u
 #define PFD_DRAW_TO_WINDOW 0x00000004u
@@ -176,9 +177,38 @@ typedef struct {
 #define MK_MBUTTON 0x0010
 #define WA_INACTIVE 0
 #define WA_ACTIVE 1
-#define VK_ESCAPE 0x1B
 #define MB_OK 0x00000000u
 #define IDOK 1
+
+/* Virtual-key codes; letters and digits are their upper-case ASCII codes. */
+#define VK_BACK 0x08
+#define VK_TAB 0x09
+#define VK_RETURN 0x0D
+#define VK_SHIFT 0x10
+#define VK_CONTROL 0x11
+#define VK_MENU 0x12
+#define VK_PAUSE 0x13
+#define VK_CAPITAL 0x14
+#define VK_ESCAPE 0x1B
+#define VK_SPACE 0x20
+#define VK_PRIOR 0x21
+#define VK_NEXT 0x22
+#define VK_END 0x23
+#define VK_HOME 0x24
+#define VK_LEFT 0x25
+#define VK_UP 0x26
+#define VK_RIGHT 0x27
+#define VK_DOWN 0x28
+#define VK_INSERT 0x2D
+#define VK_DELETE 0x2E
+#define VK_NUMPAD0 0x60
+#define VK_MULTIPLY 0x6A
+#define VK_ADD 0x6B
+#define VK_SUBTRACT 0x6D
+#define VK_DECIMAL 0x6E
+#define VK_DIVIDE 0x6F
+#define VK_F1 0x70
+#define VK_F10 0x79
 
 #ifdef __cplusplus
 extern "C" {

@@ -1,0 +1,71 @@
+/* The live back end: the platform as a viewer on Linux sees it.
+
+   A real window, OpenGL context, input and clock on SDL2 with the system's OpenGL (Mesa). The
+   window bookkeeping and the message queue are the desktop module's; this back end makes the
+   native windows and turns their events into the messages of the framework's window procedure.
+
+   Display. ChangeDisplaySettingsA fails only without a display. A mode that the display offers
+   is taken by the next WS_POPUP window shown while the program holds it (full screen), and
+   given back when that window goes, at ChangeDisplaySettingsA(NULL) as the window closes, or at
+   ExitProcess. Where the display has no such mode, the window covers the display at the
+   desktop's mode instead and each frame, drawn at the asked size, is scaled to fit with black
+   bars (mouse positions are given in the frame's pixels all the same).
+
+   Windows and pixel formats. CreateWindowExA only records the window: the native window is made
+   hidden at SetPixelFormat, when its samples are known, and shown by ShowWindow. Format 1 is
+   double-buffered RGBA with depth and stencil and no samples; wglChoosePixelFormatARB offers
+   format 1 + n for a request of n samples when the driver has such a format, and nothing when
+   it has none. wglCreateContext makes a compatibility-profile context and
+   refuses one whose GL_SAMPLES differ from its format's. SwapBuffers waits for the display's
+   refresh where the driver can, and otherwise paces itself to 60 frames a second.
+
+   Messages. Keys (WM_KEYDOWN and WM_KEYUP with virtual-key codes, WM_SYSKEYDOWN and
+   WM_SYSKEYUP with Alt or for F10) and mouse moves (client coordinates, MK_ button flags) are
+   posted; close requests (the window's close button, or SIGINT and SIGTERM for the window
+   shown) and activation (WM_ACTIVATE, high word non-zero while minimised) are sent.
+   WaitMessage sleeps until the next event.
+
+   The rest. GetTickCount and QueryPerformanceCounter read the monotonic clock. The screen saver
+   is left alone until the program switches it off, and given back at ExitProcess. MessageBoxA
+   writes its caption and text to standard error and then shows a box, when it can. ExitProcess
+   gives the display back before the process ends.
+
+   The program's entry is WinMain, called by live_main.cpp's main, which ends the process with
+   its result. Below: what the back end's own files share. */
+#ifndef PLATFORM_LIVE_H
+#define PLATFORM_LIVE_H
+
+#include <SDL.h>
+#include <windows.h>
+
+#include "desktop.h"
+
+namespace live {
+
+/* What hangs on a desktop window once SetPixelFormat has made its native window. */
+struct native_window {
+    SDL_Window *sdl;
+    int samples;  /* of its pixel format */
+    bool scaled;  /* full screen at the desktop's mode, the frame scaled to fit */
+};
+
+/* SDL's video, started on first use; false, with the reason on standard error, without a
+   display. */
+bool video_ready();
+
+/* The window of an SDL window, and the window that ShowWindow last showed; null for none. */
+desktop::window *window_of(Uint32 sdl_window_id);
+desktop::window *shown_window();
+
+/* A point of the native window in the client area's coordinates. */
+POINT client_point(const desktop::window &window, int x, int y);
+
+/* Turns the pending SDL events into messages: the desktop's pump hook. */
+void pump_events();
+
+/* The monotonic clock, in nanoseconds. */
+long long monotonic_ns();
+
+} // namespace live
+
+#endif

@@ -1,0 +1,488 @@
+/* Display mode, native windows, pixel formats, contexts and presentation. */
+#include "live.h"
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <stdio.h>
+#include <string.h>
+#include <time.h>
+
+#include <algorithm>
+#include <map>
+
+#define WGL_SAMPLE_BUFFERS_ARB 0x2041
+#define WGL_SAMPLES_ARB 0x2042
+
+namespace {
+
+/* Format 1 has no samples; format 1 + n has n samples per pixel. */
+const int PLAIN_FORMAT = 1;
+
+/* Presentation never runs faster than this where the display does not say its rate. */
+const int DEFAULT_REFRESH_RATE = 60;
+
+struct context_record {
+    SDL_GLContext gl;
+    GLuint drawn, resolved;   /* a scaled window's framebuffers: the program draws into the first */
+    GLuint renderbuffers[3];
+};
+
+struct display_state {
+    bool video_tried, video;
+    bool mode_held;            /* from ChangeDisplaySettingsA(mode) to ChangeDisplaySettingsA(NULL) */
+    bool mode_scaled;          /* the display has no such mode */
+    SDL_DisplayMode mode;      /* the display's own, when it has it */
+    int cursor_count;          /* ShowCursor's counter: the cursor shows from 0 up */
+    std::map<int, bool> samples_offered; /* whether the driver has formats with that many */
+    std::map<HGLRC, context_record> contexts;
+    HGLRC current;
+    HWND current_window;
+    HWND shown;
+    long long frame_period_ns;
+    long long next_frame_ns;   /* the earliest time of the next presented frame */
+};
+
+display_state state;
+
+live::native_window *native_of(const desktop::window *window)
+{
+    return window ? (live::native_window *)window->native : nullptr;
+}
+
+/* The rectangle of a width x height frame scaled to fit an outer one, centred. */
+SDL_Rect fitted(int width, int height, int outer_width, int outer_height)
+{
+    double scale = std::min((double)outer_width / width, (double)outer_height / height);
+    int fitted_width = (int)(width * scale), fitted_height = (int)(height * scale);
+    return {(outer_width - fitted_width) / 2, (outer_height - fitted_height) / 2, fitted_width,
+            fitted_height};
+}
+
+void forget_window(desktop::window &window)
+{
+    live::native_window *native = native_of(&window);
+    if (state.current_window == window.handle)
+        state.current_window = nullptr;
+    if (state.shown == window.handle)
+        state.shown = nullptr;
+    if (native)
+        SDL_DestroyWindow(native->sdl);
+    delete native;
+}
+
+/* Whether the display offers width x height, into `mode` when it does. NOTE: X displays keep
+   24 bits of colour in 32-bit pixels, which is what Windows calls 32 bits per pixel, so only
+   the size is compared. */
+bool find_display_mode(DWORD width, DWORD height, SDL_DisplayMode *mode)
+{
+    for (int i = 0; i < SDL_GetNumDisplayModes(0); ++i) {
+        SDL_DisplayMode offered;
+        if (SDL_GetDisplayMode(0, i, &offered) == 0 && offered.w == (int)width &&
+            offered.h == (int)height) {
+            *mode = offered;
+            return true;
+        }
+    }
+    return false;
+}
+
+/* The attributes of the next native window and context: those of the pixel formats on offer. */
+void set_gl_attributes(int samples)
+{
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+}
+
+int current_samples()
+{
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    return samples;
+}
+
+/* SDL makes each new context current; the program's own is made current again. */
+void restore_current_context()
+{
+    live::native_window *native = native_of(desktop::find(state.current_window));
+    if (native && state.current)
+        SDL_GL_MakeCurrent(native->sdl, state.contexts[state.current].gl);
+    else
+        SDL_GL_MakeCurrent(nullptr, nullptr);
+}
+
+/* Whether the driver has a format with `samples` samples: SDL makes a window only on a format
+   that has at least as many, and wglCreateContext checks the number the context really has.
+   NOTE: a window alone, as a context more would cost a tenth of a second on a software driver. */
+bool driver_has_samples(int samples)
+{
+    auto found = state.samples_offered.find(samples);
+    if (found != state.samples_offered.end())
+        return found->second;
+    set_gl_attributes(samples);
+    SDL_Window *probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (probe)
+        SDL_DestroyWindow(probe);
+    state.samples_offered[samples] = probe != nullptr;
+    return probe != nullptr;
+}
+
+const char *WINAPI get_extensions_string(HDC)
+{
+    return "WGL_ARB_extensions_string WGL_ARB_pixel_format WGL_ARB_multisample";
+}
+
+BOOL WINAPI get_pixel_format_attributes(HDC, int, int, UINT, const int *, void *)
+{
+    return FALSE;
+}
+
+BOOL WINAPI choose_pixel_format(HDC, const int *int_attributes, const FLOAT *, UINT max_formats,
+                                int *formats, UINT *count)
+{
+    int sample_buffers = 0, samples = 0;
+    for (int i = 0; int_attributes && int_attributes[i]; i += 2) {
+        if (int_attributes[i] == WGL_SAMPLE_BUFFERS_ARB)
+            sample_buffers = int_attributes[i + 1];
+        if (int_attributes[i] == WGL_SAMPLES_ARB)
+            samples = int_attributes[i + 1];
+    }
+    *count = 0;
+    if (max_formats == 0 || !live::video_ready())
+        return max_formats == 0;
+    int format = PLAIN_FORMAT;
+    if (sample_buffers && samples > 0) {
+        if (!driver_has_samples(samples))
+            return TRUE;
+        format = PLAIN_FORMAT + samples;
+    }
+    formats[0] = format;
+    *count = 1;
+    return TRUE;
+}
+
+/* A framebuffer with the format's samples that the program draws into, and a plain one that
+   it is resolved into before scaling. */
+void make_framebuffers(context_record &context, int width, int height, int samples)
+{
+    glGenRenderbuffers(3, context.renderbuffers);
+    glBindRenderbuffer(GL_RENDERBUFFER, context.renderbuffers[0]);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, context.renderbuffers[1]);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, context.renderbuffers[2]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+
+    glGenFramebuffers(1, &context.resolved);
+    glBindFramebuffer(GL_FRAMEBUFFER, context.resolved);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, context.renderbuffers[2]);
+    glGenFramebuffers(1, &context.drawn);
+    glBindFramebuffer(GL_FRAMEBUFFER, context.drawn);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, context.renderbuffers[0]);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, context.renderbuffers[1]);
+}
+
+/* Resolves the frame and scales it onto the window's own framebuffer, with black bars. NOTE:
+   the bars are cleared with the program's scissor test and clear colour set aside and put
+   back, so that its state is as it left it. */
+void present_scaled(const desktop::window &window, const live::native_window &native,
+                    const context_record &context)
+{
+    int width = window.width, height = window.height, outer_width, outer_height;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, context.drawn);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, context.resolved);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, context.resolved);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+
+    GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    GLfloat clear[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_GetDrawableSize(native.sdl, &outer_width, &outer_height);
+    SDL_Rect frame = fitted(width, height, outer_width, outer_height);
+    glBlitFramebuffer(0, 0, width, height, frame.x, frame.y, frame.x + frame.w, frame.y + frame.h,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glClearColor(clear[0], clear[1], clear[2], clear[3]);
+    if (scissor)
+        glEnable(GL_SCISSOR_TEST);
+}
+
+/* Keeps presentation to the display's rate where the driver does not wait for it. */
+void pace_frames()
+{
+    long long now = live::monotonic_ns();
+    if (state.next_frame_ns > now) {
+        long long wait = state.next_frame_ns - now;
+        timespec pause = {(time_t)(wait / 1000000000), (long)(wait % 1000000000)};
+        nanosleep(&pause, nullptr);
+        now = state.next_frame_ns;
+    }
+    state.next_frame_ns = now + state.frame_period_ns;
+}
+
+} // namespace
+
+bool live::video_ready()
+{
+    if (state.video_tried)
+        return state.video;
+    state.video_tried = true;
+    /* NOTE: SDL switches the screen saver off when its video starts; it stays as the user has
+       it until the program asks. The last window's close button is a close request like any
+       other, not the end of the process. Without a display SDL would fall back on drivers that
+       show nothing (offscreen, dummy), and the demo would play unseen: only those that show
+       are tried, unless SDL_VIDEODRIVER names another. */
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    state.video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!state.video) {
+        fprintf(stderr, "No display: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_DisplayMode desktop_mode;
+    int rate = SDL_GetDesktopDisplayMode(0, &desktop_mode) == 0 && desktop_mode.refresh_rate > 0
+                   ? desktop_mode.refresh_rate : DEFAULT_REFRESH_RATE;
+    state.frame_period_ns = 1000000000LL / rate;
+    desktop::set_hooks({live::pump_events, forget_window});
+    return true;
+}
+
+desktop::window *live::window_of(Uint32 sdl_window_id)
+{
+    SDL_Window *sdl = SDL_GetWindowFromID(sdl_window_id);
+    return sdl ? desktop::find((HWND)SDL_GetWindowData(sdl, "desktop")) : nullptr;
+}
+
+desktop::window *live::shown_window()
+{
+    return desktop::find(state.shown);
+}
+
+POINT live::client_point(const desktop::window &window, int x, int y)
+{
+    live::native_window *native = native_of(&window);
+    if (!native || !native->scaled)
+        return {x, y};
+    int outer_width, outer_height;
+    SDL_GetWindowSize(native->sdl, &outer_width, &outer_height);
+    SDL_Rect frame = fitted(window.width, window.height, outer_width, outer_height);
+    return {std::clamp((x - frame.x) * window.width / frame.w, 0, window.width - 1),
+            std::clamp((y - frame.y) * window.height / frame.h, 0, window.height - 1)};
+}
+
+extern "C" {
+
+LONG WINAPI ChangeDisplaySettingsA(DEVMODEA *mode, DWORD)
+{
+    if (!mode) {
+        state.mode_held = false;
+        return DISP_CHANGE_SUCCESSFUL;
+    }
+    if (!live::video_ready())
+        return DISP_CHANGE_FAILED;
+    state.mode_held = true;
+    state.mode_scaled = !find_display_mode(mode->dmPelsWidth, mode->dmPelsHeight, &state.mode);
+    return DISP_CHANGE_SUCCESSFUL;
+}
+
+int WINAPI ShowCursor(BOOL show)
+{
+    state.cursor_count += show ? 1 : -1;
+    if (state.video)
+        SDL_ShowCursor(state.cursor_count >= 0 ? SDL_ENABLE : SDL_DISABLE);
+    return state.cursor_count;
+}
+
+BOOL WINAPI SystemParametersInfoA(UINT action, UINT param, PVOID data, UINT)
+{
+    if (action == SPI_GETSCREENSAVEACTIVE)
+        *(BOOL *)data = !state.video || SDL_IsScreenSaverEnabled();
+    else if (action == SPI_SETSCREENSAVEACTIVE && state.video)
+        param ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+    return TRUE;
+}
+
+/* A WS_POPUP window shown while the program holds a display mode covers the display. */
+BOOL WINAPI ShowWindow(HWND handle, int)
+{
+    desktop::window *window = desktop::find(handle);
+    live::native_window *native = native_of(window);
+    if (!native)
+        return FALSE;
+    if (state.mode_held && (window->style & WS_POPUP)) {
+        if (native->scaled) {
+            SDL_SetWindowFullscreen(native->sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else {
+            SDL_SetWindowDisplayMode(native->sdl, &state.mode);
+            SDL_SetWindowFullscreen(native->sdl, SDL_WINDOW_FULLSCREEN);
+        }
+    }
+    SDL_ShowWindow(native->sdl);
+    state.shown = handle;
+    return FALSE;
+}
+
+BOOL WINAPI SetForegroundWindow(HWND handle)
+{
+    live::native_window *native = native_of(desktop::find(handle));
+    if (native)
+        SDL_RaiseWindow(native->sdl);
+    return native != nullptr;
+}
+
+/* NOTE: without a window manager nothing gives a new window the keyboard; it is asked for. */
+HWND WINAPI SetFocus(HWND handle)
+{
+    live::native_window *native = native_of(desktop::find(handle));
+    if (native)
+        SDL_SetWindowInputFocus(native->sdl);
+    return NULL;
+}
+
+int WINAPI ChoosePixelFormat(HDC, const PIXELFORMATDESCRIPTOR *) { return PLAIN_FORMAT; }
+
+/* The native window is made here, hidden, as its samples must be known before it exists. */
+BOOL WINAPI SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR *)
+{
+    desktop::window *window = desktop::find(dc);
+    if (!window || window->native || format < PLAIN_FORMAT || !live::video_ready())
+        return FALSE;
+    int samples = format - PLAIN_FORMAT;
+    bool scaled = state.mode_held && state.mode_scaled && (window->style & WS_POPUP);
+    /* NOTE: nothing can be scaled onto a multisampled framebuffer: a scaled window's samples
+       are in the framebuffer that the program draws into. */
+    set_gl_attributes(scaled ? 0 : samples);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    if (!(window->style & WS_CAPTION))
+        flags |= SDL_WINDOW_BORDERLESS;
+    /* NOTE: without a window manager nothing places or sizes a full-screen window, so it is
+       made where and as large as it will be; SDL would wait for a move or resize afterwards
+       that nothing answers. */
+    SDL_Rect bounds = {SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, window->width, window->height};
+    if (state.mode_held && (window->style & WS_POPUP)) {
+        SDL_Rect display;
+        SDL_GetDisplayBounds(0, &display);
+        bounds.x = display.x;
+        bounds.y = display.y;
+        if (scaled)
+            bounds.w = display.w, bounds.h = display.h;
+    }
+    SDL_Window *sdl = SDL_CreateWindow(window->title.c_str(), bounds.x, bounds.y, bounds.w,
+                                       bounds.h, flags);
+    if (!sdl) {
+        fprintf(stderr, "SetPixelFormat: %s\n", SDL_GetError());
+        return FALSE;
+    }
+    SDL_SetWindowData(sdl, "desktop", window->handle);
+    window->native = new live::native_window{sdl, samples, scaled};
+    return TRUE;
+}
+
+HGLRC WINAPI wglCreateContext(HDC dc)
+{
+    desktop::window *window = desktop::find(dc);
+    live::native_window *native = native_of(window);
+    if (!native)
+        return NULL;
+    set_gl_attributes(native->scaled ? 0 : native->samples);
+    SDL_GLContext gl = SDL_GL_CreateContext(native->sdl);
+    if (!gl) {
+        fprintf(stderr, "wglCreateContext: %s\n", SDL_GetError());
+        restore_current_context();
+        return NULL;
+    }
+    context_record context = {gl, 0, 0, {0, 0, 0}};
+    if (native->scaled)
+        make_framebuffers(context, window->width, window->height, native->samples);
+    int samples = current_samples();
+    if (samples != native->samples) {
+        fprintf(stderr, "wglCreateContext: %d samples where the format has %d\n", samples,
+                native->samples);
+        SDL_GL_DeleteContext(gl);
+        restore_current_context();
+        return NULL;
+    }
+    HGLRC handle = (HGLRC)desktop::new_handle();
+    state.contexts[handle] = context;
+    restore_current_context();
+    return handle;
+}
+
+BOOL WINAPI wglMakeCurrent(HDC dc, HGLRC handle)
+{
+    state.current = nullptr;
+    state.current_window = nullptr;
+    if (!handle)
+        return SDL_GL_MakeCurrent(nullptr, nullptr) == 0;
+    desktop::window *window = desktop::find(dc);
+    live::native_window *native = native_of(window);
+    auto found = state.contexts.find(handle);
+    if (!native || found == state.contexts.end() || SDL_GL_MakeCurrent(native->sdl, found->second.gl) != 0)
+        return FALSE;
+    const context_record &context = found->second;
+    /* Where the driver cannot wait for the display, SwapBuffers paces itself all the same. */
+    SDL_GL_SetSwapInterval(1);
+    if (native->scaled)
+        glBindFramebuffer(GL_FRAMEBUFFER, context.drawn);
+    state.current = handle;
+    state.current_window = window->handle;
+    return TRUE;
+}
+
+BOOL WINAPI wglDeleteContext(HGLRC handle)
+{
+    auto found = state.contexts.find(handle);
+    if (found == state.contexts.end())
+        return FALSE;
+    SDL_GL_DeleteContext(found->second.gl);
+    state.contexts.erase(found);
+    if (state.current == handle)
+        state.current = nullptr;
+    return TRUE;
+}
+
+PROC WINAPI wglGetProcAddress(LPCSTR name)
+{
+    static const struct {
+        const char *name;
+        void (*entry)(void);
+    } entries[] = {
+        {"wglGetExtensionsStringARB", (void (*)(void))get_extensions_string},
+        {"wglGetPixelFormatAttribivARB", (void (*)(void))get_pixel_format_attributes},
+        {"wglGetPixelFormatAttribfvARB", (void (*)(void))get_pixel_format_attributes},
+        {"wglChoosePixelFormatARB", (void (*)(void))choose_pixel_format},
+    };
+    for (const auto &entry : entries)
+        if (strcmp(entry.name, name) == 0)
+            return (PROC)entry.entry;
+    return NULL;
+}
+
+BOOL WINAPI SwapBuffers(HDC dc)
+{
+    desktop::window *window = desktop::find(dc);
+    live::native_window *native = native_of(window);
+    if (!native || !state.current || state.current_window != window->handle)
+        return FALSE;
+    const context_record &context = state.contexts[state.current];
+    if (native->scaled)
+        present_scaled(*window, *native, context);
+    SDL_GL_SwapWindow(native->sdl);
+    if (native->scaled)
+        glBindFramebuffer(GL_FRAMEBUFFER, context.drawn);
+    pace_frames();
+    return TRUE;
+}
+
+} // extern "C"

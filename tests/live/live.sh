@@ -1,0 +1,180 @@
+#!/usr/bin/env bash
+# The native player and the framework on the live back end, end to end on a private Xvfb:
+# live.sh TEST BIN_DIR SOURCE_DIR, where TEST is one of full_run, escape, close_button,
+# terminate, input, minimise, scaled, setup_failure, no_display, missing_data.
+set -u
+test=$1
+bin=$(realpath "$2")
+source_dir=$(realpath "$3")
+. "$source_dir/tests/e2e/e2e.sh"
+work=$(mktemp -d)
+trap 'wine_session_end; rm -rf "$work"' EXIT
+
+session() { # WIDTHxHEIGHT [Xvfb arguments]
+    xvfb_start "$@" || exit 1
+}
+
+# launch PROGRAM [DIR] [ARGUMENTS]: starts PROGRAM in DIR (the output folder by default) and
+# notes the time; its output goes to $work/stdout and $work/stderr.
+launch() {
+    local program=$1 dir=${2:-$bin}
+    shift $(($# < 2 ? $# : 2))
+    (cd "$dir" && exec "$bin/$program" "$@") >"$work/stdout" 2>"$work/stderr" &
+    pid=$!
+    started=$(date +%s.%N)
+}
+
+since_start() { echo "$(date +%s.%N) - $started" | bc; }
+less() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
+
+# shot_at SECONDS NAME: a screenshot of the whole screen SECONDS after the launch.
+shot_at() {
+    local wait
+    wait=$(echo "$1 - $(since_start)" | bc)
+    less 0 "$wait" && sleep "$wait"
+    import -window root "$work/$2.png"
+}
+
+# wait_for_window TITLE: prints the first shown window of that title once there is one (30 s
+# at most). NOTE: xdotool finds no window whose only title is a UTF-8 one, as SDL's message
+# box has; xwininfo lists every top-level window with its title.
+wait_for_window() {
+    local found
+    for _ in $(seq 300); do
+        found=$(xwininfo -root -children | sed -n "s/^ *\(0x[0-9a-f]*\) \"$1\": .*/\1/p" | head -n 1)
+        [ -n "$found" ] && xwininfo -id "$found" | grep -q IsViewable && echo "$found" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+difference() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed 's/.*(\(.*\)).*/\1/'; }
+colour_at() { convert "$1" -format "%[pixel:p{$2}]" info:; }
+
+expect_exit() { # description expected
+    wait "$pid"
+    expect_status "$1" "$2" $?
+}
+
+# expect_line TEXT: the check program printed that line (within 10 s).
+expect_line() {
+    check "live_check reports \"$1\"" wait_for_text "$work/stdout" "^$1\$" 10
+}
+
+# The demo ends early: SECONDS after its window shows, ENDING ends it within a second.
+ends_early() { # ending-command description
+    session 640x480
+    launch orvalune
+    window=$(wait_for_window 'orvalune\.\.\.') || { check "the demo's window shows" false; return; }
+    sleep 2
+    $1 "$window"
+    local asked
+    asked=$(since_start)
+    expect_exit "$2 ends the run" 0
+    check "within a second ($(echo "$(since_start) - $asked" | bc) s)" less "$(echo "$(since_start) - $asked" | bc)" 1
+}
+
+press_escape() { xdotool key Escape; }
+close_button() { "$bin/close_request" "$1"; }
+terminate() { kill -TERM "$pid"; }
+
+case $test in
+full_run)
+    session 640x480
+    launch orvalune
+    shot_at 22.5 picture
+    shot_at 37.5 black
+    expect_exit "the whole sequence plays to its end" 1
+    for shot in picture:22.5 black:37.5; do
+        rmse=$(difference "$work/${shot%%:*}.png" "$source_dir/tests/golden/frame_${shot#*:}s.png")
+        check "at ${shot#*:} s the screen is the golden frame (RMSE $rmse)" less "$rmse" 0.02
+    done
+    ;;
+escape) ends_early press_escape "Escape" ;;
+close_button) ends_early close_button "the window's close button" ;;
+terminate) ends_early terminate "SIGTERM" ;;
+input)
+    session 640x480
+    launch live_check
+    expect_line "samples 4"
+    xdotool keydown a
+    expect_line "key 65"
+    xdotool keyup a
+    expect_line "key -1"
+    xdotool mousemove 100 200
+    expect_line "mouse 100 200 0"
+    xdotool mousedown 1 mousemove 110 210
+    expect_line "mouse 110 210 1"
+    xdotool mouseup 1 keydown w
+    expect_line "key 87"
+    sleep 0.3
+    check "qev_wait_key_release waits while W is down" test "$(grep -c released "$work/stdout")" = 0
+    xdotool keyup w
+    expect_line "released 1"
+    import -window root "$work/screen.png"
+    colour=$(colour_at "$work/screen.png" 320,240)
+    check "the frame fills the screen in green ($colour)" test "$colour" = "srgb(0,255,0)"
+    xdotool key Escape
+    expect_exit "Escape ends the framework's present loop" 0
+    ;;
+minimise)
+    session 640x480
+    launch live_check "" minimise
+    wait "$pid"
+    status=$?
+    cat "$work/stdout"
+    expect_status "every minimise check" 0 $status
+    ;;
+scaled)
+    # 1024x600 has no 640x480 mode: the frame is scaled to 800x600, with bars of 112 pixels.
+    session 1024x600
+    launch live_check
+    expect_line "samples 4"
+    sleep 0.5
+    import -window root "$work/screen.png"
+    for point in "56,300:srgb(0,0,0)" "968,300:srgb(0,0,0)" "120,10:srgb(0,255,0)" "904,590:srgb(0,255,0)"; do
+        colour=$(colour_at "$work/screen.png" "${point%%:*}")
+        check "at ${point%%:*} the screen is ${point#*:} ($colour)" test "$colour" = "${point#*:}"
+    done
+    xdotool mousemove 512 300
+    expect_line "mouse 320 240 0"
+    xdotool key Escape
+    expect_exit "Escape ends it" 0
+    check "the display keeps its own mode" grep -q "dimensions: *1024x600 pixels" <(xdpyinfo)
+    ;;
+setup_failure)
+    session 640x480 -extension GLX
+    launch orvalune
+    if wait_for_text "$work/stderr" "Error: QEV Error:: SetPixelFormat failed" 30; then
+        box=$(wait_for_window Error)
+        check "the failure shows a message box captioned \"Error\"" test -n "$box"
+        xdotool windowfocus "$box" key Return
+    else
+        check "the failed set-up names its step on standard error" false
+        cat "$work/stderr"
+    fi
+    expect_exit "dismissing the message ends the run" 0
+    ;;
+no_display)
+    DISPLAY=:none WAYLAND_DISPLAY= launch orvalune
+    expect_exit "without a display the run ends" 0
+    check "standard error says why" grep -q "Error: QEV Error:: ChangeDisplaySettings failed" "$work/stderr"
+    ;;
+missing_data)
+    session 640x480
+    mkdir "$work/empty"
+    "$bin/orvalune-capture" --data "$work/empty" --still 22.5 --out "$work/placeholder.png"
+    launch orvalune "$work/empty"
+    shot_at 22.5 picture
+    xdotool key Escape
+    expect_exit "without its images the demo plays" 0
+    rmse=$(difference "$work/picture.png" "$work/placeholder.png")
+    check "at 22.5 s the picture is the placeholder (RMSE $rmse)" less "$rmse" 0.02
+    ;;
+*)
+    echo "unknown test $test" >&2
+    exit 2
+    ;;
+esac
+[ $failed = 0 ] || { echo "stdout:"; cat "$work/stdout"; echo "stderr:"; cat "$work/stderr"; }
+exit $failed

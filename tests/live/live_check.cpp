@@ -1,0 +1,122 @@
+/* The framework on the live back end, as the end-to-end tests drive it (tests/live/live.sh).
+
+   live_check present: opens full screen at 640x480, prints "samples N" (GL_SAMPLES of the
+   context), then presents green frames and prints a line for each change of input that the
+   framework reports: "key N" (qev_last_key), "mouse X Y BUTTONS" (qev_get_mouse). A key-down of
+   W waits in qev_wait_key_release and prints "released" after it. Escape or a close request
+   ends the process with status 0 through the framework's close handling; after 30 s it gives
+   up with status 2.
+
+   live_check minimise: opens windowed, then feeds the window a minimise and, 300 ms later from
+   another thread, a restore, as SDL reports them (a window manager would; an Xvfb has none).
+   Prints "ok: ..." or "FAIL: ..." per check and exits with the number of failures. */
+#include <GL/gl.h>
+#include <SDL.h>
+#include <stdio.h>
+#include <string.h>
+#include <time.h>
+
+#include <thread>
+
+#include "qev.h"
+
+namespace {
+
+const char TITLE[] = "live check";
+int failures;
+
+void check(bool ok, const char *what, double value)
+{
+    printf("%s: %s (%.0f)\n", ok ? "ok" : "FAIL", what, value);
+    failures += !ok;
+}
+
+double seconds(clockid_t clock)
+{
+    timespec now;
+    clock_gettime(clock, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+void present_green()
+{
+    glClearColor(0, 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    qev_present();
+}
+
+void push_window_event(Uint32 window_id, Uint8 what)
+{
+    SDL_Event event;
+    memset(&event, 0, sizeof event);
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = window_id;
+    event.window.event = what;
+    SDL_PushEvent(&event);
+}
+
+int present_and_report()
+{
+    GLint samples = -1;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    printf("samples %d\n", samples);
+    fflush(stdout);
+    int last_key = 0, x = -1, y = -1, buttons = -1;
+    DWORD start = GetTickCount();
+    while (GetTickCount() - start < 30000) {
+        present_green();
+        int key = qev_last_key(), new_x, new_y, new_buttons;
+        qev_get_mouse(&new_x, &new_y, &new_buttons);
+        if (key != last_key)
+            printf("key %d\n", key);
+        if (new_x != x || new_y != y || new_buttons != buttons)
+            printf("mouse %d %d %d\n", new_x, new_y, new_buttons);
+        if (key == 'W' && last_key != 'W') {
+            fflush(stdout);
+            printf("released %d\n", qev_wait_key_release('W'));
+        }
+        last_key = key;
+        x = new_x, y = new_y, buttons = new_buttons;
+        fflush(stdout);
+    }
+    return 2;
+}
+
+/* A minimised window waits in qev_present without using the processor, and presents again
+   once restored. */
+int minimise_and_restore()
+{
+    Uint32 window_id = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    present_green();
+    push_window_event(window_id, SDL_WINDOWEVENT_MINIMIZED);
+    std::thread restorer([&] {
+        SDL_Delay(300);
+        push_window_event(window_id, SDL_WINDOWEVENT_RESTORED);
+    });
+    double wall = seconds(CLOCK_MONOTONIC), cpu = seconds(CLOCK_PROCESS_CPUTIME_ID);
+    present_green();
+    double waited = seconds(CLOCK_MONOTONIC) - wall, used = seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu;
+    restorer.join();
+    check(waited >= 0.25, "minimised, qev_present waits for the restore (ms)", waited * 1000);
+    check(used < 0.1, "while it waits it uses next to no processor time (ms)", used * 1000);
+
+    wall = seconds(CLOCK_MONOTONIC);
+    present_green();
+    present_green();
+    waited = seconds(CLOCK_MONOTONIC) - wall;
+    check(waited < 0.2, "restored, frames are presented again (ms for two)", waited * 1000);
+    qev_close();
+    return failures;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    bool minimise = argc > 1 && strcmp(argv[1], "minimise") == 0;
+    if (!qev_open(640, 480, TITLE, minimise ? 0 : QEV_FULLSCREEN)) {
+        printf("FAIL: %s\n", qev_error_text());
+        return 3;
+    }
+    return minimise ? minimise_and_restore() : present_and_report();
+}
