@@ -1,18 +1,15 @@
 /* Display mode, native windows, pixel formats, contexts and presentation. */
 #include "live.h"
+#include "wgl_arb.h"
 
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <stdio.h>
-#include <string.h>
 #include <time.h>
 
 #include <algorithm>
 #include <map>
-
-#define WGL_SAMPLE_BUFFERS_ARB 0x2041
-#define WGL_SAMPLES_ARB 0x2042
 
 namespace {
 
@@ -134,38 +131,15 @@ bool driver_has_samples(int samples)
     return probe != nullptr;
 }
 
-const char *WINAPI get_extensions_string(HDC)
+/* Format 1 has no samples, format 1 + n has n: what the driver really has, or nothing before
+   there is a display to ask. */
+int offered_format(int samples)
 {
-    return "WGL_ARB_extensions_string WGL_ARB_pixel_format WGL_ARB_multisample";
-}
-
-BOOL WINAPI get_pixel_format_attributes(HDC, int, int, UINT, const int *, void *)
-{
-    return FALSE;
-}
-
-BOOL WINAPI choose_pixel_format(HDC, const int *int_attributes, const FLOAT *, UINT max_formats,
-                                int *formats, UINT *count)
-{
-    int sample_buffers = 0, samples = 0;
-    for (int i = 0; int_attributes && int_attributes[i]; i += 2) {
-        if (int_attributes[i] == WGL_SAMPLE_BUFFERS_ARB)
-            sample_buffers = int_attributes[i + 1];
-        if (int_attributes[i] == WGL_SAMPLES_ARB)
-            samples = int_attributes[i + 1];
-    }
-    *count = 0;
-    if (max_formats == 0 || !live::video_ready())
-        return max_formats == 0;
-    int format = PLAIN_FORMAT;
-    if (sample_buffers && samples > 0) {
-        if (!driver_has_samples(samples))
-            return TRUE;
-        format = PLAIN_FORMAT + samples;
-    }
-    formats[0] = format;
-    *count = 1;
-    return TRUE;
+    if (!live::video_ready())
+        return 0;
+    if (samples == 0)
+        return PLAIN_FORMAT;
+    return driver_has_samples(samples) ? PLAIN_FORMAT + samples : 0;
 }
 
 /* A framebuffer with the format's samples that the program draws into, and a plain one that
@@ -454,19 +428,8 @@ BOOL WINAPI wglDeleteContext(HGLRC handle)
 
 PROC WINAPI wglGetProcAddress(LPCSTR name)
 {
-    static const struct {
-        const char *name;
-        void (*entry)(void);
-    } entries[] = {
-        {"wglGetExtensionsStringARB", (void (*)(void))get_extensions_string},
-        {"wglGetPixelFormatAttribivARB", (void (*)(void))get_pixel_format_attributes},
-        {"wglGetPixelFormatAttribfvARB", (void (*)(void))get_pixel_format_attributes},
-        {"wglChoosePixelFormatARB", (void (*)(void))choose_pixel_format},
-    };
-    for (const auto &entry : entries)
-        if (strcmp(entry.name, name) == 0)
-            return (PROC)entry.entry;
-    return NULL;
+    wgl_arb::set_format_offer(offered_format);
+    return wgl_arb::entry_point(name);
 }
 
 BOOL WINAPI SwapBuffers(HDC dc)

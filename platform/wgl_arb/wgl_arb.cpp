@@ -7,6 +7,16 @@
 
 namespace {
 
+/* The plain format, and the 4-sample one for any request of 1 to 4. */
+int two_formats(int samples)
+{
+    if (samples == 0)
+        return wgl_arb::PLAIN_FORMAT;
+    return samples <= wgl_arb::SAMPLES ? wgl_arb::MULTISAMPLED_FORMAT : 0;
+}
+
+wgl_arb::format_offer offered = two_formats;
+
 const char *WINAPI get_extensions_string(HDC)
 {
     return "WGL_ARB_extensions_string WGL_ARB_pixel_format WGL_ARB_multisample";
@@ -17,7 +27,6 @@ BOOL WINAPI get_pixel_format_attributes(HDC, int, int, UINT, const int *, void *
     return FALSE;
 }
 
-/* The multisampled format for a request of 1 to 4 samples, the plain one for none. */
 BOOL WINAPI choose_pixel_format(HDC, const int *int_attributes, const FLOAT *, UINT max_formats,
                                 int *formats, UINT *count)
 {
@@ -29,14 +38,20 @@ BOOL WINAPI choose_pixel_format(HDC, const int *int_attributes, const FLOAT *, U
             samples = int_attributes[i + 1];
     }
     *count = 0;
-    if (samples > wgl_arb::SAMPLES || max_formats == 0)
-        return TRUE;
-    formats[0] = sample_buffers && samples > 0 ? wgl_arb::MULTISAMPLED_FORMAT : wgl_arb::PLAIN_FORMAT;
-    *count = 1;
+    int format = max_formats > 0 ? offered(sample_buffers && samples > 0 ? samples : 0) : 0;
+    if (format) {
+        formats[0] = format;
+        *count = 1;
+    }
     return TRUE;
 }
 
 } // namespace
+
+void wgl_arb::set_format_offer(format_offer offer)
+{
+    offered = offer;
+}
 
 PROC wgl_arb::entry_point(LPCSTR name)
 {
