@@ -16,43 +16,14 @@ linux=$(realpath "$1")
 windows=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
 . "$here/../scripts/wine.sh"
+. "$here/figures.sh"
 
 RUNS=${RUNS:-7}
 RUN_SECONDS=${RUN_SECONDS:-15}
 STARTUP_TARGET=0.2
 shim=$linux/bench/libfirst_swap.so
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2fx", a / b }'; }
 at_most() { awk -v a="$1" -v b="$2" -v t="$3" 'BEGIN { print (a / b <= t) ? "yes" : "no" }'; }
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-
-# first_frame_ms PATTERN DIR COMMAND...: milliseconds from launching COMMAND in DIR to the first
-# line of its standard error that matches PATTERN.
-first_frame_ms() {
-    local pattern=$1 dir=$2 stamp start program
-    shift 2
-    stamp=$(mktemp)
-    start=$(date +%s%N)
-    # NOTE: grep ends at the first match and the rest is drained, so the program never blocks
-    # on a full pipe before it is stopped.
-    (cd "$dir" && exec "$@") 2> >(grep -q -m 1 "$pattern" && date +%s%N >"$stamp"; cat >/dev/null) &
-    program=$!
-    for _ in $(seq 3000); do
-        [ -s "$stamp" ] && break
-        kill -0 "$program" 2>/dev/null || break
-        sleep 0.01
-    done
-    kill -KILL "$program" 2>/dev/null || true
-    wait "$program" 2>/dev/null || true
-    sleep 0.5
-    if [ ! -s "$stamp" ]; then
-        rm -f "$stamp"
-        echo "$* presented no frame" >&2
-        return 1
-    fi
-    echo $((($(cat "$stamp") - start) / 1000000))
-    rm -f "$stamp"
-}
 
 native_ms() { first_frame_ms "first swap" "$linux/bin" env LD_PRELOAD="$shim" ./orvalune; }
 wine_ms() {

@@ -13,57 +13,33 @@ bin=$build/bin
 baselines=$build/bench
 here=$(dirname "$(realpath "$0")")
 . "$here/../scripts/wine.sh"
+. "$here/figures.sh"
 
 RUNS=${RUNS:-11}
 STARTUP_TARGET=1.3
 SIZE_TARGET_KIB=24
 
 kib() { awk -v b="$1" 'BEGIN { printf "%.1f KiB", b / 1024 }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2fx", a / b }'; }
 at_most() { awk -v a="$1" -v b="$2" 'BEGIN { print (a <= b) ? "yes" : "no" }'; }
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# first_frame_ms EXE: milliseconds from launching EXE (a path, run in its own folder) to its first
-# SwapBuffers call.
-first_frame_ms() {
-    local stamp start program
-    stamp=$(mktemp)
-    start=$(date +%s%N)
-    # NOTE: grep ends at the first match and the rest of the trace is drained, so the program
-    # never blocks on a full pipe before it is stopped.
-    (cd "$(dirname "$1")" && WINEDEBUG=-all,trace+wgl exec wine "$(basename "$1")") \
-        2> >(grep -q -m 1 'wglSwapBuffers' && date +%s%N >"$stamp"; cat >/dev/null) &
-    program=$!
-    for _ in $(seq 3000); do
-        [ -s "$stamp" ] && break
-        kill -0 "$program" 2>/dev/null || break
-        sleep 0.01
-    done
-    kill -KILL "$program" 2>/dev/null || true
-    wait "$program" 2>/dev/null || true
-    # The server finishes its cleanup of the stopped process before the next launch.
-    sleep 0.5
-    if [ ! -s "$stamp" ]; then
-        rm -f "$stamp"
-        echo "$1 presented no frame" >&2
-        return 1
-    fi
-    echo $((($(cat "$stamp") - start) / 1000000))
-    rm -f "$stamp"
+# first_frame_ms_wine EXE: milliseconds from launching EXE (a path, run in its own folder) to its
+# first SwapBuffers call.
+first_frame_ms_wine() {
+    WINEDEBUG=-all,trace+wgl first_frame_ms wglSwapBuffers "$(dirname "$1")" wine "$(basename "$1")"
 }
 
 startup_row() {
     local demo_times=() baseline_times=() demo baseline time
     xvfb_start 640x480
-    trap wine_session_end EXIT
+    trap 'wine_session_end || true' EXIT
     wine_prefix "$build" >/dev/null
     # One launch of each first: the server's own processes and the file cache are then warm.
-    first_frame_ms "$baselines/first_frame.exe" >/dev/null
-    first_frame_ms "$bin/orvalune.exe" >/dev/null
+    first_frame_ms_wine "$baselines/first_frame.exe" >/dev/null
+    first_frame_ms_wine "$bin/orvalune.exe" >/dev/null
     for _ in $(seq "$RUNS"); do
-        time=$(first_frame_ms "$baselines/first_frame.exe")
+        time=$(first_frame_ms_wine "$baselines/first_frame.exe")
         baseline_times+=("$time")
-        time=$(first_frame_ms "$bin/orvalune.exe")
+        time=$(first_frame_ms_wine "$bin/orvalune.exe")
         demo_times+=("$time")
     done
     wine_session_end

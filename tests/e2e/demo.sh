@@ -28,17 +28,6 @@ launch() {
     started=$(date +%s.%N)
 }
 
-since_start() { echo "$(date +%s.%N) - $started" | bc; }
-less() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
-
-# shot_at SECONDS NAME: a screenshot of the whole screen SECONDS after the start.
-shot_at() {
-    local wait
-    wait=$(echo "$1 - $(since_start)" | bc)
-    less 0 "$wait" && sleep "$wait"
-    import -window root "$work/$2.png"
-}
-
 window_titled() { xdotool search --name "^$1\$" >/dev/null; }
 
 # wait_for_window TITLE: until a window of that title is shown (30 s at most).
@@ -49,8 +38,6 @@ wait_for_window() {
     done
     return 1
 }
-mean_of() { convert "$1" -colorspace gray -format "%[fx:mean]" info:; }
-difference() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed 's/.*(\(.*\)).*/\1/'; }
 
 case $test in
 full_run)

@@ -1,5 +1,5 @@
-# Sourced by the end-to-end tests: one Wine session on a private Xvfb, and checks that print one
-# line each and remember a failure.
+# Sourced by the end-to-end tests: one Wine session on a private Xvfb, checks that print one
+# line each and remember a failure, timing and screenshots.
 
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 . "$here/../../scripts/wine.sh"
@@ -30,3 +30,19 @@ wait_for_text() {
     done
     return 1
 }
+
+# Timing and pictures. `started` is the moment the test counts from; `work` a scratch folder.
+since_start() { echo "$(date +%s.%N) - $started" | bc; }
+less() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
+
+# shot_at SECONDS NAME: a screenshot of the whole screen into $work/NAME.png, SECONDS after the
+# start.
+shot_at() {
+    local wait
+    wait=$(echo "$1 - $(since_start)" | bc)
+    less 0 "$wait" && sleep "$wait"
+    import -window root "$work/$2.png"
+}
+
+mean_of() { convert "$1" -colorspace gray -format "%[fx:mean]" info:; }
+difference() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed 's/.*(\(.*\)).*/\1/'; }

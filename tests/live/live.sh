@@ -24,17 +24,6 @@ launch() {
     started=$(date +%s.%N)
 }
 
-since_start() { echo "$(date +%s.%N) - $started" | bc; }
-less() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
-
-# shot_at SECONDS NAME: a screenshot of the whole screen SECONDS after the launch.
-shot_at() {
-    local wait
-    wait=$(echo "$1 - $(since_start)" | bc)
-    less 0 "$wait" && sleep "$wait"
-    import -window root "$work/$2.png"
-}
-
 # wait_for_window TITLE: prints the first shown window of that title once there is one (30 s
 # at most). NOTE: xdotool finds no window whose only title is a UTF-8 one, as SDL's message
 # box has; xwininfo lists every top-level window with its title.
@@ -48,7 +37,6 @@ wait_for_window() {
     return 1
 }
 
-difference() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed 's/.*(\(.*\)).*/\1/'; }
 colour_at() { convert "$1" -format "%[pixel:p{$2}]" info:; }
 
 expect_exit() { # description expected
