@@ -1,10 +1,8 @@
 /* Display mode, native windows, pixel formats, contexts and presentation. */
 #include "live.h"
+#include "resolved_framebuffer.h"
 #include "wgl_arb.h"
 
-#define GL_GLEXT_PROTOTYPES
-#include <GL/gl.h>
-#include <GL/glext.h>
 #include <stdio.h>
 #include <time.h>
 
@@ -21,8 +19,7 @@ const int DEFAULT_REFRESH_RATE = 60;
 
 struct context_record {
     SDL_GLContext gl;
-    GLuint drawn, resolved;   /* a scaled window's framebuffers: the program draws into the first */
-    GLuint renderbuffers[3];
+    resolved_framebuffer scaled; /* a scaled window's: the program draws into it */
 };
 
 struct display_state {
@@ -142,27 +139,6 @@ int offered_format(int samples)
     return driver_has_samples(samples) ? PLAIN_FORMAT + samples : 0;
 }
 
-/* A framebuffer with the format's samples that the program draws into, and a plain one that
-   it is resolved into before scaling. */
-void make_framebuffers(context_record &context, int width, int height, int samples)
-{
-    glGenRenderbuffers(3, context.renderbuffers);
-    glBindRenderbuffer(GL_RENDERBUFFER, context.renderbuffers[0]);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, context.renderbuffers[1]);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, context.renderbuffers[2]);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-
-    glGenFramebuffers(1, &context.resolved);
-    glBindFramebuffer(GL_FRAMEBUFFER, context.resolved);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, context.renderbuffers[2]);
-    glGenFramebuffers(1, &context.drawn);
-    glBindFramebuffer(GL_FRAMEBUFFER, context.drawn);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, context.renderbuffers[0]);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, context.renderbuffers[1]);
-}
-
 /* Resolves the frame and scales it onto the window's own framebuffer, with black bars. NOTE:
    the bars are cleared with the program's scissor test and clear colour set aside and put
    back, so that its state is as it left it. */
@@ -170,10 +146,7 @@ void present_scaled(const desktop::window &window, const live::native_window &na
                     const context_record &context)
 {
     int width = window.width, height = window.height, outer_width, outer_height;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, context.drawn);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, context.resolved);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, context.resolved);
+    resolve_frame(context.scaled);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
 
     GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
@@ -376,11 +349,11 @@ HGLRC WINAPI wglCreateContext(HDC dc)
         restore_current_context();
         return NULL;
     }
-    context_record context = {gl, 0, 0, {0, 0, 0}};
-    if (native->scaled)
-        make_framebuffers(context, window->width, window->height, native->samples);
+    context_record context = {gl, {}};
+    bool drawable = !native->scaled ||
+                    make_resolved_framebuffer(context.scaled, window->width, window->height, native->samples);
     int samples = current_samples();
-    if (samples != native->samples) {
+    if (!drawable || samples != native->samples) {
         fprintf(stderr, "wglCreateContext: %d samples where the format has %d\n", samples,
                 native->samples);
         SDL_GL_DeleteContext(gl);
@@ -408,7 +381,7 @@ BOOL WINAPI wglMakeCurrent(HDC dc, HGLRC handle)
     /* Where the driver cannot wait for the display, SwapBuffers paces itself all the same. */
     SDL_GL_SetSwapInterval(1);
     if (native->scaled)
-        glBindFramebuffer(GL_FRAMEBUFFER, context.drawn);
+        glBindFramebuffer(GL_FRAMEBUFFER, context.scaled.drawn);
     state.current = handle;
     state.current_window = window->handle;
     return TRUE;
@@ -443,7 +416,7 @@ BOOL WINAPI SwapBuffers(HDC dc)
         present_scaled(*window, *native, context);
     SDL_GL_SwapWindow(native->sdl);
     if (native->scaled)
-        glBindFramebuffer(GL_FRAMEBUFFER, context.drawn);
+        glBindFramebuffer(GL_FRAMEBUFFER, context.scaled.drawn);
     pace_frames();
     return TRUE;
 }

@@ -1,11 +1,9 @@
 #include "offscreen.h"
 
 #include "desktop.h"
+#include "resolved_framebuffer.h"
 #include "wgl_arb.h"
 
-#define GL_GLEXT_PROTOTYPES
-#include <GL/gl.h>
-#include <GL/glext.h>
 #include <GL/osmesa.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -32,8 +30,7 @@ struct window_record {
 
 struct context_record {
     OSMesaContext mesa;
-    GLuint multisampled, resolved, renderbuffers[3];
-    int width, height;
+    resolved_framebuffer samples; /* a multisampled window's; its drawn framebuffer 0 otherwise */
 };
 
 struct offscreen_state {
@@ -67,32 +64,6 @@ void forget_window(desktop::window &window)
     if (state.current_window == window.handle)
         state.current_window = nullptr;
     delete (window_record *)window.native;
-}
-
-/* A multisampled framebuffer that the program draws into, and a plain one it resolves to. */
-void make_framebuffers(context_record &context, int width, int height)
-{
-    context.width = width;
-    context.height = height;
-    glGenRenderbuffers(3, context.renderbuffers);
-    glBindRenderbuffer(GL_RENDERBUFFER, context.renderbuffers[0]);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, SAMPLES, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, context.renderbuffers[1]);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, SAMPLES, GL_DEPTH24_STENCIL8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, context.renderbuffers[2]);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-
-    glGenFramebuffers(1, &context.resolved);
-    glBindFramebuffer(GL_FRAMEBUFFER, context.resolved);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, context.renderbuffers[2]);
-    glGenFramebuffers(1, &context.multisampled);
-    glBindFramebuffer(GL_FRAMEBUFFER, context.multisampled);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, context.renderbuffers[0]);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, context.renderbuffers[1]);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        fprintf(stderr, "offscreen: no %d-sample framebuffer of %dx%d\n", SAMPLES, width, height);
-        exit(3);
-    }
 }
 
 /* No native events to pump: the program is the only source of messages. */
@@ -184,7 +155,7 @@ HGLRC WINAPI wglCreateContext(HDC dc)
     if (!mesa)
         return NULL;
     HGLRC context = (HGLRC)desktop::new_handle();
-    state.contexts[context] = {mesa, 0, 0, {0, 0, 0}, 0, 0};
+    state.contexts[context] = {mesa, {}};
     return context;
 }
 
@@ -206,8 +177,12 @@ BOOL WINAPI wglMakeCurrent(HDC dc, HGLRC handle)
         return FALSE;
     /* NOTE: OSMesa reads rows top-down unless told otherwise; GL's bottom-up order is kept. */
     OSMesaPixelStore(OSMESA_Y_UP, 1);
-    if (record.format == MULTISAMPLED_FORMAT && !context.multisampled)
-        make_framebuffers(context, window->width, window->height);
+    if (record.format == MULTISAMPLED_FORMAT && !context.samples.drawn &&
+        !make_resolved_framebuffer(context.samples, window->width, window->height, SAMPLES)) {
+        fprintf(stderr, "offscreen: no %d-sample framebuffer of %dx%d\n", SAMPLES, window->width,
+                window->height);
+        exit(3);
+    }
     state.current = handle;
     state.current_window = (HWND)dc;
     return TRUE;
@@ -238,19 +213,15 @@ BOOL WINAPI SwapBuffers(HDC dc)
     const context_record &context = state.contexts[state.current];
     int width = window->width, height = window->height;
     state.frame.resize((size_t)width * height * 4);
-    if (context.multisampled) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, context.multisampled);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, context.resolved);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, context.resolved);
-    }
+    if (context.samples.drawn)
+        resolve_frame(context.samples);
     GLint alignment;
     glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, state.frame.data());
     glPixelStorei(GL_PACK_ALIGNMENT, alignment);
-    if (context.multisampled)
-        glBindFramebuffer(GL_FRAMEBUFFER, context.multisampled);
+    if (context.samples.drawn)
+        glBindFramebuffer(GL_FRAMEBUFFER, context.samples.drawn);
 
     offscreen::frame presented = {state.frame.data(), width, height, state.tick};
     state.tick = state.sink ? state.sink(presented) : state.tick + 17;

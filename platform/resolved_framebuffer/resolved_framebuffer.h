@@ -1,0 +1,26 @@
+/* A framebuffer with samples that a program draws into, and a plain one of the same size that
+   each frame is resolved into, for the back ends whose window cannot take the samples itself
+   (an OSMesa buffer, a window scaled to the display). Needs the current context of whichever
+   OpenGL the back end links. */
+#ifndef PLATFORM_RESOLVED_FRAMEBUFFER_H
+#define PLATFORM_RESOLVED_FRAMEBUFFER_H
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+struct resolved_framebuffer {
+    GLuint drawn, resolved;    /* 0 until made */
+    GLuint renderbuffers[3];   /* drawn colour and depth-stencil, resolved colour */
+    int width, height;
+};
+
+/* Makes both framebuffers and leaves the drawn one bound; false when the driver cannot make a
+   complete one with that many samples. */
+bool make_resolved_framebuffer(resolved_framebuffer &target, int width, int height, int samples);
+
+/* Resolves what was drawn and leaves the resolved framebuffer bound for reading, the drawn one
+   for drawing. */
+void resolve_frame(const resolved_framebuffer &target);
+
+#endif
