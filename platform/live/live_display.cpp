@@ -128,12 +128,10 @@ bool driver_has_samples(int samples)
     return probe != nullptr;
 }
 
-/* Format 1 has no samples, format 1 + n has n: what the driver really has, or nothing before
-   there is a display to ask. */
+/* Format 1 has no samples, format 1 + n has n: what the driver really has. Offered once the
+   display is up, so there is a driver to ask. */
 int offered_format(int samples)
 {
-    if (!live::video_ready())
-        return 0;
     if (samples == 0)
         return PLAIN_FORMAT;
     return driver_has_samples(samples) ? PLAIN_FORMAT + samples : 0;
@@ -202,6 +200,7 @@ bool live::video_ready()
                    ? desktop_mode.refresh_rate : DEFAULT_REFRESH_RATE;
     state.frame_period_ns = 1000000000LL / rate;
     desktop::set_hooks({live::pump_events, forget_window});
+    wgl_arb::set_format_offer(offered_format);
     return true;
 }
 
@@ -401,7 +400,6 @@ BOOL WINAPI wglDeleteContext(HGLRC handle)
 
 PROC WINAPI wglGetProcAddress(LPCSTR name)
 {
-    wgl_arb::set_format_offer(offered_format);
     return wgl_arb::entry_point(name);
 }
 
