@@ -1,6 +1,7 @@
 # Sourced by the run and test scripts: a Wine prefix per build folder and a private Xvfb.
 #
-#   wine_prefix BUILD_DIR     make (once) and select BUILD_DIR/wineprefix
+#   wine_prefix BUILD_DIR     make (once) and select BUILD_DIR/wineprefix, or a private prefix
+#                             in /tmp where Wine cannot make one there
 #   xvfb_start WIDTHxHEIGHT [ARGS]  start an Xvfb on a free display and point DISPLAY at it;
 #                             ARGS go to Xvfb after ours (-extension GLX: a display without GLX)
 #   wine_session_end          end this session's wineserver and Xvfb
@@ -14,13 +15,29 @@ export WINEDLLOVERRIDES="winedbg.exe=d;mscoree,mshtml="
 export WINEARCH=win64
 
 wine_prefix() {
-    export WINEPREFIX="$(cd "$1" && pwd)/wineprefix"
-    if [ ! -f "$WINEPREFIX/user.reg" ] || ! grep -q '"Managed"="N"' "$WINEPREFIX/user.reg"; then
-        wineboot -i >/dev/null 2>&1 &&
-            wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 &&
-            wineserver -w || { echo "could not make the Wine prefix $WINEPREFIX" >&2; return 1; }
-    fi
+    local build
+    build=$(cd "$1" && pwd)
+    wine_prefix_in "$build/wineprefix" ||
+        wine_prefix_in "/tmp/orvalune-wine-$(id -u)/$(cksum <<<"$build" | cut -d' ' -f1)" ||
+        return 1
     wineserver -p
+}
+
+# wine_prefix_in FOLDER: selects FOLDER as the prefix, made there once. Wine refuses a prefix in a
+# folder that is not the user's own (a checkout on a shared or mounted disk can be such a folder);
+# its own words say why, so they are shown when it fails.
+wine_prefix_in() {
+    export WINEPREFIX=$1
+    grep -qs '"Managed"="N"' "$WINEPREFIX/user.reg" && return 0
+    local said
+    said=$(mktemp)
+    mkdir -p -m 700 "$(dirname "$WINEPREFIX")" &&
+        { wineboot -i && wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f &&
+              wineserver -w; } >"$said" 2>&1 && { rm -f "$said"; return 0; }
+    echo "Wine could not make its prefix $WINEPREFIX:" >&2
+    tail -n 20 "$said" | sed 's/^/    /' >&2
+    rm -f "$said"
+    return 1
 }
 
 xvfb_start() {
