@@ -19,13 +19,13 @@ ensure_packages() {
 WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 libstb-dev
                   wine wine64 xvfb libgl1-mesa-dri)
 # The Linux build and its unit tests.
-LINUX_PACKAGES=(cmake make g++ libgl1-mesa-dev libglu1-mesa-dev libstb-dev libgtest-dev
+LINUX_PACKAGES=(cmake make g++ libgl1-mesa-dev libglu1-mesa-dev libstb-dev libgtest-dev libgmock-dev
                 clang libclang-rt-14-dev libosmesa6-dev libpng-dev)
 # The native player: the Linux build (whose configuration looks for GoogleTest), SDL2, Mesa's
 # OpenGL, and an Xvfb for a machine without a display; xfonts-base gives SDL's message box the
 # X server's core fonts that it draws with.
 PLAYER_PACKAGES=(cmake make g++ libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libstb-dev
-                 libgtest-dev libsdl2-dev xvfb xfonts-base)
+                 libgtest-dev libgmock-dev libsdl2-dev xvfb xfonts-base)
 # What the native player's end-to-end tests add: the close request's X client and its tools.
 LIVE_PACKAGES=("${PLAYER_PACKAGES[@]}" libx11-dev xdotool x11-utils imagemagick bc)
 # The benchmarks; ffmpeg for the capture's video figure.
