@@ -29,12 +29,13 @@ wine_prefix() {
 wine_prefix_in() {
     export WINEPREFIX=$1
     grep -qs '"Managed"="N"' "$WINEPREFIX/user.reg" && return 0
-    local said
+    local said status
     said=$(mktemp)
     mkdir -p -m 700 "$(dirname "$WINEPREFIX")" &&
         { wineboot -i && wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f &&
               wineserver -w; } >"$said" 2>&1 && { rm -f "$said"; return 0; }
-    echo "Wine could not make its prefix $WINEPREFIX:" >&2
+    status=$?
+    echo "Wine could not make its prefix $WINEPREFIX (status $status):" >&2
     tail -n 20 "$said" | sed 's/^/    /' >&2
     rm -f "$said"
     return 1
