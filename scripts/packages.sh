@@ -32,5 +32,6 @@ LIVE_PACKAGES=("${PLAYER_PACKAGES[@]}" libx11-dev xdotool x11-utils imagemagick 
 BENCH_PACKAGES=(libbenchmark-dev ffmpeg)
 # The browser build, and the headless browser that its tests and benchmarks drive.
 WEB_PACKAGES=(cmake make emscripten chromium-headless-shell python3 imagemagick)
-# What the end-to-end tests drive the programs with.
-E2E_PACKAGES=(xdotool x11-utils imagemagick icoutils bc zip unzip)
+# What the end-to-end tests drive the programs with; git lists the sources that the
+# reproducible-build test copies and names the release.
+E2E_PACKAGES=(xdotool x11-utils imagemagick icoutils bc zip unzip git)

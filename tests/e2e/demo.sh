@@ -130,7 +130,7 @@ reproducible)
     done
     ;;
 unpacked)
-    zip=$(cd "$source_dir" && scripts/release | tail -n 1) || { echo "FAIL: scripts/release"; exit 1; }
+    zip=$(cd "$source_dir" && set -o pipefail && scripts/release | tail -n 1) || { echo "FAIL: scripts/release"; exit 1; }
     mkdir "$work/download"
     unzip -q "$source_dir/$zip" -d "$work/download"
     folder=$(echo "$work/download"/orvalune-*)
