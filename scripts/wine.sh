@@ -8,7 +8,9 @@
 #
 # NOTE: without Managed=N every DestroyWindow of a shown window waits 2 s for a window manager
 # that an Xvfb does not have. winedbg is disabled so that a crash ends the program (status 5)
-# instead of waiting in a debugger dialog.
+# instead of waiting in a debugger dialog. The Xvfb runs with -noreset: by default it resets when
+# its last client leaves, and a program that connects during that reset (while a test's xwininfo
+# has just looked for its window, say) finds no display.
 
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="winedbg.exe=d;mscoree,mshtml="
@@ -44,7 +46,7 @@ wine_prefix_in() {
 xvfb_start() {
     local displayfile
     displayfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "$1x24" +extension GLX -nolisten tcp "${@:2}" 3>"$displayfile" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "$1x24" +extension GLX -nolisten tcp -noreset "${@:2}" 3>"$displayfile" 2>/dev/null &
     XVFB_PID=$!
     for _ in $(seq 100); do
         [ -s "$displayfile" ] && break
