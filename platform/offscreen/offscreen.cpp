@@ -195,6 +195,8 @@ BOOL WINAPI wglDeleteContext(HGLRC handle)
         return FALSE;
     OSMesaDestroyContext(found->second.mesa);
     state.contexts.erase(found);
+    if (state.current == handle)
+        state.current = nullptr;
     return TRUE;
 }
 
