@@ -22,12 +22,18 @@ bool make_resolved_framebuffer(resolved_framebuffer &target, int width, int heig
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
+/* NOTE: a blit is clipped by the scissor test, so the program's is set aside for it: the whole
+   frame is resolved whatever part of it the program last drew. */
 void resolve_frame(const resolved_framebuffer &target)
 {
+    GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.drawn);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.resolved);
     glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (scissor)
+        glEnable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.resolved);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.drawn);
 }

@@ -25,14 +25,15 @@
 #include <emscripten/html5.h>
 #include <stdio.h>
 
-#include "desktop.h"
-#include "wgl_arb.h"
+#include "back_end.h"
 
 namespace {
 
+/* Browsers give WebGL's antialiasing with this many samples. */
+const int SAMPLES = 4;
+
 /* What this back end hangs on a desktop window: the canvas is made with the pixel format. */
 struct canvas_window {
-    int format;
     bool shown;
     char selector[32]; /* "#window-N", the canvas's element as html5.h finds it */
 };
@@ -40,12 +41,15 @@ struct canvas_window {
 struct web_state {
     HWND focus;             /* receives the keys */
     HWND foreground;        /* receives the activation */
-    int cursor_count;       /* ShowCursor's: the cursor is hidden over the display below 0 */
     EGLDisplay display;
+    bool context_made;      /* the emulation keeps one context at a time */
+};
+
+/* A WebGL context and the canvas it draws on. */
+struct context_record {
+    EGLContext egl;
     EGLSurface surface;
-    HGLRC context;          /* the emulation keeps one context at a time */
-    HWND context_window;    /* the window whose canvas the context draws on */
-    HGLRC current;
+    HWND window;
 };
 
 web_state state;
@@ -176,10 +180,26 @@ void forget_window(desktop::window &window)
     delete canvas;
 }
 
-/* No native events to pump: the page's handlers post input as it comes. */
-struct hook_installer {
-    hook_installer() { desktop::set_hooks({nullptr, forget_window}); }
-} installer;
+void show_cursor(bool shown)
+{
+    set_cursor_hidden(!shown);
+}
+
+bool offers_samples(int samples)
+{
+    return samples == 0 || samples == SAMPLES;
+}
+
+/* The window's canvas is made here, once its format is known. */
+bool make_canvas_window(desktop::window &window, int)
+{
+    canvas_window *canvas = new canvas_window{false, {}};
+    snprintf(canvas->selector, sizeof canvas->selector, "#window-%d", id_of(window.handle));
+    window.native = canvas;
+    make_canvas(id_of(window.handle), window.width, window.height);
+    emscripten_set_mousemove_callback(canvas->selector, window.handle, EM_FALSE, on_mouse_move);
+    return true;
+}
 
 bool initialise_egl()
 {
@@ -192,7 +212,67 @@ bool initialise_egl()
     return true;
 }
 
+/* Null when the browser has no WebGL, or while another context exists. NOTE: a context whose
+   surface cannot be made would draw nowhere: it is no context. */
+void *create_context(desktop::window &window, int samples)
+{
+    if (state.context_made || !initialise_egl())
+        return nullptr;
+    const EGLint config_attributes[] = {EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8,
+                                        EGL_DEPTH_SIZE, 24, EGL_STENCIL_SIZE, 8,
+                                        EGL_SAMPLE_BUFFERS, samples ? 1 : 0, EGL_SAMPLES, samples,
+                                        EGL_NONE};
+    const EGLint context_attributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    EGLConfig config;
+    EGLint count = 0;
+    if (!eglChooseConfig(state.display, config_attributes, &config, 1, &count) || count < 1)
+        return nullptr;
+    select_canvas(id_of(window.handle));
+    EGLContext context = eglCreateContext(state.display, config, EGL_NO_CONTEXT, context_attributes);
+    if (context == EGL_NO_CONTEXT)
+        return nullptr;
+    EGLSurface surface = eglCreateWindowSurface(state.display, config, 0, nullptr);
+    if (surface == EGL_NO_SURFACE) {
+        eglDestroyContext(state.display, context);
+        return nullptr;
+    }
+    state.context_made = true;
+    return new context_record{context, surface, window.handle};
+}
+
+/* A context draws only on the canvas it was made on. */
+bool make_current(desktop::window *window, void *native)
+{
+    if (!window)
+        return eglMakeCurrent(state.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    const context_record &context = *(const context_record *)native;
+    return window->handle == context.window &&
+           eglMakeCurrent(state.display, context.surface, context.surface, context.egl);
+}
+
+/* The browser shows a WebGL frame once the program gives control back. */
+bool present(desktop::window &, void *)
+{
+    wait_for_animation_frame();
+    return true;
+}
+
+void delete_context(void *native)
+{
+    context_record *context = (context_record *)native;
+    eglDestroySurface(state.display, context->surface);
+    eglDestroyContext(state.display, context->egl);
+    state.context_made = false;
+    delete context;
+}
+
 } // namespace
+
+/* No native events to pump: the page's handlers post input as it comes. */
+const platform::back_end platform::this_back_end = {
+    nullptr, forget_window, show_cursor,
+    offers_samples, make_canvas_window, create_context, make_current, present, delete_context,
+};
 
 extern "C" {
 
@@ -231,13 +311,6 @@ LONG WINAPI ChangeDisplaySettingsA(DEVMODEA *mode, DWORD)
     else
         set_display_size(0, 0);
     return DISP_CHANGE_SUCCESSFUL;
-}
-
-int WINAPI ShowCursor(BOOL show)
-{
-    state.cursor_count += show ? 1 : -1;
-    set_cursor_hidden(state.cursor_count < 0);
-    return state.cursor_count;
 }
 
 BOOL WINAPI SystemParametersInfoA(UINT action, UINT, PVOID data, UINT)
@@ -286,90 +359,6 @@ int WINAPI MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT)
 {
     show_message(caption ? caption : "Error", text ? text : "");
     return IDOK;
-}
-
-int WINAPI ChoosePixelFormat(HDC, const PIXELFORMATDESCRIPTOR *) { return wgl_arb::PLAIN_FORMAT; }
-
-/* The window's canvas is made here, once its format is known. */
-BOOL WINAPI SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR *)
-{
-    desktop::window *window = desktop::find(dc);
-    if (!window || window->native ||
-        (format != wgl_arb::PLAIN_FORMAT && format != wgl_arb::MULTISAMPLED_FORMAT))
-        return FALSE;
-    canvas_window *canvas = new canvas_window{format, false, {}};
-    snprintf(canvas->selector, sizeof canvas->selector, "#window-%d", id_of(window->handle));
-    window->native = canvas;
-    make_canvas(id_of(window->handle), window->width, window->height);
-    emscripten_set_mousemove_callback(canvas->selector, window->handle, EM_FALSE, on_mouse_move);
-    return TRUE;
-}
-
-/* Null when the browser has no WebGL, or while another context exists. */
-HGLRC WINAPI wglCreateContext(HDC dc)
-{
-    desktop::window *window = desktop::find(dc);
-    canvas_window *canvas = canvas_of(window);
-    if (!canvas || state.context || !initialise_egl())
-        return NULL;
-    EGLint samples = canvas->format == wgl_arb::MULTISAMPLED_FORMAT ? wgl_arb::SAMPLES : 0;
-    const EGLint config_attributes[] = {EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8,
-                                        EGL_DEPTH_SIZE, 24, EGL_STENCIL_SIZE, 8,
-                                        EGL_SAMPLE_BUFFERS, samples ? 1 : 0, EGL_SAMPLES, samples,
-                                        EGL_NONE};
-    const EGLint context_attributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
-    EGLConfig config;
-    EGLint count = 0;
-    if (!eglChooseConfig(state.display, config_attributes, &config, 1, &count) || count < 1)
-        return NULL;
-    select_canvas(id_of(window->handle));
-    EGLContext context = eglCreateContext(state.display, config, EGL_NO_CONTEXT, context_attributes);
-    if (context == EGL_NO_CONTEXT)
-        return NULL;
-    state.surface = eglCreateWindowSurface(state.display, config, 0, nullptr);
-    state.context = (HGLRC)context;
-    state.context_window = window->handle;
-    return state.context;
-}
-
-/* A context draws only on the canvas it was made on. */
-BOOL WINAPI wglMakeCurrent(HDC dc, HGLRC context)
-{
-    if (!context) {
-        state.current = NULL;
-        return eglMakeCurrent(state.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    }
-    if (context != state.context || (HWND)dc != state.context_window ||
-        !eglMakeCurrent(state.display, state.surface, state.surface, (EGLContext)context))
-        return FALSE;
-    state.current = context;
-    return TRUE;
-}
-
-BOOL WINAPI wglDeleteContext(HGLRC context)
-{
-    if (!context || context != state.context)
-        return FALSE;
-    if (state.current == context)
-        wglMakeCurrent(NULL, NULL);
-    eglDestroyContext(state.display, (EGLContext)context);
-    state.context = NULL;
-    state.context_window = nullptr;
-    return TRUE;
-}
-
-PROC WINAPI wglGetProcAddress(LPCSTR name)
-{
-    return wgl_arb::entry_point(name);
-}
-
-/* The browser shows a WebGL frame once the program gives control back. */
-BOOL WINAPI SwapBuffers(HDC dc)
-{
-    if (!state.current || (HWND)dc != state.context_window)
-        return FALSE;
-    wait_for_animation_frame();
-    return TRUE;
 }
 
 } // extern "C"

@@ -12,12 +12,12 @@
    bars (mouse positions are given in the frame's pixels all the same).
 
    Windows and pixel formats. CreateWindowExA only records the window: the native window is made
-   hidden at SetPixelFormat, when its samples are known, and shown by ShowWindow. Format 1 is
-   double-buffered RGBA with depth and stencil and no samples; wglChoosePixelFormatARB offers
-   format 1 + n for a request of n samples when the driver has such a format, and nothing when
-   it has none. wglCreateContext makes a compatibility-profile context and
-   refuses one whose GL_SAMPLES differ from its format's. SwapBuffers waits for the display's
-   refresh where the driver can, and otherwise paces itself to 60 frames a second.
+   hidden at SetPixelFormat, when its samples are known, and shown by ShowWindow. Every format
+   is double-buffered RGBA with depth and stencil; those with samples are offered where the
+   driver has them. wglCreateContext makes a compatibility-profile context and refuses one
+   whose GL_SAMPLES differ from its format's. SwapBuffers waits for the display's refresh
+   where the driver can; where it cannot, frames are paced to the refresh rate of the mode
+   shown (frame_pacing.h).
 
    Messages. Keys (WM_KEYDOWN and WM_KEYUP with virtual-key codes, WM_SYSKEYDOWN and
    WM_SYSKEYUP with Alt or for F10) and mouse moves (client coordinates, MK_ button flags) are

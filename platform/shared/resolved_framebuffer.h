@@ -19,8 +19,8 @@ struct resolved_framebuffer {
    complete one with that many samples. */
 bool make_resolved_framebuffer(resolved_framebuffer &target, int width, int height, int samples);
 
-/* Resolves what was drawn and leaves the resolved framebuffer bound for reading, the drawn one
-   for drawing. */
+/* Resolves the whole of what was drawn, whatever the program's scissor test, and leaves the
+   resolved framebuffer bound for reading, the drawn one for drawing. */
 void resolve_frame(const resolved_framebuffer &target);
 
 #endif

@@ -1,5 +1,8 @@
 #include "desktop.h"
 
+#include "back_end.h"
+#include "wgl.h"
+
 #include <deque>
 #include <map>
 #include <string>
@@ -15,11 +18,12 @@ struct desktop_state {
     std::deque<MSG> queue;
     uintptr_t next_handle = 0x1000;
     DWORD last_error = 0;
+    int cursor_count = 0; /* ShowCursor's: the cursor shows from 0 up */
 };
 
 desktop_state state;
-/* Constant-initialised, so that a back end may set them during static initialisation. */
-constinit desktop::hooks back_end_hooks = {nullptr, nullptr};
+
+const platform::back_end &back_end = platform::this_back_end;
 
 /* Whether a queued message passes PeekMessageA's window and range filters. */
 bool wanted(const MSG &message, HWND window, UINT first, UINT last)
@@ -59,11 +63,6 @@ LRESULT desktop::send(HWND handle, UINT message, WPARAM wparam, LPARAM lparam)
     return target ? target->procedure(handle, message, wparam, lparam) : 0;
 }
 
-void desktop::set_hooks(const hooks &back_end)
-{
-    back_end_hooks = back_end;
-}
-
 extern "C" {
 
 HMODULE WINAPI GetModuleHandleA(LPCSTR) { return (HMODULE)&state; }
@@ -90,7 +89,7 @@ HWND WINAPI CreateWindowExA(DWORD, LPCSTR class_name, LPCSTR title, DWORD style,
     if (found == state.classes.end())
         return NULL;
     HWND handle = (HWND)desktop::new_handle();
-    state.windows[handle] = {handle, found->second, title ? title : "", style, width, height, nullptr};
+    state.windows[handle] = {handle, found->second, title ? title : "", style, width, height, 0, nullptr};
     return handle;
 }
 
@@ -102,8 +101,9 @@ BOOL WINAPI DestroyWindow(HWND handle)
     desktop::window *window = desktop::find(handle);
     if (!window)
         return FALSE;
-    if (back_end_hooks.destroying)
-        back_end_hooks.destroying(*window);
+    wgl::forget_window(handle);
+    if (back_end.forget_window)
+        back_end.forget_window(*window);
     std::erase_if(state.queue, [&](const MSG &message) { return message.hwnd == handle; });
     state.windows.erase(handle);
     return TRUE;
@@ -111,8 +111,8 @@ BOOL WINAPI DestroyWindow(HWND handle)
 
 BOOL WINAPI PeekMessageA(MSG *message, HWND window, UINT first, UINT last, UINT remove)
 {
-    if (back_end_hooks.pump)
-        back_end_hooks.pump();
+    if (back_end.pump)
+        back_end.pump();
     for (auto queued = state.queue.begin(); queued != state.queue.end(); ++queued)
         if (wanted(*queued, window, first, last)) {
             *message = *queued;
@@ -121,6 +121,15 @@ BOOL WINAPI PeekMessageA(MSG *message, HWND window, UINT first, UINT last, UINT 
             return TRUE;
         }
     return FALSE;
+}
+
+int WINAPI ShowCursor(BOOL show)
+{
+    int was = state.cursor_count;
+    state.cursor_count += show ? 1 : -1;
+    if (back_end.show_cursor && (was < 0) != (state.cursor_count < 0))
+        back_end.show_cursor(state.cursor_count >= 0);
+    return state.cursor_count;
 }
 
 /* Character messages are nobody's concern here: nothing is translated. */

@@ -1,7 +1,9 @@
 /* Display mode, native windows, pixel formats, contexts and presentation. */
 #include "live.h"
+#include "back_end.h"
+#include "frame_pacing.h"
 #include "resolved_framebuffer.h"
-#include "wgl_arb.h"
+#include "wgl.h"
 
 #include <stdio.h>
 #include <time.h>
@@ -10,12 +12,6 @@
 #include <map>
 
 namespace {
-
-/* Format 1 has no samples; format 1 + n has n samples per pixel. */
-const int PLAIN_FORMAT = 1;
-
-/* Presentation never runs faster than this where the display does not say its rate. */
-const int DEFAULT_REFRESH_RATE = 60;
 
 struct context_record {
     SDL_GLContext gl;
@@ -27,14 +23,10 @@ struct display_state {
     bool mode_held;            /* from ChangeDisplaySettingsA(mode) to ChangeDisplaySettingsA(NULL) */
     bool mode_scaled;          /* the display has no such mode */
     SDL_DisplayMode mode;      /* the display's own, when it has it */
-    int cursor_count;          /* ShowCursor's counter: the cursor shows from 0 up */
+    int desktop_refresh_rate;  /* 0 where the display does not say */
     std::map<int, bool> samples_offered; /* whether the driver has formats with that many */
-    std::map<HGLRC, context_record> contexts;
-    HGLRC current;
-    HWND current_window;
     HWND shown;
-    long long frame_period_ns;
-    long long next_frame_ns;   /* the earliest time of the next presented frame */
+    frame_pacer pacer;
 };
 
 display_state state;
@@ -56,8 +48,6 @@ SDL_Rect fitted(int width, int height, int outer_width, int outer_height)
 void forget_window(desktop::window &window)
 {
     live::native_window *native = native_of(&window);
-    if (state.current_window == window.handle)
-        state.current_window = nullptr;
     if (state.shown == window.handle)
         state.shown = nullptr;
     if (native)
@@ -105,9 +95,10 @@ int current_samples()
 /* SDL makes each new context current; the program's own is made current again. */
 void restore_current_context()
 {
-    live::native_window *native = native_of(desktop::find(state.current_window));
-    if (native && state.current)
-        SDL_GL_MakeCurrent(native->sdl, state.contexts[state.current].gl);
+    live::native_window *native = native_of(desktop::find(wgl::current_window()));
+    const context_record *current = (const context_record *)wgl::current_context();
+    if (native && current)
+        SDL_GL_MakeCurrent(native->sdl, current->gl);
     else
         SDL_GL_MakeCurrent(nullptr, nullptr);
 }
@@ -128,13 +119,11 @@ bool driver_has_samples(int samples)
     return probe != nullptr;
 }
 
-/* Format 1 has no samples, format 1 + n has n: what the driver really has. Offered once the
-   display is up, so there is a driver to ask. */
-int offered_format(int samples)
+/* A plain format always; one with samples where the driver has it, which needs the display up
+   to ask. */
+bool offers_samples(int samples)
 {
-    if (samples == 0)
-        return PLAIN_FORMAT;
-    return driver_has_samples(samples) ? PLAIN_FORMAT + samples : 0;
+    return samples == 0 || (live::video_ready() && driver_has_samples(samples));
 }
 
 /* Resolves the frame and scales it onto the window's own framebuffer, with black bars. NOTE:
@@ -162,20 +151,129 @@ void present_scaled(const desktop::window &window, const live::native_window &na
         glEnable(GL_SCISSOR_TEST);
 }
 
-/* Keeps presentation to the display's rate where the driver does not wait for it. */
-void pace_frames()
+void sleep_ns(long long wait)
 {
-    long long now = live::monotonic_ns();
-    if (state.next_frame_ns > now) {
-        long long wait = state.next_frame_ns - now;
-        timespec pause = {(time_t)(wait / 1000000000), (long)(wait % 1000000000)};
-        nanosleep(&pause, nullptr);
-        now = state.next_frame_ns;
+    timespec pause = {(time_t)(wait / 1000000000), (long)(wait % 1000000000)};
+    nanosleep(&pause, nullptr);
+}
+
+/* No events before SDL's video has started: there is nothing to ask for them. */
+void pump_events()
+{
+    if (state.video)
+        live::pump_events();
+}
+
+void show_cursor(bool shown)
+{
+    if (state.video)
+        SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
+/* The native window is made here, hidden, as its samples must be known before it exists. */
+bool make_native_window(desktop::window &window, int samples)
+{
+    if (!live::video_ready())
+        return false;
+    bool scaled = state.mode_held && state.mode_scaled && (window.style & WS_POPUP);
+    /* NOTE: nothing can be scaled onto a multisampled framebuffer: a scaled window's samples
+       are in the framebuffer that the program draws into. */
+    set_gl_attributes(scaled ? 0 : samples);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    if (!(window.style & WS_CAPTION))
+        flags |= SDL_WINDOW_BORDERLESS;
+    /* NOTE: without a window manager nothing places or sizes a full-screen window, so it is
+       made where and as large as it will be; SDL would wait for a move or resize afterwards
+       that nothing answers. */
+    SDL_Rect bounds = {SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, window.width, window.height};
+    if (state.mode_held && (window.style & WS_POPUP)) {
+        SDL_Rect display;
+        SDL_GetDisplayBounds(0, &display);
+        bounds.x = display.x;
+        bounds.y = display.y;
+        if (scaled)
+            bounds.w = display.w, bounds.h = display.h;
     }
-    state.next_frame_ns = now + state.frame_period_ns;
+    SDL_Window *sdl = SDL_CreateWindow(window.title.c_str(), bounds.x, bounds.y, bounds.w,
+                                       bounds.h, flags);
+    if (!sdl) {
+        fprintf(stderr, "SetPixelFormat: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowData(sdl, "desktop", window.handle);
+    window.native = new live::native_window{sdl, samples, scaled};
+    return true;
+}
+
+void *create_context(desktop::window &window, int samples)
+{
+    live::native_window *native = native_of(&window);
+    set_gl_attributes(native->scaled ? 0 : samples);
+    SDL_GLContext gl = SDL_GL_CreateContext(native->sdl);
+    if (!gl) {
+        fprintf(stderr, "wglCreateContext: %s\n", SDL_GetError());
+        restore_current_context();
+        return nullptr;
+    }
+    context_record context = {gl, {}};
+    const char *failure = nullptr;
+    if (native->scaled && !make_resolved_framebuffer(context.scaled, window.width, window.height, samples))
+        failure = "no framebuffer with that many samples to scale from";
+    else if (current_samples() != samples)
+        failure = "the driver gave another number of samples";
+    if (failure) {
+        fprintf(stderr, "wglCreateContext: %d samples: %s (%d)\n", samples, failure,
+                current_samples());
+        SDL_GL_DeleteContext(gl);
+        restore_current_context();
+        return nullptr;
+    }
+    restore_current_context();
+    return new context_record(context);
+}
+
+bool make_current(desktop::window *window, void *native_context)
+{
+    if (!window)
+        return SDL_GL_MakeCurrent(nullptr, nullptr) == 0;
+    live::native_window *native = native_of(window);
+    const context_record &context = *(const context_record *)native_context;
+    if (!native || SDL_GL_MakeCurrent(native->sdl, context.gl) != 0)
+        return false;
+    /* Where the driver cannot wait for the display, SwapBuffers paces itself all the same. */
+    SDL_GL_SetSwapInterval(1);
+    if (native->scaled)
+        glBindFramebuffer(GL_FRAMEBUFFER, context.scaled.drawn);
+    return true;
+}
+
+bool present(desktop::window &window, void *native_context)
+{
+    live::native_window *native = native_of(&window);
+    const context_record &context = *(const context_record *)native_context;
+    if (native->scaled)
+        present_scaled(window, *native, context);
+    long long started = live::monotonic_ns();
+    SDL_GL_SwapWindow(native->sdl);
+    sleep_ns(pace_after_swap(state.pacer, started, live::monotonic_ns()));
+    if (native->scaled)
+        glBindFramebuffer(GL_FRAMEBUFFER, context.scaled.drawn);
+    return true;
+}
+
+void delete_context(void *native_context)
+{
+    context_record *context = (context_record *)native_context;
+    SDL_GL_DeleteContext(context->gl);
+    delete context;
 }
 
 } // namespace
+
+const platform::back_end platform::this_back_end = {
+    pump_events, forget_window, show_cursor,
+    offers_samples, make_native_window, create_context, make_current, present, delete_context,
+};
 
 bool live::video_ready()
 {
@@ -196,11 +294,9 @@ bool live::video_ready()
         return false;
     }
     SDL_DisplayMode desktop_mode;
-    int rate = SDL_GetDesktopDisplayMode(0, &desktop_mode) == 0 && desktop_mode.refresh_rate > 0
-                   ? desktop_mode.refresh_rate : DEFAULT_REFRESH_RATE;
-    state.frame_period_ns = 1000000000LL / rate;
-    desktop::set_hooks({live::pump_events, forget_window});
-    wgl_arb::set_format_offer(offered_format);
+    if (SDL_GetDesktopDisplayMode(0, &desktop_mode) == 0)
+        state.desktop_refresh_rate = desktop_mode.refresh_rate;
+    state.pacer.period_ns = frame_period_ns(state.desktop_refresh_rate);
     return true;
 }
 
@@ -233,6 +329,7 @@ LONG WINAPI ChangeDisplaySettingsA(DEVMODEA *mode, DWORD)
 {
     if (!mode) {
         state.mode_held = false;
+        state.pacer.period_ns = frame_period_ns(state.desktop_refresh_rate);
         return DISP_CHANGE_SUCCESSFUL;
     }
     if (!live::video_ready())
@@ -240,14 +337,6 @@ LONG WINAPI ChangeDisplaySettingsA(DEVMODEA *mode, DWORD)
     state.mode_held = true;
     state.mode_scaled = !find_display_mode(mode->dmPelsWidth, mode->dmPelsHeight, &state.mode);
     return DISP_CHANGE_SUCCESSFUL;
-}
-
-int WINAPI ShowCursor(BOOL show)
-{
-    state.cursor_count += show ? 1 : -1;
-    if (state.video)
-        SDL_ShowCursor(state.cursor_count >= 0 ? SDL_ENABLE : SDL_DISABLE);
-    return state.cursor_count;
 }
 
 BOOL WINAPI SystemParametersInfoA(UINT action, UINT param, PVOID data, UINT)
@@ -259,7 +348,8 @@ BOOL WINAPI SystemParametersInfoA(UINT action, UINT param, PVOID data, UINT)
     return TRUE;
 }
 
-/* A WS_POPUP window shown while the program holds a display mode covers the display. */
+/* A WS_POPUP window shown while the program holds a display mode covers the display; frames
+   are then paced to the rate of the mode it shows. */
 BOOL WINAPI ShowWindow(HWND handle, int)
 {
     desktop::window *window = desktop::find(handle);
@@ -272,6 +362,7 @@ BOOL WINAPI ShowWindow(HWND handle, int)
         } else {
             SDL_SetWindowDisplayMode(native->sdl, &state.mode);
             SDL_SetWindowFullscreen(native->sdl, SDL_WINDOW_FULLSCREEN);
+            state.pacer.period_ns = frame_period_ns(state.mode.refresh_rate);
         }
     }
     SDL_ShowWindow(native->sdl);
@@ -294,129 +385,6 @@ HWND WINAPI SetFocus(HWND handle)
     if (native)
         SDL_SetWindowInputFocus(native->sdl);
     return NULL;
-}
-
-int WINAPI ChoosePixelFormat(HDC, const PIXELFORMATDESCRIPTOR *) { return PLAIN_FORMAT; }
-
-/* The native window is made here, hidden, as its samples must be known before it exists. */
-BOOL WINAPI SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR *)
-{
-    desktop::window *window = desktop::find(dc);
-    if (!window || window->native || format < PLAIN_FORMAT || !live::video_ready())
-        return FALSE;
-    int samples = format - PLAIN_FORMAT;
-    bool scaled = state.mode_held && state.mode_scaled && (window->style & WS_POPUP);
-    /* NOTE: nothing can be scaled onto a multisampled framebuffer: a scaled window's samples
-       are in the framebuffer that the program draws into. */
-    set_gl_attributes(scaled ? 0 : samples);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
-    if (!(window->style & WS_CAPTION))
-        flags |= SDL_WINDOW_BORDERLESS;
-    /* NOTE: without a window manager nothing places or sizes a full-screen window, so it is
-       made where and as large as it will be; SDL would wait for a move or resize afterwards
-       that nothing answers. */
-    SDL_Rect bounds = {SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, window->width, window->height};
-    if (state.mode_held && (window->style & WS_POPUP)) {
-        SDL_Rect display;
-        SDL_GetDisplayBounds(0, &display);
-        bounds.x = display.x;
-        bounds.y = display.y;
-        if (scaled)
-            bounds.w = display.w, bounds.h = display.h;
-    }
-    SDL_Window *sdl = SDL_CreateWindow(window->title.c_str(), bounds.x, bounds.y, bounds.w,
-                                       bounds.h, flags);
-    if (!sdl) {
-        fprintf(stderr, "SetPixelFormat: %s\n", SDL_GetError());
-        return FALSE;
-    }
-    SDL_SetWindowData(sdl, "desktop", window->handle);
-    window->native = new live::native_window{sdl, samples, scaled};
-    return TRUE;
-}
-
-HGLRC WINAPI wglCreateContext(HDC dc)
-{
-    desktop::window *window = desktop::find(dc);
-    live::native_window *native = native_of(window);
-    if (!native)
-        return NULL;
-    set_gl_attributes(native->scaled ? 0 : native->samples);
-    SDL_GLContext gl = SDL_GL_CreateContext(native->sdl);
-    if (!gl) {
-        fprintf(stderr, "wglCreateContext: %s\n", SDL_GetError());
-        restore_current_context();
-        return NULL;
-    }
-    context_record context = {gl, {}};
-    bool drawable = !native->scaled ||
-                    make_resolved_framebuffer(context.scaled, window->width, window->height, native->samples);
-    int samples = current_samples();
-    if (!drawable || samples != native->samples) {
-        fprintf(stderr, "wglCreateContext: %d samples where the format has %d\n", samples,
-                native->samples);
-        SDL_GL_DeleteContext(gl);
-        restore_current_context();
-        return NULL;
-    }
-    HGLRC handle = (HGLRC)desktop::new_handle();
-    state.contexts[handle] = context;
-    restore_current_context();
-    return handle;
-}
-
-BOOL WINAPI wglMakeCurrent(HDC dc, HGLRC handle)
-{
-    state.current = nullptr;
-    state.current_window = nullptr;
-    if (!handle)
-        return SDL_GL_MakeCurrent(nullptr, nullptr) == 0;
-    desktop::window *window = desktop::find(dc);
-    live::native_window *native = native_of(window);
-    auto found = state.contexts.find(handle);
-    if (!native || found == state.contexts.end() || SDL_GL_MakeCurrent(native->sdl, found->second.gl) != 0)
-        return FALSE;
-    const context_record &context = found->second;
-    /* Where the driver cannot wait for the display, SwapBuffers paces itself all the same. */
-    SDL_GL_SetSwapInterval(1);
-    if (native->scaled)
-        glBindFramebuffer(GL_FRAMEBUFFER, context.scaled.drawn);
-    state.current = handle;
-    state.current_window = window->handle;
-    return TRUE;
-}
-
-BOOL WINAPI wglDeleteContext(HGLRC handle)
-{
-    auto found = state.contexts.find(handle);
-    if (found == state.contexts.end())
-        return FALSE;
-    SDL_GL_DeleteContext(found->second.gl);
-    state.contexts.erase(found);
-    if (state.current == handle)
-        state.current = nullptr;
-    return TRUE;
-}
-
-PROC WINAPI wglGetProcAddress(LPCSTR name)
-{
-    return wgl_arb::entry_point(name);
-}
-
-BOOL WINAPI SwapBuffers(HDC dc)
-{
-    desktop::window *window = desktop::find(dc);
-    live::native_window *native = native_of(window);
-    if (!native || !state.current || state.current_window != window->handle)
-        return FALSE;
-    const context_record &context = state.contexts[state.current];
-    if (native->scaled)
-        present_scaled(*window, *native, context);
-    SDL_GL_SwapWindow(native->sdl);
-    if (native->scaled)
-        glBindFramebuffer(GL_FRAMEBUFFER, context.scaled.drawn);
-    pace_frames();
-    return TRUE;
 }
 
 } // extern "C"

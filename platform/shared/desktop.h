@@ -4,25 +4,23 @@
    classes (RegisterClassA, with ERROR_CLASS_ALREADY_EXISTS from GetLastError for a name that is
    taken), windows and their device contexts (CreateWindowExA, GetDC, ReleaseDC, DestroyWindow,
    AdjustWindowRectEx), the posted-message queue (PeekMessageA, TranslateMessage,
-   DispatchMessageA, DefWindowProcA), and the module, icon and cursor handles. What a window
-   looks like, the display, the clock and OpenGL are the back end's.
+   DispatchMessageA, DefWindowProcA), ShowCursor's display count, and the module, icon and
+   cursor handles. What a window looks like, the display, the clock and OpenGL are the back
+   end's.
 
-   A window is only a record here: CreateWindowExA keeps its class's procedure, its title, style and
-   size,
-   and the back end makes whatever native window it needs later (when the pixel format is known)
+   A window is only a record here: CreateWindowExA keeps its class's procedure, its title, style
+   and size, and the back end makes whatever native window it needs later (when the pixel format is known)
    and hangs it on the record's `native` slot. A window's device context is the window's own
    handle value.
 
-   Usage, in a back end:
+   Usage, in a back end (whose record, back_end.h, names both functions):
 
        void pump_events() { ... desktop::post(window, WM_KEYDOWN, key, 1); ... }
        void forget_window(desktop::window &window) { delete (my_window *)window.native; }
 
-       desktop::set_hooks({pump_events, forget_window});   // once, before the program runs
-
-   The queue is first in, first out. PeekMessageA calls the pump hook first, so that native
-   events become messages before the queue is read; a message sent with desktop::send reaches
-   the window's procedure at once, as Windows delivers the messages it sends (activation, close
+   The queue is first in, first out. PeekMessageA calls the back end's pump first, so that
+   native events become messages before the queue is read; a message sent with desktop::send
+   reaches the window's procedure at once, as Windows delivers the messages it sends (activation, close
    requests) and queues those of input. */
 #ifndef PLATFORM_DESKTOP_H
 #define PLATFORM_DESKTOP_H
@@ -39,6 +37,7 @@ struct window {
     std::string title;
     DWORD style;
     int width, height;  /* of the client area: CreateWindowExA's size, as windows have no frame */
+    int format;         /* its pixel format, 0 until SetPixelFormat */
     void *native;       /* the back end's, null until it sets it */
 };
 
@@ -53,14 +52,6 @@ void *new_handle();
    its result, or 0 when there is no such window. Both ignore a window that was destroyed. */
 void post(HWND handle, UINT message, WPARAM wparam, LPARAM lparam);
 LRESULT send(HWND handle, UINT message, WPARAM wparam, LPARAM lparam);
-
-struct hooks {
-    void (*pump)();                    /* before PeekMessageA reads the queue; may be null */
-    void (*destroying)(window &);      /* DestroyWindow, before the record and its queued
-                                          messages go; may be null */
-};
-/* May be called during static initialisation, before any program code runs. */
-void set_hooks(const hooks &back_end);
 
 } // namespace desktop
 

@@ -1,0 +1,182 @@
+#include "offscreen.h"
+
+#include "back_end.h"
+#include "resolved_framebuffer.h"
+
+#include <GL/osmesa.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <vector>
+
+namespace {
+
+/* NOTE: the clock starts away from zero, as a machine's tick count does, so that nothing can
+   pass by taking a tick of 0 for the start. */
+const DWORD FIRST_TICK = 0x10000;
+
+/* The one multisampled format on offer besides the plain one. */
+const int SAMPLES = 4;
+
+/* What this back end hangs on a desktop window: OSMesa's own colour buffer, unused while
+   multisampling. */
+struct window_record {
+    std::vector<unsigned char> colour;
+};
+
+struct context_record {
+    OSMesaContext mesa;
+    int samples;
+    resolved_framebuffer sampled; /* while samples > 0: where the program draws */
+};
+
+struct offscreen_state {
+    offscreen::display_mode mode = {0, 0, 0};
+    offscreen::frame_sink sink;
+    DWORD tick = FIRST_TICK;
+    std::vector<unsigned char> frame;
+};
+
+offscreen_state state;
+
+void forget_window(desktop::window &window)
+{
+    delete (window_record *)window.native;
+}
+
+bool offers_samples(int samples)
+{
+    return samples == 0 || samples == SAMPLES;
+}
+
+bool make_window_record(desktop::window &window, int)
+{
+    window.native = new window_record{};
+    return true;
+}
+
+void *create_context(desktop::window &, int samples)
+{
+    const int attributes[] = {OSMESA_FORMAT, OSMESA_RGBA, OSMESA_DEPTH_BITS, 24,
+                              OSMESA_STENCIL_BITS, 8, OSMESA_PROFILE, OSMESA_COMPAT_PROFILE, 0};
+    OSMesaContext mesa = OSMesaCreateContextAttribs(attributes, NULL);
+    return mesa ? new context_record{mesa, samples, {}} : nullptr;
+}
+
+bool make_current(desktop::window *window, void *native)
+{
+    if (!window)
+        return OSMesaMakeCurrent(NULL, NULL, 0, 0, 0);
+    context_record &context = *(context_record *)native;
+    window_record &record = *(window_record *)window->native;
+    record.colour.resize((size_t)window->width * window->height * 4);
+    if (!OSMesaMakeCurrent(context.mesa, record.colour.data(), GL_UNSIGNED_BYTE, window->width,
+                           window->height))
+        return false;
+    /* NOTE: OSMesa reads rows top-down unless told otherwise; GL's bottom-up order is kept. */
+    OSMesaPixelStore(OSMESA_Y_UP, 1);
+    if (context.samples && !context.sampled.drawn &&
+        !make_resolved_framebuffer(context.sampled, window->width, window->height, context.samples)) {
+        fprintf(stderr, "offscreen: no %d-sample framebuffer of %dx%d\n", context.samples,
+                window->width, window->height);
+        exit(3);
+    }
+    return true;
+}
+
+/* Resolves the samples, reads the frame and hands it on; the program's drawing then goes on
+   into the multisampled framebuffer. */
+bool present(desktop::window &window, void *native)
+{
+    const context_record &context = *(const context_record *)native;
+    int width = window.width, height = window.height;
+    state.frame.resize((size_t)width * height * 4);
+    if (context.sampled.drawn)
+        resolve_frame(context.sampled);
+    GLint alignment;
+    glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, state.frame.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, alignment);
+    if (context.sampled.drawn)
+        glBindFramebuffer(GL_FRAMEBUFFER, context.sampled.drawn);
+
+    offscreen::frame presented = {state.frame.data(), width, height, state.tick};
+    state.tick = state.sink ? state.sink(presented) : state.tick + 17;
+    return true;
+}
+
+void delete_context(void *native)
+{
+    context_record *context = (context_record *)native;
+    OSMesaDestroyContext(context->mesa);
+    delete context;
+}
+
+} // namespace
+
+/* No native events to pump: the program is the only source of messages. */
+const platform::back_end platform::this_back_end = {
+    nullptr, forget_window, nullptr,
+    offers_samples, make_window_record, create_context, make_current, present, delete_context,
+};
+
+void offscreen::set_frame_sink(frame_sink sink)
+{
+    state.sink = std::move(sink);
+}
+
+offscreen::display_mode offscreen::current_display_mode()
+{
+    return state.mode;
+}
+
+extern "C" {
+
+DWORD WINAPI GetTickCount(void) { return state.tick; }
+void WINAPI Sleep(DWORD) {}
+
+BOOL WINAPI QueryPerformanceFrequency(LARGE_INTEGER *frequency)
+{
+    frequency->QuadPart = 1000000;
+    return TRUE;
+}
+
+BOOL WINAPI QueryPerformanceCounter(LARGE_INTEGER *count)
+{
+    count->QuadPart = (LONGLONG)state.tick * 1000;
+    return TRUE;
+}
+
+void WINAPI ExitProcess(UINT status)
+{
+    fflush(NULL);
+    exit((int)status);
+}
+
+LONG WINAPI ChangeDisplaySettingsA(DEVMODEA *mode, DWORD)
+{
+    state.mode = mode ? offscreen::display_mode{mode->dmPelsWidth, mode->dmPelsHeight, mode->dmBitsPerPel}
+                      : offscreen::display_mode{0, 0, 0};
+    return DISP_CHANGE_SUCCESSFUL;
+}
+
+BOOL WINAPI SystemParametersInfoA(UINT action, UINT, PVOID data, UINT)
+{
+    if (action == SPI_GETSCREENSAVEACTIVE)
+        *(BOOL *)data = FALSE;
+    return TRUE;
+}
+
+BOOL WINAPI ShowWindow(HWND, int) { return FALSE; }
+BOOL WINAPI SetForegroundWindow(HWND) { return TRUE; }
+HWND WINAPI SetFocus(HWND) { return NULL; }
+BOOL WINAPI WaitMessage(void) { return TRUE; }
+
+int WINAPI MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT)
+{
+    fprintf(stderr, "%s: %s\n", caption, text);
+    return 1;
+}
+
+} // extern "C"

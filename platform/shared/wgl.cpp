@@ -1,0 +1,179 @@
+#include "wgl.h"
+
+#include "back_end.h"
+
+#include <string.h>
+
+#include <iterator>
+#include <map>
+
+#define WGL_SAMPLE_BUFFERS_ARB 0x2041
+#define WGL_SAMPLES_ARB 0x2042
+
+namespace {
+
+struct context_record {
+    void *native;
+    int format; /* of the window it was made for */
+};
+
+struct wgl_state {
+    std::map<HGLRC, context_record> contexts;
+    HGLRC current;
+    HWND current_window;
+};
+
+wgl_state state;
+
+const platform::back_end &back_end = platform::this_back_end;
+
+const int FORMAT_COUNT = (int)std::size(wgl::FORMAT_SAMPLES);
+
+bool offered(int format)
+{
+    return wgl::samples_of(format) >= 0 && back_end.offers_samples(wgl::samples_of(format));
+}
+
+void make_none_current()
+{
+    state.current = nullptr;
+    state.current_window = nullptr;
+}
+
+const char *WINAPI get_extensions_string(HDC)
+{
+    return "WGL_ARB_extensions_string WGL_ARB_pixel_format WGL_ARB_multisample";
+}
+
+BOOL WINAPI get_pixel_format_attributes(HDC, int, int, UINT, const int *, void *)
+{
+    return FALSE;
+}
+
+BOOL WINAPI choose_pixel_format(HDC, const int *int_attributes, const FLOAT *, UINT max_formats,
+                                int *formats, UINT *count)
+{
+    int sample_buffers = 0, samples = 0;
+    for (int i = 0; int_attributes && int_attributes[i]; i += 2) {
+        if (int_attributes[i] == WGL_SAMPLE_BUFFERS_ARB)
+            sample_buffers = int_attributes[i + 1];
+        if (int_attributes[i] == WGL_SAMPLES_ARB)
+            samples = int_attributes[i + 1];
+    }
+    int wanted = sample_buffers ? samples : 0;
+    *count = 0;
+    for (int format = 1; format <= FORMAT_COUNT && *count < max_formats; ++format)
+        if (wgl::samples_of(format) >= wanted && offered(format))
+            formats[(*count)++] = format;
+    return TRUE;
+}
+
+} // namespace
+
+int wgl::samples_of(int format)
+{
+    return format >= 1 && format <= FORMAT_COUNT ? FORMAT_SAMPLES[format - 1] : -1;
+}
+
+HWND wgl::current_window()
+{
+    return state.current_window;
+}
+
+void *wgl::current_context()
+{
+    return state.current ? state.contexts[state.current].native : nullptr;
+}
+
+void wgl::forget_window(HWND window)
+{
+    if (state.current_window == window)
+        state.current_window = nullptr;
+}
+
+extern "C" {
+
+int WINAPI ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR *)
+{
+    return desktop::find(dc) ? 1 : 0;
+}
+
+BOOL WINAPI SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR *)
+{
+    desktop::window *window = desktop::find(dc);
+    if (!window || window->format || !offered(format))
+        return FALSE;
+    if (back_end.set_pixel_format && !back_end.set_pixel_format(*window, wgl::samples_of(format)))
+        return FALSE;
+    window->format = format;
+    return TRUE;
+}
+
+HGLRC WINAPI wglCreateContext(HDC dc)
+{
+    desktop::window *window = desktop::find(dc);
+    if (!window || !window->format)
+        return NULL;
+    void *native = back_end.create_context(*window, wgl::samples_of(window->format));
+    if (!native)
+        return NULL;
+    HGLRC handle = (HGLRC)desktop::new_handle();
+    state.contexts[handle] = {native, window->format};
+    return handle;
+}
+
+BOOL WINAPI wglMakeCurrent(HDC dc, HGLRC handle)
+{
+    make_none_current();
+    if (!handle)
+        return back_end.make_current(nullptr, nullptr);
+    desktop::window *window = desktop::find(dc);
+    auto found = state.contexts.find(handle);
+    if (!window || found == state.contexts.end() || window->format != found->second.format ||
+        !back_end.make_current(window, found->second.native))
+        return FALSE;
+    state.current = handle;
+    state.current_window = window->handle;
+    return TRUE;
+}
+
+BOOL WINAPI wglDeleteContext(HGLRC handle)
+{
+    auto found = state.contexts.find(handle);
+    if (found == state.contexts.end())
+        return FALSE;
+    if (state.current == handle) {
+        back_end.make_current(nullptr, nullptr);
+        make_none_current();
+    }
+    back_end.delete_context(found->second.native);
+    state.contexts.erase(found);
+    return TRUE;
+}
+
+PROC WINAPI wglGetProcAddress(LPCSTR name)
+{
+    static const struct {
+        const char *name;
+        void (*entry)(void);
+    } entries[] = {
+        {"wglGetExtensionsStringARB", (void (*)(void))get_extensions_string},
+        {"wglGetPixelFormatAttribivARB", (void (*)(void))get_pixel_format_attributes},
+        {"wglGetPixelFormatAttribfvARB", (void (*)(void))get_pixel_format_attributes},
+        {"wglChoosePixelFormatARB", (void (*)(void))choose_pixel_format},
+    };
+    for (const auto &entry : entries)
+        if (strcmp(entry.name, name) == 0)
+            return (PROC)entry.entry;
+    return NULL;
+}
+
+BOOL WINAPI SwapBuffers(HDC dc)
+{
+    desktop::window *window = desktop::find(dc);
+    if (!window || !state.current || state.current_window != window->handle)
+        return FALSE;
+    return back_end.present(*window, state.contexts[state.current].native);
+}
+
+} // extern "C"
