@@ -57,6 +57,20 @@ void desktop::post(HWND handle, UINT message, WPARAM wparam, LPARAM lparam)
         state.queue.push_back({handle, message, wparam, lparam, 0, {0, 0}});
 }
 
+void desktop::post_key(HWND handle, const key_event &key)
+{
+    bool system = key.alt_held || key.code == VK_MENU || key.code == VK_F10;
+    UINT message = system ? (key.down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (key.down ? WM_KEYDOWN : WM_KEYUP);
+    LPARAM data = 1 | (LPARAM)(key.scan_code & 0xFF) << 16;
+    if (key.alt_held)
+        data |= 1L << 29;
+    if (key.repeat || !key.down)
+        data |= 1L << 30;
+    if (!key.down)
+        data |= 1L << 31;
+    post(handle, message, key.code, data);
+}
+
 LRESULT desktop::send(HWND handle, UINT message, WPARAM wparam, LPARAM lparam)
 {
     window *target = find(handle);

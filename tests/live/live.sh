@@ -149,10 +149,14 @@ no_display)
     check "standard error says why" grep -q "Error: QEV Error:: ChangeDisplaySettings failed" "$work/stderr"
     ;;
 missing_data)
+    # The player alone in a folder: it looks for its images beside itself.
     session 640x480
-    mkdir "$work/empty"
-    "$bin/orvalune-capture" --data "$work/empty" --still 22.5 --out "$work/placeholder.png"
-    launch orvalune "$work/empty"
+    mkdir "$work/alone"
+    cp "$bin/orvalune" "$work/alone/"
+    "$bin/orvalune-capture" --data "$work/alone" --still 22.5 --out "$work/placeholder.png"
+    (cd / && exec "$work/alone/orvalune") >"$work/stdout" 2>"$work/stderr" &
+    pid=$!
+    started=$(date +%s.%N)
     shot_at 22.5 picture
     xdotool key Escape
     expect_exit "without its images the demo plays" 0

@@ -1,6 +1,7 @@
 /* Display mode, native windows, pixel formats, contexts and presentation. */
 #include "live.h"
 #include "back_end.h"
+#include "frame_fit.h"
 #include "frame_pacing.h"
 #include "resolved_framebuffer.h"
 #include "wgl.h"
@@ -34,15 +35,6 @@ display_state state;
 live::native_window *native_of(const desktop::window *window)
 {
     return window ? (live::native_window *)window->native : nullptr;
-}
-
-/* The rectangle of a width x height frame scaled to fit an outer one, centred. */
-SDL_Rect fitted(int width, int height, int outer_width, int outer_height)
-{
-    double scale = std::min((double)outer_width / width, (double)outer_height / height);
-    int fitted_width = (int)(width * scale), fitted_height = (int)(height * scale);
-    return {(outer_width - fitted_width) / 2, (outer_height - fitted_height) / 2, fitted_width,
-            fitted_height};
 }
 
 void forget_window(desktop::window &window)
@@ -143,8 +135,8 @@ void present_scaled(const desktop::window &window, const live::native_window &na
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     SDL_GL_GetDrawableSize(native.sdl, &outer_width, &outer_height);
-    SDL_Rect frame = fitted(width, height, outer_width, outer_height);
-    glBlitFramebuffer(0, 0, width, height, frame.x, frame.y, frame.x + frame.w, frame.y + frame.h,
+    frame_rect frame = fit_frame(width, height, outer_width, outer_height);
+    glBlitFramebuffer(0, 0, width, height, frame.x, frame.y, frame.x + frame.width, frame.y + frame.height,
                       GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glClearColor(clear[0], clear[1], clear[2], clear[3]);
     if (scissor)
@@ -318,9 +310,8 @@ POINT live::client_point(const desktop::window &window, int x, int y)
         return {x, y};
     int outer_width, outer_height;
     SDL_GetWindowSize(native->sdl, &outer_width, &outer_height);
-    SDL_Rect frame = fitted(window.width, window.height, outer_width, outer_height);
-    return {std::clamp((x - frame.x) * window.width / frame.w, 0, window.width - 1),
-            std::clamp((y - frame.y) * window.height / frame.h, 0, window.height - 1)};
+    frame_rect shown = fit_frame(window.width, window.height, outer_width, outer_height);
+    return frame_point(shown, window.width, window.height, x, y);
 }
 
 extern "C" {

@@ -37,8 +37,6 @@ WPARAM virtual_key(SDL_Keycode key)
     return 0;
 }
 
-/* Alt, F10 and every key held with Alt are system keys, as on Windows. The key data carries a
-   repeat count of 1, the scan code, the previous state and the transition. */
 void post_key(const SDL_KeyboardEvent &event)
 {
     /* NOTE: SDL on X takes a window's keyboard focus only a moment after X gives it, and
@@ -50,15 +48,9 @@ void post_key(const SDL_KeyboardEvent &event)
     WPARAM code = virtual_key(event.keysym.sym);
     if (!window || !code)
         return;
-    bool down = event.type == SDL_KEYDOWN;
-    bool system = (event.keysym.mod & KMOD_ALT) || code == VK_MENU || code == VK_F10;
-    UINT message = system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
-    LPARAM data = 1 | ((LPARAM)(event.keysym.scancode & 0xFF) << 16);
-    if (!down || event.repeat)
-        data |= 1L << 30;
-    if (!down)
-        data |= 1L << 31;
-    desktop::post(window->handle, message, code, data);
+    desktop::post_key(window->handle, {code, event.type == SDL_KEYDOWN, event.repeat != 0,
+                                       (event.keysym.mod & KMOD_ALT) != 0,
+                                       (int)event.keysym.scancode});
 }
 
 void post_mouse_move(const SDL_MouseMotionEvent &event)

@@ -1,0 +1,212 @@
+/* The rules that the shared layer keeps for every back end that runs for real, tested on each
+   back end linked in: formats, windows, contexts and presentation as Windows has them, in any
+   order that Windows allows. */
+#include <windows.h>
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include "desktop.h"
+#include "wgl.h"
+
+#define WGL_SAMPLE_BUFFERS_ARB 0x2041
+#define WGL_SAMPLES_ARB 0x2042
+
+namespace {
+
+LRESULT CALLBACK no_messages(HWND, UINT, WPARAM, LPARAM) { return 0; }
+
+using choose_format_function = BOOL(WINAPI *)(HDC, const int *, const FLOAT *, UINT, int *, UINT *);
+
+class WglRules : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        WNDCLASSA window_class = {};
+        window_class.lpfnWndProc = no_messages;
+        window_class.lpszClassName = CLASS_NAME;
+        RegisterClassA(&window_class);
+    }
+
+    void TearDown() override
+    {
+        wglMakeCurrent(NULL, NULL);
+        for (HGLRC context : contexts)
+            wglDeleteContext(context);
+        for (HWND window : windows)
+            DestroyWindow(window);
+    }
+
+    HDC new_window()
+    {
+        HWND window = CreateWindowExA(0, CLASS_NAME, "", 0, 0, 0, 64, 48, NULL, NULL, NULL, NULL);
+        windows.push_back(window);
+        return GetDC(window);
+    }
+
+    /* The first format that wglChoosePixelFormatARB lists for that many samples, 0 for none. */
+    static int arb_format(HDC dc, int samples)
+    {
+        auto choose = (choose_format_function)(void (*)(void))wglGetProcAddress("wglChoosePixelFormatARB");
+        const int attributes[] = {WGL_SAMPLE_BUFFERS_ARB, samples > 0, WGL_SAMPLES_ARB, samples, 0};
+        int format = 0;
+        UINT count = 0;
+        EXPECT_TRUE(choose(dc, attributes, nullptr, 1, &format, &count));
+        return count ? format : 0;
+    }
+
+    /* A window of that format with a context made for it, current. */
+    HDC current_window_of_format(int format, HGLRC *context)
+    {
+        HDC dc = new_window();
+        PIXELFORMATDESCRIPTOR descriptor = {};
+        EXPECT_TRUE(SetPixelFormat(dc, format, &descriptor));
+        *context = wglCreateContext(dc);
+        EXPECT_NE(*context, nullptr);
+        contexts.push_back(*context);
+        EXPECT_TRUE(wglMakeCurrent(dc, *context));
+        return dc;
+    }
+
+    static constexpr const char *CLASS_NAME = "wgl rules";
+    std::vector<HWND> windows;
+    std::vector<HGLRC> contexts;
+};
+
+TEST_F(WglRules, FormatsAreNumberedAlikeInWhateverOrderTheyAreAsked)
+{
+    HDC dc = new_window();
+    PIXELFORMATDESCRIPTOR descriptor = {};
+    /* Asked before any window has a format, as Windows allows. */
+    EXPECT_EQ(arb_format(dc, 4), 3);
+    EXPECT_EQ(arb_format(dc, 3), 3);
+    EXPECT_EQ(arb_format(dc, 0), 1);
+    EXPECT_EQ(arb_format(dc, 64), 0);
+    EXPECT_EQ(ChoosePixelFormat(dc, &descriptor), 1);
+    EXPECT_EQ(wgl::samples_of(3), 4);
+}
+
+TEST_F(WglRules, TheFourSampleFormatDrawsWithFourSamples)
+{
+    HGLRC context;
+    current_window_of_format(arb_format(new_window(), 4), &context);
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    EXPECT_EQ(samples, 4);
+}
+
+TEST_F(WglRules, AWindowTakesOneExistingFormatOnce)
+{
+    PIXELFORMATDESCRIPTOR descriptor = {};
+    for (int format : {0, -1, (int)std::size(wgl::FORMAT_SAMPLES) + 1})
+        EXPECT_FALSE(SetPixelFormat(new_window(), format, &descriptor)) << "format " << format;
+    HDC dc = new_window();
+    EXPECT_EQ(wglCreateContext(dc), nullptr) << "a context before the window has a format";
+    EXPECT_TRUE(SetPixelFormat(dc, 1, &descriptor));
+    EXPECT_FALSE(SetPixelFormat(dc, 1, &descriptor));
+    EXPECT_FALSE(SetPixelFormat(dc, 3, &descriptor));
+    EXPECT_FALSE(SetPixelFormat((HDC)&descriptor, 1, &descriptor)) << "no such window";
+}
+
+TEST_F(WglRules, SwapBuffersPresentsOnlyTheWindowOfTheCurrentContext)
+{
+    HDC other = new_window();
+    PIXELFORMATDESCRIPTOR descriptor = {};
+    ASSERT_TRUE(SetPixelFormat(other, 1, &descriptor));
+    EXPECT_FALSE(SwapBuffers(other)) << "no context current";
+
+    HGLRC context;
+    HDC dc = current_window_of_format(1, &context);
+    EXPECT_TRUE(SwapBuffers(dc));
+    EXPECT_FALSE(SwapBuffers(other));
+
+    EXPECT_TRUE(wglMakeCurrent(NULL, NULL));
+    EXPECT_FALSE(SwapBuffers(dc));
+}
+
+TEST_F(WglRules, AContextIsMadeCurrentOnlyOnAWindowOfItsFormat)
+{
+    HGLRC context;
+    HDC dc = current_window_of_format(arb_format(new_window(), 4), &context);
+    HDC plain = new_window();
+    PIXELFORMATDESCRIPTOR descriptor = {};
+    ASSERT_TRUE(SetPixelFormat(plain, 1, &descriptor));
+    EXPECT_FALSE(wglMakeCurrent(plain, context));
+    EXPECT_FALSE(SwapBuffers(dc)) << "a failed wglMakeCurrent leaves none current";
+    EXPECT_TRUE(wglMakeCurrent(dc, context));
+    EXPECT_TRUE(SwapBuffers(dc));
+}
+
+TEST_F(WglRules, DeletingTheCurrentContextLeavesNoneCurrent)
+{
+    HGLRC context;
+    HDC dc = current_window_of_format(1, &context);
+    ASSERT_TRUE(wglDeleteContext(context));
+    contexts.clear();
+    EXPECT_EQ(wgl::current_context(), nullptr);
+    EXPECT_FALSE(SwapBuffers(dc));
+    EXPECT_FALSE(wglMakeCurrent(dc, context));
+    EXPECT_FALSE(wglDeleteContext(context));
+}
+
+TEST_F(WglRules, DestroyingTheWindowOfTheCurrentContextLeavesNoWindowCurrent)
+{
+    HGLRC context;
+    HDC dc = current_window_of_format(1, &context);
+    ASSERT_EQ(wgl::current_window(), (HWND)dc);
+    ASSERT_TRUE(DestroyWindow((HWND)dc));
+    windows.clear();
+    EXPECT_EQ(wgl::current_window(), nullptr);
+    EXPECT_FALSE(SwapBuffers(dc));
+}
+
+TEST_F(WglRules, OnlyTheArbEntryPointsAreHandedOut)
+{
+    for (const char *name : {"wglGetExtensionsStringARB", "wglGetPixelFormatAttribivARB",
+                             "wglGetPixelFormatAttribfvARB", "wglChoosePixelFormatARB"})
+        EXPECT_NE(wglGetProcAddress(name), nullptr) << name;
+    EXPECT_EQ(wglGetProcAddress("wglSwapIntervalEXT"), nullptr);
+}
+
+/* The display count as Windows keeps it: the cursor shows from 0 up. */
+TEST(DesktopRules, ShowCursorCountsFromZero)
+{
+    EXPECT_EQ(ShowCursor(FALSE), -1);
+    EXPECT_EQ(ShowCursor(FALSE), -2);
+    EXPECT_EQ(ShowCursor(TRUE), -1);
+    EXPECT_EQ(ShowCursor(TRUE), 0);
+}
+
+/* Keys as Windows words them, whatever native event they came from. */
+TEST(DesktopRules, KeysCarryTheirSystemMessageAndKeyData)
+{
+    WNDCLASSA window_class = {};
+    window_class.lpfnWndProc = no_messages;
+    window_class.lpszClassName = "key rules";
+    RegisterClassA(&window_class);
+    HWND window = CreateWindowExA(0, "key rules", "", 0, 0, 0, 64, 48, NULL, NULL, NULL, NULL);
+    const struct {
+        desktop::key_event key;
+        UINT message;
+        LPARAM data;
+    } cases[] = {
+        {{'A', true, false, false, 30}, WM_KEYDOWN, 0x001E0001},
+        {{'A', true, true, false, 30}, WM_KEYDOWN, 0x401E0001},
+        {{'A', false, false, false, 30}, WM_KEYUP, (LPARAM)0xC01E0001u},
+        {{VK_ESCAPE, true, false, true, 1}, WM_SYSKEYDOWN, 0x20010001},
+        {{VK_ESCAPE, false, false, true, 1}, WM_SYSKEYUP, (LPARAM)0xE0010001u},
+        {{VK_F10, true, false, false, 68}, WM_SYSKEYDOWN, 0x00440001},
+        {{VK_MENU, true, false, false, 56}, WM_SYSKEYDOWN, 0x00380001},
+    };
+    for (const auto &c : cases) {
+        desktop::post_key(window, c.key);
+        MSG message;
+        ASSERT_TRUE(PeekMessageA(&message, window, 0, 0, PM_REMOVE));
+        EXPECT_EQ(message.message, c.message) << "key " << c.key.code;
+        EXPECT_EQ(message.wParam, c.key.code);
+        EXPECT_EQ((DWORD)message.lParam, (DWORD)c.data) << "key " << c.key.code;
+    }
+    DestroyWindow(window);
+}
+
+} // namespace
