@@ -12,6 +12,7 @@ work=$(mktemp -d)
 
 finish() {
     wine_session_end
+    xvfb_stop
     rm -rf "$work"
 }
 trap finish EXIT

@@ -8,7 +8,7 @@ bin=$(realpath "$2")
 source_dir=$(realpath "$3")
 . "$source_dir/tests/e2e/e2e.sh"
 work=$(mktemp -d)
-trap 'wine_session_end; rm -rf "$work"' EXIT
+trap 'wine_session_end; xvfb_stop; rm -rf "$work"' EXIT
 
 session() { # WIDTHxHEIGHT [Xvfb arguments]
     xvfb_start "$@" || exit 1
