@@ -135,9 +135,9 @@ unpacked)
     mkdir "$work/download"
     unzip -q "$source_dir/$zip" -d "$work/download"
     folder=$(echo "$work/download"/orvalune-*)
-    check "the zip holds one folder with the program, its library, three images and a readme" \
+    check "the zip holds one folder with the program, its library, the images and a readme" \
         test "$(cd "$folder" && ls | sort | tr '\n' ' ')" = \
-             "SHA256SUMS clouds.png orvalune.exe pelk.png readme.txt redezevi.jpg ziz.dll "
+             "$(printf '%s\n' SHA256SUMS orvalune.exe readme.txt ziz.dll $(cat "$source_dir/data/images.txt") | sort | tr '\n' ' ')"
     check "every checksum matches" sh -c "cd '$folder' && sha256sum --quiet -c SHA256SUMS"
     session 640x480
     launch "$folder"
