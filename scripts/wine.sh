@@ -3,7 +3,8 @@
 #
 #   wine_prefix BUILD_DIR     make (once) and select BUILD_DIR/wineprefix, or a private prefix
 #                             in /tmp where Wine cannot make one there
-#   wine_session_end          end this session's wineserver
+#   wine_session_end          end the wineserver of the prefix that wine_prefix selected; Wine
+#                             programs of any other prefix (the user's own) go on
 #
 # NOTE: without Managed=N every DestroyWindow of a shown window waits 2 s for a window manager
 # that an Xvfb does not have. winedbg is disabled so that a crash ends the program (status 5)
@@ -20,6 +21,7 @@ wine_prefix() {
         wine_prefix_in "/tmp/orvalune-wine-$(id -u)/$(cksum <<<"$build" | cut -d' ' -f1)" ||
         return 1
     wineserver -p
+    WINE_SESSION_PREFIX=$WINEPREFIX
 }
 
 # wine_prefix_in FOLDER: selects FOLDER as the prefix, made there once. Wine refuses a prefix in a
@@ -41,6 +43,7 @@ wine_prefix_in() {
 }
 
 wine_session_end() {
-    [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
+    [ -n "${WINE_SESSION_PREFIX:-}" ] && WINEPREFIX=$WINE_SESSION_PREFIX wineserver -k 2>/dev/null
+    WINE_SESSION_PREFIX=
     return 0
 }
