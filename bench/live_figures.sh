@@ -16,6 +16,7 @@ linux=$(realpath "$1")
 windows=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
 . "$here/../scripts/wine.sh"
+. "$here/../scripts/xvfb.sh"
 . "$here/figures.sh"
 
 RUNS=${RUNS:-7}
@@ -74,6 +75,6 @@ cpu_row() {
 }
 
 xvfb_start 640x480
-trap 'wine_session_end || true' EXIT
+trap 'wine_session_end; xvfb_stop' EXIT
 startup_row
 cpu_row

@@ -37,7 +37,8 @@ extern char **environ;
 
 namespace {
 
-const char *const IMAGES[] = {"clouds.png", "pelk.png", "redezevi.jpg"};
+/* The demo's images, named in data/images.txt, as the build passes them: a list of strings. */
+const char *const IMAGES[] = {DEMO_IMAGE_NAMES};
 
 const int MIP_SIDE = 1024;
 

@@ -15,12 +15,14 @@ import os
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+SOURCE_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+sys.path.insert(0, os.path.join(SOURCE_DIR, "tests", "web"))
 from chromium import Chromium, Server  # noqa: E402
 from page_test import exit_status, frames, open_page, wait_until  # noqa: E402
 
 DOWNLOAD_TARGET = 350_000
-IMAGES = ("clouds.png", "pelk.png", "redezevi.jpg")
+with open(os.path.join(SOURCE_DIR, "data", "images.txt")) as listing:
+    IMAGES = listing.read().split()
 BASELINE_SECONDS = 10
 
 

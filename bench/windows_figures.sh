@@ -13,6 +13,7 @@ bin=$build/bin
 baselines=$build/bench
 here=$(dirname "$(realpath "$0")")
 . "$here/../scripts/wine.sh"
+. "$here/../scripts/xvfb.sh"
 . "$here/figures.sh"
 
 RUNS=${RUNS:-11}
@@ -31,7 +32,7 @@ first_frame_ms_wine() {
 startup_row() {
     local demo_times=() baseline_times=() demo baseline time
     xvfb_start 640x480
-    trap 'wine_session_end || true' EXIT
+    trap 'wine_session_end; xvfb_stop' EXIT
     wine_prefix "$build" >/dev/null
     # One launch of each first: the server's own processes and the file cache are then warm.
     first_frame_ms_wine "$baselines/first_frame.exe" >/dev/null
@@ -43,6 +44,7 @@ startup_row() {
         demo_times+=("$time")
     done
     wine_session_end
+    xvfb_stop
     trap - EXIT
     demo=$(printf '%s\n' "${demo_times[@]}" | median)
     baseline=$(printf '%s\n' "${baseline_times[@]}" | median)

@@ -1,4 +1,6 @@
-# Sourced by the run and test scripts: installs the Debian packages that are missing.
+# Sourced by the run, test, release and benchmark scripts: installs the Debian packages that are
+# missing, and lists what each of them needs. A package that several lists need is named once,
+# in a part that they are made of.
 
 ensure_packages() {
     local missing=()
@@ -15,23 +17,44 @@ ensure_packages() {
             "${missing[@]}" >/dev/null
 }
 
+# The parts.
+# What every build compiles with: CMake, and stb_image, which the texture library decodes with.
+BUILD_PACKAGES=(cmake make libstb-dev)
+# The Linux build: the compiler and what its configuration looks for (Mesa's OpenGL and GLU,
+# GoogleTest, GoogleMock).
+NATIVE_BUILD_PACKAGES=("${BUILD_PACKAGES[@]}" g++ libgl1-mesa-dev libglu1-mesa-dev libgtest-dev
+                       libgmock-dev)
+# A virtual display with Mesa's OpenGL, for a machine without one and for the tests.
+VIRTUAL_DISPLAY_PACKAGES=(xvfb libgl1-mesa-dri)
+# ImageMagick, which the tests take and compare screenshots with.
+PICTURE_PACKAGES=(imagemagick)
+# What the tests drive and watch a program on an X display with: keys and windows, the display's
+# size, timing arithmetic, screenshots.
+X_TEST_PACKAGES=(xdotool x11-utils bc "${PICTURE_PACKAGES[@]}")
+
+# What each build compiles with alone, without the tools that run or test it.
+WINDOWS_BUILD_PACKAGES=("${BUILD_PACKAGES[@]}" g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64)
+PLAYER_BUILD_PACKAGES=("${NATIVE_BUILD_PACKAGES[@]}" libsdl2-dev)
+WEB_BUILD_PACKAGES=("${BUILD_PACKAGES[@]}" emscripten)
+
+# The lists that the scripts install.
 # The Windows build and Wine on a virtual display.
-WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 libstb-dev
-                  wine wine64 xvfb libgl1-mesa-dri)
+WINDOWS_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" wine wine64 "${VIRTUAL_DISPLAY_PACKAGES[@]}")
 # The Linux build and its unit tests.
-LINUX_PACKAGES=(cmake make g++ libgl1-mesa-dev libglu1-mesa-dev libstb-dev libgtest-dev libgmock-dev
-                clang libclang-rt-14-dev libosmesa6-dev libpng-dev)
-# The native player: the Linux build (whose configuration looks for GoogleTest), SDL2, Mesa's
-# OpenGL, and an Xvfb for a machine without a display; xfonts-base gives SDL's message box the
-# X server's core fonts that it draws with.
-PLAYER_PACKAGES=(cmake make g++ libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libstb-dev
-                 libgtest-dev libgmock-dev libsdl2-dev xvfb xfonts-base)
-# What the native player's end-to-end tests add: the close request's X client and its tools.
-LIVE_PACKAGES=("${PLAYER_PACKAGES[@]}" libx11-dev xdotool x11-utils imagemagick bc)
+LINUX_PACKAGES=("${NATIVE_BUILD_PACKAGES[@]}" clang libclang-rt-14-dev libosmesa6-dev libpng-dev)
+# The native player, and a virtual display for a machine without one; xfonts-base gives SDL's
+# message box the X server's core fonts that it draws with.
+PLAYER_PACKAGES=("${PLAYER_BUILD_PACKAGES[@]}" "${VIRTUAL_DISPLAY_PACKAGES[@]}" xfonts-base)
+# What the native player's end-to-end tests add: the close request's X client and the test tools.
+LIVE_PACKAGES=("${PLAYER_PACKAGES[@]}" libx11-dev "${X_TEST_PACKAGES[@]}")
 # The benchmarks; ffmpeg for the capture's video figure.
 BENCH_PACKAGES=(libbenchmark-dev ffmpeg)
 # The browser build, and the headless browser that its tests and benchmarks drive.
-WEB_PACKAGES=(cmake make emscripten chromium-headless-shell python3 imagemagick)
-# What the end-to-end tests drive the programs with; git lists the sources that the
-# reproducible-build test copies and names the release.
-E2E_PACKAGES=(xdotool x11-utils imagemagick icoutils bc zip unzip git)
+WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" chromium-headless-shell python3 "${PICTURE_PACKAGES[@]}")
+# The release: the three builds, zip, and git, which names the version and gives the time that
+# the archives record.
+RELEASE_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" "${PLAYER_BUILD_PACKAGES[@]}" "${WEB_BUILD_PACKAGES[@]}"
+                  zip git)
+# What the end-to-end tests drive the programs with, and the release that they make and unpack;
+# git also lists the sources that the reproducible-build test copies.
+E2E_PACKAGES=("${X_TEST_PACKAGES[@]}" icoutils unzip "${RELEASE_PACKAGES[@]}")

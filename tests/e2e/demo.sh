@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The demo under Wine, end to end: demo.sh TEST BIN_DIR SOURCE_DIR, where TEST is one of
 # full_run, escape, close_request, mode_failure, missing_data, binary, and for what ships:
-# reproducible (the same sources built in another folder give byte-identical files) and
-# unpacked (the release zip, unpacked into an empty folder, checks and plays).
+# reproducible (the same sources built in another folder give byte-identical files), unpacked,
+# linux_unpacked and web_unpacked (each archive of scripts/release, unpacked into an empty
+# folder, checks and plays: the Windows zip under Wine, the native player on an Xvfb, the page in
+# headless Chromium), linux_elsewhere (the unpacked player, started from another folder, shows
+# its images) and release_twice (a second release gives the same bytes).
 set -u
 test=$1
 bin=$(realpath "$2")
@@ -12,6 +15,7 @@ work=$(mktemp -d)
 
 finish() {
     wine_session_end
+    xvfb_stop
     rm -rf "$work"
 }
 trap finish EXIT
@@ -24,6 +28,42 @@ session() { # WIDTHxHEIGHT
 # launch [DIR]: starts the demo in DIR (the output folder by default) and notes the time.
 launch() {
     (cd "${1:-$bin}" && exec wine orvalune.exe) 2>"$work/stderr" &
+    demo=$!
+    started=$(date +%s.%N)
+}
+
+# unpack_release N: runs scripts/release and unpacks the Nth archive that it made (1 Windows,
+# 2 Linux, 3 web) into an empty folder; `archive` is then its path, `folder` its one folder.
+unpack_release() {
+    archive=$(cd "$source_dir" && set -o pipefail && scripts/release | tail -n 3 | sed -n "$1p") ||
+        { echo "FAIL: scripts/release"; exit 1; }
+    archive=$source_dir/$archive
+    mkdir "$work/download"
+    case $archive in
+    *.zip) unzip -q "$archive" -d "$work/download" ;;
+    *.tar.gz) tar -xzf "$archive" -C "$work/download" ;;
+    esac
+    folder=$(echo "$work/download"/orvalune-*)
+}
+
+# check_unpacked FILE...: the unpacked folder holds these files, the images and SHA256SUMS, and
+# nothing else; the sums list every other file and match; no file names the folder it was built
+# in.
+check_unpacked() {
+    local expected named
+    expected=$(printf '%s\n' SHA256SUMS "$@" $(cat "$source_dir/data/images.txt") | sort | tr '\n' ' ')
+    check "the archive holds one folder with $*, the images and SHA256SUMS" \
+        test "$(cd "$folder" && ls | sort | tr '\n' ' ')" = "$expected"
+    check "SHA256SUMS lists every other file" \
+        test "$(cut -c 67- "$folder/SHA256SUMS" | sort | tr '\n' ' ')" = "${expected/SHA256SUMS /}"
+    check "every checksum matches" sh -c "cd '$folder' && sha256sum --quiet -c SHA256SUMS"
+    named=$(grep -rlF "$source_dir" "$folder" | xargs -r -n 1 basename | tr '\n' ' ')
+    check "no file names the source folder${named:+ (these do: $named)}" test -z "$named"
+}
+
+# launch_player DIR: starts the unpacked native player with DIR as its working folder.
+launch_player() {
+    (cd "$1" && exec "$folder/orvalune") 2>"$work/stderr" &
     demo=$!
     started=$(date +%s.%N)
 }
@@ -130,14 +170,8 @@ reproducible)
     done
     ;;
 unpacked)
-    zip=$(cd "$source_dir" && set -o pipefail && scripts/release | tail -n 1) || { echo "FAIL: scripts/release"; exit 1; }
-    mkdir "$work/download"
-    unzip -q "$source_dir/$zip" -d "$work/download"
-    folder=$(echo "$work/download"/orvalune-*)
-    check "the zip holds one folder with the program, its library, three images and a readme" \
-        test "$(cd "$folder" && ls | sort | tr '\n' ' ')" = \
-             "SHA256SUMS clouds.png orvalune.exe pelk.png readme.txt redezevi.jpg ziz.dll "
-    check "every checksum matches" sh -c "cd '$folder' && sha256sum --quiet -c SHA256SUMS"
+    unpack_release 1
+    check_unpacked orvalune.exe ziz.dll readme.txt
     session 640x480
     launch "$folder"
     wait_for_window 'orvalune\.\.\.'
@@ -145,6 +179,49 @@ unpacked)
     xdotool key Escape
     wait "$demo"
     expect_status "the unpacked demo plays and Escape ends it" 0 $?
+    ;;
+linux_unpacked)
+    unpack_release 2
+    check_unpacked orvalune README.txt
+    check "every entry belongs to user and group 0" \
+        test -z "$(tar -tvzf "$archive" --numeric-owner | awk '$2 != "0/0"')"
+    xvfb_start 640x480 || exit 1
+    launch_player "$folder"
+    wait_for_window 'orvalune\.\.\.'
+    sleep 2
+    xdotool key Escape
+    wait "$demo"
+    expect_status "the unpacked player plays and Escape ends it" 0 $?
+    ;;
+linux_elsewhere)
+    unpack_release 2
+    xvfb_start 640x480 || exit 1
+    mkdir "$work/elsewhere"
+    launch_player "$work/elsewhere"
+    shot_at 22.5 picture
+    xdotool key Escape
+    wait "$demo"
+    expect_status "started from another folder, the player plays and Escape ends it" 0 $?
+    rmse=$(difference "$work/picture.png" "$source_dir/tests/golden/frame_22.5s.png")
+    check "at 22.5 s the screen is the golden frame: the player found its images (RMSE $rmse)" \
+        less "$rmse" 0.02
+    ;;
+web_unpacked)
+    unpack_release 3
+    check_unpacked index.html orvalune.js orvalune.wasm README.txt
+    python3 "$source_dir/tests/web/page_test.py" picture "$folder" "$source_dir"
+    expect_status "the unpacked page, served, shows the picture at 22.5 s" 0 $?
+    ;;
+release_twice)
+    for run in first second; do
+        archives=$(cd "$source_dir" && set -o pipefail && scripts/release | tail -n 3) ||
+            { echo "FAIL: scripts/release"; exit 1; }
+        (cd "$source_dir" && sha256sum $archives) >"$work/$run"
+        # A second apart at least, so that any time of the packing would differ.
+        sleep 1
+    done
+    check "three archives" test "$(wc -l <"$work/first")" = 3
+    check "a second release gives the same bytes for each" cmp "$work/first" "$work/second"
     ;;
 *)
     echo "unknown test $test" >&2

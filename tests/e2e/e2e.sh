@@ -3,12 +3,13 @@
 
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 . "$here/../../scripts/wine.sh"
+. "$here/../../scripts/xvfb.sh"
 failed=0
 
 # e2e_session WIDTHxHEIGHT BUILD_DIR: a private Xvfb and the build folder's Wine prefix.
 e2e_session() {
     xvfb_start "$1" || exit 1
-    trap wine_session_end EXIT
+    trap 'wine_session_end; xvfb_stop' EXIT
     wine_prefix "$2" || exit 1
 }
 

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The native player and the framework on the live back end, end to end on a private Xvfb:
 # live.sh TEST BIN_DIR SOURCE_DIR, where TEST is one of full_run, escape, close_button,
-# terminate, input, minimise, scaled, setup_failure, no_display, missing_data.
+# terminate, input, minimise, scaled, setup_failure, no_display, missing_data, and run_beside_wine
+# (scripts/run plays the player and leaves the user's own Wine session alone).
 set -u
 test=$1
 bin=$(realpath "$2")
 source_dir=$(realpath "$3")
 . "$source_dir/tests/e2e/e2e.sh"
 work=$(mktemp -d)
-trap 'wine_session_end; rm -rf "$work"' EXIT
+trap 'xvfb_stop; rm -rf "$work"' EXIT
 
 session() { # WIDTHxHEIGHT [Xvfb arguments]
     xvfb_start "$@" || exit 1
@@ -162,6 +163,24 @@ missing_data)
     expect_exit "without its images the demo plays" 0
     rmse=$(difference "$work/picture.png" "$work/placeholder.png")
     check "at 22.5 s the picture is the placeholder (RMSE $rmse)" less "$rmse" 0.02
+    ;;
+run_beside_wine)
+    export WINEPREFIX=$work/prefix
+    mkdir "$WINEPREFIX"
+    wineserver -p
+    session 640x480
+    setsid "$source_dir/scripts/run" >"$work/stdout" 2>"$work/stderr" &
+    pid=$!
+    if wait_for_window 'orvalune\.\.\.' >/dev/null; then
+        sleep 1
+        xdotool key Escape
+        expect_exit "scripts/run plays the player and Escape ends it" 0
+    else
+        check "scripts/run shows the player's window" false
+        kill -- -"$pid"
+    fi
+    # wineserver -k succeeds only where there is a server to end.
+    check "the user's own wineserver still runs" wineserver -k
     ;;
 *)
     echo "unknown test $test" >&2

@@ -3,7 +3,8 @@
     page_test.py TEST BIN_DIR SOURCE_DIR
 
 where TEST is one of stills, full_run, escape, hide_and_show, missing_data and no_webgl, for the
-demo's page in BIN_DIR (the web build's output folder), or input, for input_check's page in
+demo's page in BIN_DIR (the web build's output folder), picture, for the demo's page in any
+folder that holds it with its images (an unpacked release), or input, for input_check's page in
 BIN_DIR (its folder). Each test serves BIN_DIR on 127.0.0.1 and prints one line per check.
 
 Stills are taken on Chromium's virtual time, which stands still between the budgets that the
@@ -240,6 +241,20 @@ def test_missing_data(bin_dir, source, work):
         check(f"the top left square is grey {grey}", near(grey, (128, 128, 128)))
         check(f"the one beside it is magenta {magenta}", near(magenta, (255, 0, 255)))
         check("the demo plays on", exit_status(browser) is None)
+
+
+def test_picture(bin_dir, source, work):
+    """The frame at 22.5 s, the picture over the whole screen: the page found its images."""
+    with Server(bin_dir) as server, Chromium() as browser:
+        open_page(browser, server.url)
+        browser.command("Emulation.setVirtualTimePolicy", policy="pause")
+        path = os.path.join(work, "picture.png")
+        if not freeze_at(browser, 22.5):
+            check("a frame is drawn at 22.5 s", False)
+            return
+        screenshot(browser, path)
+        rmse = difference(path, golden(source, 22.5))
+        check(f"the frame at 22.5 s is the golden frame (RMSE {rmse:.4f})", rmse < STILL_TOLERANCE)
 
 
 def test_no_webgl(bin_dir, source, work):
