@@ -24,28 +24,28 @@ struct web_state {
 
 web_state state;
 
-EM_JS(void, make_canvas, (int id, int width, int height), {
+EM_JS(void, make_canvas, (const char *id, int width, int height), {
     var canvas = document.createElement('canvas');
-    canvas.id = 'window-' + id;
+    canvas.id = UTF8ToString(id);
     canvas.width = width;
     canvas.height = height;
     canvas.hidden = true;
     Module.display.appendChild(canvas);
 });
 
-EM_JS(void, remove_canvas, (int id), {
-    var canvas = document.getElementById('window-' + id);
+EM_JS(void, remove_canvas, (const char *id), {
+    var canvas = document.getElementById(UTF8ToString(id));
     if (canvas)
         canvas.remove();
 });
 
-EM_JS(void, show_canvas, (int id), {
-    document.getElementById('window-' + id).hidden = false;
+EM_JS(void, show_canvas, (const char *id), {
+    document.getElementById(UTF8ToString(id)).hidden = false;
 });
 
 /* NOTE: Emscripten's EGL makes its context on Module.canvas, whatever surface it is given. */
-EM_JS(void, select_canvas, (int id), {
-    Module.canvas = document.getElementById('window-' + id);
+EM_JS(void, select_canvas, (const char *id), {
+    Module.canvas = document.getElementById(UTF8ToString(id));
 });
 
 EM_JS(void, set_display_size, (int width, int height), {
@@ -70,13 +70,19 @@ int id_of(HWND window)
     return (int)(uintptr_t)window;
 }
 
+/* The canvas's element id: its selector without the '#'. */
+const char *element_id(const canvas_window *canvas)
+{
+    return canvas->selector + 1;
+}
+
 void forget_window(desktop::window &window)
 {
     web::stop_listening(window);
     canvas_window *canvas = canvas_of(&window);
     if (!canvas)
         return;
-    remove_canvas(id_of(window.handle));
+    remove_canvas(element_id(canvas));
     delete canvas;
 }
 
@@ -164,7 +170,7 @@ BOOL WINAPI ShowWindow(HWND handle, int)
         return FALSE;
     bool was_shown = canvas->shown;
     canvas->shown = true;
-    show_canvas(id_of(handle));
+    show_canvas(element_id(canvas));
     return was_shown;
 }
 
@@ -186,7 +192,7 @@ BOOL WINAPI SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR *)
     canvas_window *canvas = new canvas_window{format, false, {}};
     snprintf(canvas->selector, sizeof canvas->selector, "#window-%d", id_of(window->handle));
     window->native = canvas;
-    make_canvas(id_of(window->handle), window->width, window->height);
+    make_canvas(element_id(canvas), window->width, window->height);
     web::listen_to_canvas(*window);
     return TRUE;
 }
@@ -208,7 +214,7 @@ HGLRC WINAPI wglCreateContext(HDC dc)
     EGLint count = 0;
     if (!eglChooseConfig(state.display, config_attributes, &config, 1, &count) || count < 1)
         return NULL;
-    select_canvas(id_of(window->handle));
+    select_canvas(element_id(canvas));
     EGLContext context = eglCreateContext(state.display, config, EGL_NO_CONTEXT, context_attributes);
     if (context == EGL_NO_CONTEXT)
         return NULL;

@@ -34,7 +34,8 @@ namespace web {
 struct canvas_window {
     int format;
     bool shown;
-    char selector[32]; /* "#window-N", the canvas's element as html5.h finds it */
+    char selector[32]; /* "#window-N": html5.h finds the canvas by it, the page's scripts by
+                          the element id that follows the '#' */
 };
 
 /* The canvas of a window; null for no window, or one without a pixel format. */
