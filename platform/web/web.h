@@ -10,7 +10,8 @@
    meanwhile.
 
    Input from the page becomes posted messages of the desktop queue: key presses and releases
-   (the browser's key codes are the platform's virtual-key codes) to the window with the focus,
+   to the window with the focus (WM_KEYDOWN and WM_KEYUP with the virtual-key code of the key's
+   place, as the event's code names it; WM_SYSKEYDOWN and WM_SYSKEYUP with Alt or for F10),
    mouse moves over a window's canvas to that window, in canvas pixels however the page scales
    it, and the page being hidden or shown again to the foreground window as its minimising and
    restoring activation.
