@@ -324,10 +324,16 @@ def canvas_rect(browser):
         f"(r => [r.x, r.y, r.width, r.height])(document.querySelector('{CANVAS}').getBoundingClientRect())")
 
 
+# input_check's page title, as tests/web/CMakeLists.txt gives it.
+INPUT_CHECK_TITLE = r"""qev input check </script> 'quoted' "twice" \ &amp;"""
+
+
 def test_input(bin_dir, source, work):
     """The page is 800x700; in full screen the 640x480 canvas is scaled by 1.25 to 800x600."""
     with Server(bin_dir) as server, Chromium(width=800, height=700) as browser:
         open_page(browser, server.url)
+        title = browser.evaluate("document.title")
+        check(f"the page's title is the one it was given ({title})", title == INPUT_CHECK_TITLE)
         x, y, width, height = canvas_rect(browser)
         move_mouse(browser, x + 320, y + 240)
         check("a mouse move reaches the framework in canvas pixels", expect_line(browser, "mouse 320 240 0"))
@@ -361,6 +367,9 @@ def test_input(bin_dir, source, work):
         press(browser, "Escape", "Escape", 0x1B)
         ended = wait_until(lambda: exit_status(browser) is not None, 5)
         check(f"Escape ends it (status {exit_status(browser)})", ended and exit_status(browser) == "0")
+        text = browser.evaluate("document.getElementById('status').textContent")
+        check(f"the page says so under its title ({text})",
+              text == INPUT_CHECK_TITLE + " ended with status 0.")
 
 
 TESTS = {name[len("test_"):]: test for name, test in globals().items() if name.startswith("test_")}
