@@ -175,6 +175,9 @@ typedef struct {
 #define MK_SHIFT 0x0004
 #define MK_CONTROL 0x0008
 #define MK_MBUTTON 0x0010
+#define KF_ALTDOWN 0x2000 /* in the key data's high word: Alt is held */
+#define KF_REPEAT 0x4000  /* and: the key was down before */
+#define KF_UP 0x8000      /* and: the key is going up */
 #define WA_INACTIVE 0
 #define WA_ACTIVE 1
 #define MB_OK 0x00000000u
@@ -209,6 +212,18 @@ typedef struct {
 #define VK_DIVIDE 0x6F
 #define VK_F1 0x70
 #define VK_F10 0x79
+#define VK_OEM_1 0xBA
+#define VK_OEM_PLUS 0xBB
+#define VK_OEM_COMMA 0xBC
+#define VK_OEM_MINUS 0xBD
+#define VK_OEM_PERIOD 0xBE
+#define VK_OEM_2 0xBF
+#define VK_OEM_3 0xC0
+#define VK_OEM_4 0xDB
+#define VK_OEM_5 0xDC
+#define VK_OEM_6 0xDD
+#define VK_OEM_7 0xDE
+#define VK_OEM_102 0xE2
 
 #ifdef __cplusplus
 extern "C" {

@@ -61,14 +61,14 @@ void desktop::post_key(HWND handle, const key_event &key)
 {
     bool system = key.alt_held || key.code == VK_MENU || key.code == VK_F10;
     UINT message = system ? (key.down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (key.down ? WM_KEYDOWN : WM_KEYUP);
-    LPARAM data = 1 | (LPARAM)(key.scan_code & 0xFF) << 16;
+    WORD flags = (WORD)(key.scan_code & 0xFF);
     if (key.alt_held)
-        data |= 1L << 29;
+        flags |= KF_ALTDOWN;
     if (key.repeat || !key.down)
-        data |= 1L << 30;
+        flags |= KF_REPEAT;
     if (!key.down)
-        data |= 1L << 31;
-    post(handle, message, key.code, data);
+        flags |= KF_UP;
+    post(handle, message, key.code, MAKELPARAM(1, flags));
 }
 
 LRESULT desktop::send(HWND handle, UINT message, WPARAM wparam, LPARAM lparam)

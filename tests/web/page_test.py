@@ -174,9 +174,10 @@ def test_full_run(bin_dir, source, work):
         check(f"no GL errors over the whole run ({'; '.join(errors[:3]) or 'none'})", not errors)
 
 
-def key_event(browser, kind, key, code, key_code):
+def key_event(browser, kind, key, code, key_code, modifiers=0, repeat=False):
     browser.command("Input.dispatchKeyEvent", type=kind, key=key, code=code,
-                    windowsVirtualKeyCode=key_code, nativeVirtualKeyCode=key_code)
+                    windowsVirtualKeyCode=key_code, nativeVirtualKeyCode=key_code,
+                    modifiers=modifiers, autoRepeat=repeat)
 
 
 def press(browser, key, code, key_code):
@@ -282,15 +283,72 @@ def move_mouse(browser, x, y, buttons=0):
                     button="left" if buttons else "none")
 
 
+ALT = 1  # the DevTools protocol's modifier flag
+
+# Key events as the page gets them, (type, key, code, keyCode, modifiers, repeat), and the key
+# messages that the program receives for them, as input_check prints them: MESSAGE CODE KEYDATA.
+KEY_CASES = (
+    ("a press and its release, which says that the key was down and is going up",
+     [("keyDown", "a", "KeyA", 0x41, 0, False), ("keyUp", "a", "KeyA", 0x41, 0, False)],
+     ["WM_KEYDOWN 65 00000001", "WM_KEYUP 65 c0000001"]),
+    ("a held key's repeat says that the key was down",
+     [("keyDown", "a", "KeyA", 0x41, 0, False), ("keyDown", "a", "KeyA", 0x41, 0, True),
+      ("keyUp", "a", "KeyA", 0x41, 0, False)],
+     ["WM_KEYDOWN 65 00000001", "WM_KEYDOWN 65 40000001", "WM_KEYUP 65 c0000001"]),
+    ("a key is the one at its place, whatever the layout types with it (Q on a French layout)",
+     [("keyDown", "a", "KeyQ", 0x41, 0, False), ("keyUp", "a", "KeyQ", 0x41, 0, False)],
+     ["WM_KEYDOWN 81 00000001", "WM_KEYUP 81 c0000001"]),
+    ("a punctuation key has the platform's code, whatever the browser's (Firefox's ; is 59)",
+     [("keyDown", ";", "Semicolon", 59, 0, False), ("keyUp", ";", "Semicolon", 59, 0, False)],
+     ["WM_KEYDOWN 186 00000001", "WM_KEYUP 186 c0000001"]),
+    ("a key without a code keeps the browser's key code",
+     [("keyDown", "a", "", 0x41, 0, False), ("keyUp", "a", "", 0x41, 0, False)],
+     ["WM_KEYDOWN 65 00000001", "WM_KEYUP 65 c0000001"]),
+    ("F10 is a system key",
+     [("keyDown", "F10", "F10", 0x79, 0, False), ("keyUp", "F10", "F10", 0x79, 0, False)],
+     ["WM_SYSKEYDOWN 121 00000001", "WM_SYSKEYUP 121 c0000001"]),
+    ("Alt, and Escape held with it, are system keys, with Alt held in their key data",
+     [("keyDown", "Alt", "AltLeft", 0x12, ALT, False),
+      ("keyDown", "Escape", "Escape", 0x1B, ALT, False),
+      ("keyUp", "Escape", "Escape", 0x1B, ALT, False), ("keyUp", "Alt", "AltLeft", 0x12, 0, False)],
+     ["WM_SYSKEYDOWN 18 20000001", "WM_SYSKEYDOWN 27 20000001", "WM_SYSKEYUP 27 e0000001",
+      "WM_SYSKEYUP 18 c0000001"]),
+)
+
+
+def key_messages(browser):
+    browser.evaluate("0")
+    return [text for text in browser.console_texts()
+            if text.split(" ")[0] in ("WM_KEYDOWN", "WM_KEYUP", "WM_SYSKEYDOWN", "WM_SYSKEYUP")]
+
+
+def check_key_cases(browser):
+    for what, events, expected in KEY_CASES:
+        before = len(key_messages(browser))
+        for event in events:
+            key_event(browser, *event)
+        wait_until(lambda: len(key_messages(browser)) >= before + len(expected), 5)
+        received = key_messages(browser)[before:]
+        check(f"{what} ({', '.join(received) or 'nothing'})", received == expected)
+    check("Alt+Escape does not end the program: Escape ends it only as a key of its own",
+          exit_status(browser) is None)
+
+
 def canvas_rect(browser):
     return browser.evaluate(
         f"(r => [r.x, r.y, r.width, r.height])(document.querySelector('{CANVAS}').getBoundingClientRect())")
+
+
+# input_check's page title, as tests/web/CMakeLists.txt gives it.
+INPUT_CHECK_TITLE = r"""qev input check </script> 'quoted' "twice" \ &amp;"""
 
 
 def test_input(bin_dir, source, work):
     """The page is 800x700; in full screen the 640x480 canvas is scaled by 1.25 to 800x600."""
     with Server(bin_dir) as server, Chromium(width=800, height=700) as browser:
         open_page(browser, server.url)
+        title = browser.evaluate("document.title")
+        check(f"the page's title is the one it was given ({title})", title == INPUT_CHECK_TITLE)
         x, y, width, height = canvas_rect(browser)
         move_mouse(browser, x + 320, y + 240)
         check("a mouse move reaches the framework in canvas pixels", expect_line(browser, "mouse 320 240 0"))
@@ -299,6 +357,7 @@ def test_input(bin_dir, source, work):
         check("a key press reaches it with its virtual-key code", expect_line(browser, "key 65"))
         key_event(browser, "keyUp", "a", "KeyA", 0x41)
         check("and its release", expect_line(browser, "key -1"))
+        check_key_cases(browser)
 
         press(browser, "f", "KeyF", 0x46)
         full_screen = wait_until(lambda: browser.evaluate(
@@ -323,6 +382,9 @@ def test_input(bin_dir, source, work):
         press(browser, "Escape", "Escape", 0x1B)
         ended = wait_until(lambda: exit_status(browser) is not None, 5)
         check(f"Escape ends it (status {exit_status(browser)})", ended and exit_status(browser) == "0")
+        text = browser.evaluate("document.getElementById('status').textContent")
+        check(f"the page says so under its title ({text})",
+              text == INPUT_CHECK_TITLE + " ended with status 0.")
 
 
 TESTS = {name[len("test_"):]: test for name, test in globals().items() if name.startswith("test_")}

@@ -1,24 +1,5 @@
-/* The web back end: the Win32 and WGL subset on a page in a browser, for a program compiled with
-   Emscripten to WebAssembly.
-
-   The page's `display` element (Module.display) stands for the screen: a display mode sets its
-   size, a window with a pixel format is a canvas in it, hidden until shown, and a context is a
-   WebGL 1 context on that canvas, made through EGL so that the legacy GL emulation serves the
-   fixed-function calls; the multisampled format asks it for antialiasing, which browsers give
-   with 4 samples. The program runs under ASYNCIFY: SwapBuffers waits for the browser's next
-   animation frame, WaitMessage for the next input, Sleep for its time, and the page stays live
-   meanwhile.
-
-   Input from the page becomes posted messages of the desktop queue: key presses and releases
-   (the browser's key codes are the platform's virtual-key codes) to the window with the focus,
-   mouse moves over a window's canvas to that window, in canvas pixels however the page scales
-   it, and the page being hidden or shown again to the foreground window as its minimising and
-   restoring activation.
-
-   MessageBoxA hands its caption and text to the page's Module.showMessage and returns at once;
-   ExitProcess, and the return from WinMain, stop the program and call the page's Module.onExit
-   with the status. The clock is the page's performance clock. */
-#include <windows.h>
+/* Display mode, canvases, contexts and presentation, the clock and the process. */
+#include "web.h"
 
 #include <EGL/egl.h>
 #include <emscripten.h>
@@ -29,18 +10,13 @@
 
 namespace {
 
+using web::canvas_of;
+using web::canvas_window;
+
 /* Browsers give WebGL's antialiasing with this many samples. */
 const int SAMPLES = 4;
 
-/* What this back end hangs on a desktop window: the canvas is made with the pixel format. */
-struct canvas_window {
-    bool shown;
-    char selector[32]; /* "#window-N", the canvas's element as html5.h finds it */
-};
-
 struct web_state {
-    HWND focus;             /* receives the keys */
-    HWND foreground;        /* receives the activation */
     EGLDisplay display;
     bool context_made;      /* the emulation keeps one context at a time */
 };
@@ -54,28 +30,28 @@ struct context_record {
 
 web_state state;
 
-EM_JS(void, make_canvas, (int id, int width, int height), {
+EM_JS(void, make_canvas, (const char *id, int width, int height), {
     var canvas = document.createElement('canvas');
-    canvas.id = 'window-' + id;
+    canvas.id = UTF8ToString(id);
     canvas.width = width;
     canvas.height = height;
     canvas.hidden = true;
     Module.display.appendChild(canvas);
 });
 
-EM_JS(void, remove_canvas, (int id), {
-    var canvas = document.getElementById('window-' + id);
+EM_JS(void, remove_canvas, (const char *id), {
+    var canvas = document.getElementById(UTF8ToString(id));
     if (canvas)
         canvas.remove();
 });
 
-EM_JS(void, show_canvas, (int id), {
-    document.getElementById('window-' + id).hidden = false;
+EM_JS(void, show_canvas, (const char *id), {
+    document.getElementById(UTF8ToString(id)).hidden = false;
 });
 
 /* NOTE: Emscripten's EGL makes its context on Module.canvas, whatever surface it is given. */
-EM_JS(void, select_canvas, (int id), {
-    Module.canvas = document.getElementById('window-' + id);
+EM_JS(void, select_canvas, (const char *id), {
+    Module.canvas = document.getElementById(UTF8ToString(id));
 });
 
 EM_JS(void, set_display_size, (int width, int height), {
@@ -95,88 +71,24 @@ EM_ASYNC_JS(void, wait_for_animation_frame, (), {
     await new Promise(resolve => requestAnimationFrame(resolve));
 });
 
-EM_ASYNC_JS(void, wait_for_input, (), {
-    await new Promise(resolve => { Module.wakeProgram = resolve; });
-});
-
-EM_JS(void, wake_program, (), {
-    var wake = Module.wakeProgram;
-    Module.wakeProgram = null;
-    if (wake)
-        wake();
-});
-
 int id_of(HWND window)
 {
     return (int)(uintptr_t)window;
 }
 
-canvas_window *canvas_of(const desktop::window *window)
+/* The canvas's element id: its selector without the '#'. */
+const char *element_id(const canvas_window *canvas)
 {
-    return window ? (canvas_window *)window->native : nullptr;
-}
-
-void post(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
-{
-    desktop::post(window, message, wparam, lparam);
-    wake_program();
-}
-
-/* lParam as the platform's: a repeat count of 1, and for a release the bits that say the key
-   was down and is going up. */
-EM_BOOL on_key(int type, const EmscriptenKeyboardEvent *event, void *)
-{
-    if (type == EMSCRIPTEN_EVENT_KEYDOWN)
-        post(state.focus, WM_KEYDOWN, event->keyCode, 1);
-    else
-        post(state.focus, WM_KEYUP, event->keyCode, (LPARAM)0xC0000001u);
-    return EM_FALSE;
-}
-
-/* Position in the canvas's own pixels, as the page may show it larger or smaller. */
-EM_BOOL on_mouse_move(int, const EmscriptenMouseEvent *event, void *user_data)
-{
-    HWND handle = (HWND)user_data;
-    desktop::window *window = desktop::find(handle);
-    double css_width, css_height;
-    if (!window || emscripten_get_element_css_size(canvas_of(window)->selector, &css_width,
-                                                   &css_height) != EMSCRIPTEN_RESULT_SUCCESS ||
-        css_width <= 0 || css_height <= 0)
-        return EM_FALSE;
-    int x = (int)(event->targetX * window->width / css_width);
-    int y = (int)(event->targetY * window->height / css_height);
-    WPARAM buttons = (event->buttons & 1 ? MK_LBUTTON : 0) | (event->buttons & 2 ? MK_RBUTTON : 0) |
-                     (event->buttons & 4 ? MK_MBUTTON : 0) | (event->shiftKey ? MK_SHIFT : 0) |
-                     (event->ctrlKey ? MK_CONTROL : 0);
-    post(handle, WM_MOUSEMOVE, buttons, MAKELPARAM(x, y));
-    return EM_FALSE;
-}
-
-EM_BOOL on_visibility_change(int, const EmscriptenVisibilityChangeEvent *event, void *)
-{
-    post(state.foreground, WM_ACTIVATE,
-         event->hidden ? MAKEWPARAM(WA_INACTIVE, 1) : MAKEWPARAM(WA_ACTIVE, 0), 0);
-    return EM_FALSE;
-}
-
-void listen_to_page()
-{
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, on_key);
-    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, on_key);
-    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, on_visibility_change);
+    return canvas->selector + 1;
 }
 
 void forget_window(desktop::window &window)
 {
-    if (state.focus == window.handle)
-        state.focus = nullptr;
-    if (state.foreground == window.handle)
-        state.foreground = nullptr;
+    web::stop_listening(window);
     canvas_window *canvas = canvas_of(&window);
     if (!canvas)
         return;
-    emscripten_set_mousemove_callback(canvas->selector, nullptr, EM_FALSE, nullptr);
-    remove_canvas(id_of(window.handle));
+    remove_canvas(element_id(canvas));
     delete canvas;
 }
 
@@ -196,8 +108,8 @@ bool make_canvas_window(desktop::window &window, int)
     canvas_window *canvas = new canvas_window{false, {}};
     snprintf(canvas->selector, sizeof canvas->selector, "#window-%d", id_of(window.handle));
     window.native = canvas;
-    make_canvas(id_of(window.handle), window.width, window.height);
-    emscripten_set_mousemove_callback(canvas->selector, window.handle, EM_FALSE, on_mouse_move);
+    make_canvas(element_id(canvas), window.width, window.height);
+    web::listen_to_canvas(window);
     return true;
 }
 
@@ -227,7 +139,7 @@ void *create_context(desktop::window &window, int samples)
     EGLint count = 0;
     if (!eglChooseConfig(state.display, config_attributes, &config, 1, &count) || count < 1)
         return nullptr;
-    select_canvas(id_of(window.handle));
+    select_canvas(element_id(canvas_of(&window)));
     EGLContext context = eglCreateContext(state.display, config, EGL_NO_CONTEXT, context_attributes);
     if (context == EGL_NO_CONTEXT)
         return nullptr;
@@ -273,6 +185,11 @@ const platform::back_end platform::this_back_end = {
     nullptr, forget_window, show_cursor,
     offers_samples, make_canvas_window, create_context, make_current, present, delete_context,
 };
+
+web::canvas_window *web::canvas_of(const desktop::window *window)
+{
+    return window ? (canvas_window *)window->native : nullptr;
+}
 
 extern "C" {
 
@@ -328,31 +245,8 @@ BOOL WINAPI ShowWindow(HWND handle, int)
         return FALSE;
     bool was_shown = canvas->shown;
     canvas->shown = true;
-    show_canvas(id_of(handle));
+    show_canvas(element_id(canvas));
     return was_shown;
-}
-
-BOOL WINAPI SetForegroundWindow(HWND window)
-{
-    if (!desktop::find(window))
-        return FALSE;
-    state.foreground = window;
-    return TRUE;
-}
-
-HWND WINAPI SetFocus(HWND window)
-{
-    HWND previous = state.focus;
-    state.focus = desktop::find(window) ? window : nullptr;
-    return previous;
-}
-
-BOOL WINAPI WaitMessage(void)
-{
-    MSG message;
-    while (!PeekMessageA(&message, NULL, 0, 0, 0))
-        wait_for_input();
-    return TRUE;
 }
 
 int WINAPI MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT)
@@ -362,11 +256,3 @@ int WINAPI MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT)
 }
 
 } // extern "C"
-
-/* The program's start, as the platform's run-time start-up has it: WinMain's result is the
-   exit status. */
-int main()
-{
-    listen_to_page();
-    ExitProcess((UINT)WinMain(GetModuleHandleA(NULL), NULL, (LPSTR) "", SW_SHOW));
-}

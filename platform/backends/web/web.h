@@ -1,0 +1,56 @@
+/* The web back end: the Win32 and WGL subset on a page in a browser, for a program compiled with
+   Emscripten to WebAssembly.
+
+   The page's `display` element (Module.display) stands for the screen: a display mode sets its
+   size, a window with a pixel format is a canvas in it, hidden until shown, and a context is a
+   WebGL 1 context on that canvas, made through EGL so that the legacy GL emulation serves the
+   fixed-function calls; the multisampled format asks it for antialiasing, which browsers give
+   with 4 samples. The program runs under ASYNCIFY: SwapBuffers waits for the browser's next
+   animation frame, WaitMessage for the next input, Sleep for its time, and the page stays live
+   meanwhile.
+
+   Input from the page becomes posted messages of the desktop queue: key presses and releases
+   to the window with the focus (WM_KEYDOWN and WM_KEYUP with the virtual-key code of the key's
+   place, as the event's code names it; WM_SYSKEYDOWN and WM_SYSKEYUP with Alt or for F10),
+   mouse moves over a window's canvas to that window, in canvas pixels however the page scales
+   it, and the page being hidden or shown again to the foreground window as its minimising and
+   restoring activation.
+
+   MessageBoxA hands its caption and text to the page's Module.showMessage and returns at once;
+   ExitProcess, and the return from WinMain, stop the program and call the page's Module.onExit
+   with the status. The clock is the page's performance clock.
+
+   web.cpp holds the display, the canvases, the contexts and the process; web_input.cpp the
+   page's input and who receives it. Below: what the two share. */
+#ifndef PLATFORM_WEB_H
+#define PLATFORM_WEB_H
+
+#include <windows.h>
+
+#include "desktop.h"
+
+namespace web {
+
+/* What hangs on a desktop window once SetPixelFormat has made its canvas. */
+struct canvas_window {
+    bool shown;
+    char selector[32]; /* "#window-N": html5.h finds the canvas by it, the page's scripts by
+                          the element id that follows the '#' */
+};
+
+/* The canvas of a window; null for no window, or one without a pixel format. */
+canvas_window *canvas_of(const desktop::window *window);
+
+/* The page's keys and its visibility become messages from now on: once, before WinMain. */
+void listen_to_page();
+
+/* Mouse moves over the window's canvas become its messages: once its canvas is made. */
+void listen_to_canvas(const desktop::window &window);
+
+/* A window that is going receives no more input: its canvas is no longer heard, and it loses
+   the focus and the foreground. */
+void stop_listening(const desktop::window &window);
+
+} // namespace web
+
+#endif
