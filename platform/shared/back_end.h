@@ -25,8 +25,8 @@ struct back_end {
     /* Windows and messages. */
     void (*pump)();                          /* native events into messages, before PeekMessageA
                                                 reads the queue; may be null */
-    void (*forget_window)(desktop::window &);/* DestroyWindow, once no context is current on the
-                                                window, before its record goes; may be null */
+    void (*forget_window)(desktop::window &);/* DestroyWindow, once the window is no longer
+                                                current, before its record goes; may be null */
     void (*show_cursor)(bool shown);         /* ShowCursor's count crossed 0; may be null */
 
     /* Contexts. A context is the back end's own pointer; the shared layer hands out handles. */
