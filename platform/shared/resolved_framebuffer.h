@@ -5,7 +5,6 @@
 #ifndef PLATFORM_RESOLVED_FRAMEBUFFER_H
 #define PLATFORM_RESOLVED_FRAMEBUFFER_H
 
-#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 #include <GL/glext.h>
 

@@ -1,12 +1,15 @@
 #include "offscreen.h"
 
 #include "back_end.h"
+#include "drawing_scale.h"
+#include "frame_fit.h"
 #include "resolved_framebuffer.h"
 
 #include <GL/osmesa.h>
 #include <stdio.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -27,17 +30,39 @@ struct window_record {
 struct context_record {
     OSMesaContext mesa;
     int samples;
-    resolved_framebuffer sampled; /* while samples > 0: where the program draws */
+    resolved_framebuffer drawn; /* where the program draws, with samples or at another size */
+    bool started;               /* made current once */
+    int output_width, output_height;
+    frame_rect shown;           /* where the drawing goes in the output */
 };
 
 struct offscreen_state {
     offscreen::display_mode mode = {0, 0, 0};
     offscreen::frame_sink sink;
     DWORD tick = FIRST_TICK;
-    std::vector<unsigned char> frame;
+    int output_width, output_height; /* 0: the window's */
+    std::vector<unsigned char> drawing, frame;
 };
 
 offscreen_state state;
+
+/* The first time a context is current: the size it draws at, and what it draws into. */
+void start_drawing(context_record &context, const desktop::window &window)
+{
+    context.output_width = state.output_width ? state.output_width : window.width;
+    context.output_height = state.output_height ? state.output_height : window.height;
+    context.shown = fit_frame(window.width, window.height, context.output_width, context.output_height);
+    bool scaled = context.shown.width != window.width || context.shown.height != window.height;
+    if ((context.samples || scaled) &&
+        !make_resolved_framebuffer(context.drawn, context.shown.width, context.shown.height,
+                                   context.samples)) {
+        fprintf(stderr, "offscreen: no %d-sample framebuffer of %dx%d\n", context.samples,
+                context.shown.width, context.shown.height);
+        exit(3);
+    }
+    drawing_scale::start(window.width, window.height, context.shown.width, context.shown.height);
+    context.started = true;
+}
 
 void forget_window(desktop::window &window)
 {
@@ -60,7 +85,7 @@ void *create_context(desktop::window &, int samples)
     const int attributes[] = {OSMESA_FORMAT, OSMESA_RGBA, OSMESA_DEPTH_BITS, 24,
                               OSMESA_STENCIL_BITS, 8, OSMESA_PROFILE, OSMESA_COMPAT_PROFILE, 0};
     OSMesaContext mesa = OSMesaCreateContextAttribs(attributes, NULL);
-    return mesa ? new context_record{mesa, samples, {}} : nullptr;
+    return mesa ? new context_record{mesa, samples, {}, false, 0, 0, {}} : nullptr;
 }
 
 bool make_current(desktop::window *window, void *native)
@@ -75,33 +100,49 @@ bool make_current(desktop::window *window, void *native)
         return false;
     /* NOTE: OSMesa reads rows top-down unless told otherwise; GL's bottom-up order is kept. */
     OSMesaPixelStore(OSMESA_Y_UP, 1);
-    if (context.samples && !context.sampled.drawn &&
-        !make_resolved_framebuffer(context.sampled, window->width, window->height, context.samples)) {
-        fprintf(stderr, "offscreen: no %d-sample framebuffer of %dx%d\n", context.samples,
-                window->width, window->height);
-        exit(3);
-    }
+    if (!context.started)
+        start_drawing(context, *window);
+    else if (context.drawn.drawn)
+        glBindFramebuffer(GL_FRAMEBUFFER, context.drawn.drawn);
     return true;
 }
 
+/* The drawing, read bottom row first, placed in a frame of the output's size with black bars. */
+void compose_frame(const context_record &context)
+{
+    const frame_rect &shown = context.shown;
+    size_t row = (size_t)shown.width * 4, output_row = (size_t)context.output_width * 4;
+    state.frame.assign(output_row * context.output_height, 0);
+    for (size_t i = 3; i < state.frame.size(); i += 4)
+        state.frame[i] = 255;
+    int bottom = context.output_height - shown.height - shown.y;
+    for (int y = 0; y < shown.height; ++y)
+        std::copy_n(&state.drawing[y * row], row, &state.frame[(bottom + y) * output_row + shown.x * 4]);
+}
+
 /* Resolves the samples, reads the frame and hands it on; the program's drawing then goes on
-   into the multisampled framebuffer. */
-bool present(desktop::window &window, void *native)
+   into its framebuffer. */
+bool present(desktop::window &, void *native)
 {
     const context_record &context = *(const context_record *)native;
-    int width = window.width, height = window.height;
-    state.frame.resize((size_t)width * height * 4);
-    if (context.sampled.drawn)
-        resolve_frame(context.sampled);
+    const frame_rect &shown = context.shown;
+    bool whole = shown.width == context.output_width && shown.height == context.output_height;
+    std::vector<unsigned char> &read = whole ? state.frame : state.drawing;
+    read.resize((size_t)shown.width * shown.height * 4);
+    if (context.drawn.drawn)
+        resolve_frame(context.drawn);
     GLint alignment;
     glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, state.frame.data());
+    glReadPixels(0, 0, shown.width, shown.height, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
     glPixelStorei(GL_PACK_ALIGNMENT, alignment);
-    if (context.sampled.drawn)
-        glBindFramebuffer(GL_FRAMEBUFFER, context.sampled.drawn);
+    if (context.drawn.drawn)
+        glBindFramebuffer(GL_FRAMEBUFFER, context.drawn.drawn);
+    if (!whole)
+        compose_frame(context);
 
-    offscreen::frame presented = {state.frame.data(), width, height, state.tick};
+    offscreen::frame presented = {state.frame.data(), context.output_width, context.output_height,
+                                  state.tick};
     state.tick = state.sink ? state.sink(presented) : state.tick + 17;
     return true;
 }
@@ -124,6 +165,12 @@ const platform::back_end platform::this_back_end = {
 void offscreen::set_frame_sink(frame_sink sink)
 {
     state.sink = std::move(sink);
+}
+
+void offscreen::set_output_size(int width, int height)
+{
+    state.output_width = width;
+    state.output_height = height;
 }
 
 offscreen::display_mode offscreen::current_display_mode()

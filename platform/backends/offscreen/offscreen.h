@@ -3,8 +3,12 @@
    Real OpenGL and GLU from Mesa through OSMesa, with no display. Window and display calls
    succeed and remember what they were asked; wglChoosePixelFormatARB offers a plain format and
    one with 4 samples per pixel, and a context made current on a window whose format has samples
-   draws into a 4x multisampled framebuffer object of the window's size. Each SwapBuffers
-   resolves the frame, reads it and hands it to the frame sink.
+   draws into a 4x multisampled framebuffer object. Each SwapBuffers resolves the frame, reads
+   it and hands it to the frame sink.
+
+   Frames come out at the window's size, or at the output size set: the window's frame is then
+   drawn at the size that fits the output, centred, with black bars where the shapes differ;
+   the program's glViewport and glScissor are scaled to it (drawing_scale.h).
 
    GetTickCount and QueryPerformanceCounter follow a virtual clock that stands still between
    frames and moves only at a SwapBuffers, to whatever tick the sink asked for the next frame. */
@@ -27,6 +31,10 @@ struct frame {
    a sink the clock advances 17 ms a frame. */
 using frame_sink = std::function<DWORD(const frame &)>;
 void set_frame_sink(frame_sink sink);
+
+/* The size of the frames handed to the sink from the next context made current on: 0 x 0 (the
+   default) for the window's own size. */
+void set_output_size(int width, int height);
 
 /* The display mode that the program last set, or 0 x 0 x 0 while the desktop's is in force. */
 struct display_mode {
