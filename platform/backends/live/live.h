@@ -7,9 +7,10 @@
    Display. ChangeDisplaySettingsA fails only without a display. A mode that the display offers
    is taken by the next WS_POPUP window shown while the program holds it (full screen), and
    given back when that window goes, at ChangeDisplaySettingsA(NULL) as the window closes, or at
-   ExitProcess. Where the display has no such mode, the window covers the display at the
-   desktop's mode instead and each frame, drawn at the asked size, is scaled to fit with black
-   bars (mouse positions are given in the frame's pixels all the same).
+   ExitProcess. Where the display has no such mode, or the player keeps the desktop's mode, the
+   window covers the display at the desktop's mode instead, and the frame is drawn at the size
+   that fits it, centred, with black bars (drawing_scale.h; mouse positions are given in the
+   frame's pixels all the same).
 
    Windows and pixel formats. CreateWindowExA only records the window: the native window is made
    hidden at SetPixelFormat, when its samples are known, and shown by ShowWindow. Every format
@@ -48,6 +49,10 @@ struct native_window {
     int samples;  /* of its pixel format */
     bool scaled;  /* full screen at the desktop's mode, the frame scaled to fit */
 };
+
+/* From now on no display mode is switched to: full-screen windows are drawn at the size that
+   fits the desktop's own mode. */
+void keep_desktop_mode();
 
 /* SDL's video, started on first use; false, with the reason on standard error, without a
    display. */

@@ -1,6 +1,7 @@
 /* Display mode, native windows, pixel formats, contexts and presentation. */
 #include "live.h"
 #include "back_end.h"
+#include "drawing_scale.h"
 #include "frame_fit.h"
 #include "frame_pacing.h"
 #include "resolved_framebuffer.h"
@@ -17,12 +18,15 @@ namespace {
 struct context_record {
     SDL_GLContext gl;
     resolved_framebuffer scaled; /* a scaled window's: the program draws into it */
+    frame_rect shown;            /* where the frame is drawn on the window, at what size */
+    bool started;                /* made current once */
 };
 
 struct display_state {
     bool video_tried, video;
     bool mode_held;            /* from ChangeDisplaySettingsA(mode) to ChangeDisplaySettingsA(NULL) */
-    bool mode_scaled;          /* the display has no such mode */
+    bool mode_scaled;          /* the display has no such mode, or its own is kept */
+    bool desktop_mode_kept;    /* the player's choice: no mode is ever switched to */
     SDL_DisplayMode mode;      /* the display's own, when it has it */
     int desktop_refresh_rate;  /* 0 where the display does not say */
     std::map<int, bool> samples_offered; /* whether the driver has formats with that many */
@@ -118,13 +122,13 @@ bool offers_samples(int samples)
     return samples == 0 || (live::video_ready() && driver_has_samples(samples));
 }
 
-/* Resolves the frame and scales it onto the window's own framebuffer, with black bars. NOTE:
+/* Resolves the frame, drawn at the size that fits the window, onto the window's own
+   framebuffer, with black bars. NOTE:
    the bars are cleared with the program's scissor test and clear colour set aside and put
    back, so that its state is as it left it. */
-void present_scaled(const desktop::window &window, const live::native_window &native,
-                    const context_record &context)
+void present_scaled(const context_record &context)
 {
-    int width = window.width, height = window.height, outer_width, outer_height;
+    const frame_rect &shown = context.shown;
     resolve_frame(context.scaled);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
 
@@ -134,10 +138,8 @@ void present_scaled(const desktop::window &window, const live::native_window &na
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    SDL_GL_GetDrawableSize(native.sdl, &outer_width, &outer_height);
-    frame_rect frame = fit_frame(width, height, outer_width, outer_height);
-    glBlitFramebuffer(0, 0, width, height, frame.x, frame.y, frame.x + frame.width, frame.y + frame.height,
-                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(0, 0, shown.width, shown.height, shown.x, shown.y, shown.x + shown.width,
+                      shown.y + shown.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glClearColor(clear[0], clear[1], clear[2], clear[3]);
     if (scissor)
         glEnable(GL_SCISSOR_TEST);
@@ -207,10 +209,16 @@ void *create_context(desktop::window &window, int samples)
         restore_current_context();
         return nullptr;
     }
-    context_record context = {gl, {}};
+    context_record context = {gl, {}, {0, 0, window.width, window.height}, false};
+    if (native->scaled) {
+        int outer_width, outer_height;
+        SDL_GL_GetDrawableSize(native->sdl, &outer_width, &outer_height);
+        context.shown = fit_frame(window.width, window.height, outer_width, outer_height);
+    }
     const char *failure = nullptr;
-    if (native->scaled && !make_resolved_framebuffer(context.scaled, window.width, window.height, samples))
-        failure = "no framebuffer with that many samples to scale from";
+    if (native->scaled && !make_resolved_framebuffer(context.scaled, context.shown.width,
+                                                     context.shown.height, samples))
+        failure = "no framebuffer with that many samples to draw the frame in";
     else if (current_samples() != samples)
         failure = "the driver gave another number of samples";
     if (failure) {
@@ -229,13 +237,16 @@ bool make_current(desktop::window *window, void *native_context)
     if (!window)
         return SDL_GL_MakeCurrent(nullptr, nullptr) == 0;
     live::native_window *native = native_of(window);
-    const context_record &context = *(const context_record *)native_context;
+    context_record &context = *(context_record *)native_context;
     if (!native || SDL_GL_MakeCurrent(native->sdl, context.gl) != 0)
         return false;
     /* Where the driver cannot wait for the display, SwapBuffers paces itself all the same. */
     SDL_GL_SetSwapInterval(1);
     if (native->scaled)
         glBindFramebuffer(GL_FRAMEBUFFER, context.scaled.drawn);
+    if (!context.started)
+        drawing_scale::start(window->width, window->height, context.shown.width, context.shown.height);
+    context.started = true;
     return true;
 }
 
@@ -244,7 +255,7 @@ bool present(desktop::window &window, void *native_context)
     live::native_window *native = native_of(&window);
     const context_record &context = *(const context_record *)native_context;
     if (native->scaled)
-        present_scaled(window, *native, context);
+        present_scaled(context);
     long long started = live::monotonic_ns();
     SDL_GL_SwapWindow(native->sdl);
     sleep_ns(pace_after_swap(state.pacer, started, live::monotonic_ns()));
@@ -292,6 +303,11 @@ bool live::video_ready()
     return true;
 }
 
+void live::keep_desktop_mode()
+{
+    state.desktop_mode_kept = true;
+}
+
 desktop::window *live::window_of(Uint32 sdl_window_id)
 {
     SDL_Window *sdl = SDL_GetWindowFromID(sdl_window_id);
@@ -326,7 +342,8 @@ LONG WINAPI ChangeDisplaySettingsA(DEVMODEA *mode, DWORD)
     if (!live::video_ready())
         return DISP_CHANGE_FAILED;
     state.mode_held = true;
-    state.mode_scaled = !find_display_mode(mode->dmPelsWidth, mode->dmPelsHeight, &state.mode);
+    state.mode_scaled = state.desktop_mode_kept ||
+                        !find_display_mode(mode->dmPelsWidth, mode->dmPelsHeight, &state.mode);
     return DISP_CHANGE_SUCCESSFUL;
 }
 

@@ -1,8 +1,11 @@
 /* The native player's start-up: WinMain with the command line, and its result as the exit
    status, as the run-time start-up of a Windows program has it. The program reads its files
    from the working directory, which is made the program's own folder: a player unpacked
-   anywhere finds the images beside it, wherever it is started from. */
+   anywhere finds the images beside it, wherever it is started from. The player's own options
+   are taken out of the command line before WinMain sees it. */
 #include <windows.h>
+
+#include "live.h"
 
 #include <limits.h>
 #include <stdio.h>
@@ -12,6 +15,13 @@
 #include <string>
 
 namespace {
+
+const char USAGE[] =
+    "usage: %s [--desktop-mode]\n"
+    "Plays full screen at 640x480 where the display has that mode, switching it back at the end;\n"
+    "elsewhere at the desktop's own mode, the picture drawn at the size that fits it.\n"
+    "  --desktop-mode  keep the desktop's own mode even where 640x480 exists\n"
+    "Escape or closing the window ends it.\n";
 
 void move_to_program_folder()
 {
@@ -29,9 +39,17 @@ void move_to_program_folder()
 
 int main(int argc, char **argv)
 {
-    move_to_program_folder();
     std::string command_line;
-    for (int i = 1; i < argc; ++i)
-        command_line += (i > 1 ? " " : "") + std::string(argv[i]);
+    for (int i = 1; i < argc; ++i) {
+        if (!strcmp(argv[i], "--help") || !strcmp(argv[i], "-h")) {
+            printf(USAGE, argv[0]);
+            return 0;
+        }
+        if (!strcmp(argv[i], "--desktop-mode"))
+            live::keep_desktop_mode();
+        else
+            command_line += (command_line.empty() ? "" : " ") + std::string(argv[i]);
+    }
+    move_to_program_folder();
     ExitProcess((UINT)WinMain(GetModuleHandleA(NULL), NULL, command_line.data(), SW_SHOW));
 }
