@@ -64,6 +64,22 @@ ends_early() { # ending-command description
 }
 
 press_escape() { xdotool key Escape; }
+
+# edge_shot FILE X,Y,WIDTH,HEIGHT: live_check's edge on the current display, that part of it.
+edge_shot() {
+    launch live_check "" edge
+    expect_line "edge"
+    sleep 0.5
+    local box=(${2//,/ })
+    import -window root -crop "${box[2]}x${box[3]}+${box[0]}+${box[1]}" +repage "$1"
+    xdotool key Escape
+    wait "$pid"
+}
+
+# partial_per_row FILE: how many pixels a row has between black and white, on average.
+partial_per_row() {
+    convert "$1" -colorspace gray -fx "u > 0.05 && u < 0.95" -format "%[fx:mean * w]" info:
+}
 close_button() { "$bin/close_request" "$1"; }
 terminate() { kill -TERM "$pid"; }
 
@@ -82,6 +98,53 @@ full_run)
 escape) ends_early press_escape "Escape" ;;
 close_button) ends_early close_button "the window's close button" ;;
 terminate) ends_early terminate "SIGTERM" ;;
+scaled_wide)
+    # 1920x1080: the frame drawn at 1440x1080 with bars of 240 pixels; the mouse in frame pixels
+    # on the picture, on the bars and at the far edges.
+    session 1920x1080
+    launch live_check
+    expect_line "samples 4"
+    sleep 0.5
+    import -window root "$work/screen.png"
+    for point in "239,540:srgb(0,0,0)" "1680,540:srgb(0,0,0)" "240,0:srgb(0,255,0)" "1679,1079:srgb(0,255,0)"; do
+        colour=$(colour_at "$work/screen.png" "${point%%:*}")
+        check "at ${point%%:*} the screen is ${point#*:} ($colour)" test "$colour" = "${point#*:}"
+    done
+    for move in "960 540:320 240" "1919 1079:639 479" "1679 0:639 0" "100 700:0 311"; do
+        xdotool mousemove ${move%%:*}
+        expect_line "mouse ${move#*:} 0"
+    done
+    xdotool key Escape
+    expect_exit "Escape ends it" 0
+    ;;
+large_display)
+    # On a 1280x960 display the demo is drawn at 1280x960: box-filtered down by 2, its picture at
+    # 22.5 s is the golden frame's.
+    session 1280x960
+    launch orvalune
+    shot_at 22.5 picture
+    xdotool key Escape
+    expect_exit "Escape ends it" 0
+    convert "$work/picture.png" -filter box -resize 50% "$work/halved.png"
+    rmse=$(difference "$work/halved.png" "$source_dir/tests/golden/frame_22.5s.png")
+    check "halved, it is the golden frame at 22.5 s (RMSE $rmse)" less "$rmse" 0.02
+    ;;
+sharp)
+    # The same edge drawn on a 1280x960 display, which has no 640x480 mode, and stretched up from
+    # a 640x480 one as a scaler does (bilinear): drawn at the display's size, a row of the edge
+    # has at most about one pixel between black and white (measured: 0.83); stretched, about
+    # three (measured: 3.25).
+    session 1280x960
+    edge_shot "$work/sharp.png" 0,240,1280,480
+    native=$(partial_per_row "$work/sharp.png")
+    xvfb_stop
+    session 640x480
+    edge_shot "$work/low.png" 0,120,640,240
+    convert "$work/low.png" -filter triangle -resize 200% "$work/stretched.png"
+    stretched=$(partial_per_row "$work/stretched.png")
+    check "drawn at 1280x960, the edge is one pixel wide ($native a row)" less "$native" 1.5
+    check "stretched from 640x480, it is wider ($stretched a row)" less 1.5 "$stretched"
+    ;;
 input)
     session 640x480
     launch live_check

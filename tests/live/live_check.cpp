@@ -7,6 +7,10 @@
    ends the process with status 0 through the framework's close handling; after 30 s it gives
    up with status 2.
 
+   live_check edge: opens full screen at 640x480 and presents, in frame pixels, white on black
+   with a near-vertical edge from x = 300 at the bottom to x = 340 at the top, until Escape or
+   30 s. Drawn at the display's own size, the edge is as sharp there as the samples make it.
+
    live_check minimise: opens windowed, then feeds the window a minimise and, 300 ms later from
    another thread, a restore, as SDL reports them (a window manager would; an Xvfb has none).
    Prints "ok: ..." or "FAIL: ..." per check and exits with the number of failures. */
@@ -82,6 +86,32 @@ int present_and_report()
     return 2;
 }
 
+int present_edge()
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 640, 0, 480, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glViewport(0, 0, 640, 480);
+    printf("edge\n");
+    fflush(stdout);
+    DWORD start = GetTickCount();
+    while (GetTickCount() - start < 30000) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glColor3f(1, 1, 1);
+        glBegin(GL_QUADS);
+        glVertex2f(0, 0);
+        glVertex2f(300, 0);
+        glVertex2f(340, 480);
+        glVertex2f(0, 480);
+        glEnd();
+        qev_present();
+    }
+    return 2;
+}
+
 /* A minimised window waits in qev_present without using the processor, and presents again
    once restored. */
 int minimise_and_restore()
@@ -114,9 +144,10 @@ int minimise_and_restore()
 int main(int argc, char **argv)
 {
     bool minimise = argc > 1 && strcmp(argv[1], "minimise") == 0;
+    bool edge = argc > 1 && strcmp(argv[1], "edge") == 0;
     if (!qev_open(640, 480, TITLE, minimise ? 0 : QEV_FULLSCREEN)) {
         printf("FAIL: %s\n", qev_error_text());
         return 3;
     }
-    return minimise ? minimise_and_restore() : present_and_report();
+    return minimise ? minimise_and_restore() : edge ? present_edge() : present_and_report();
 }
