@@ -3,8 +3,9 @@ build folder. Prints one table row per figure, in the order | Figure | Baseline 
 
 The download is what a browser fetches for the page, each file gzipped as a server would send
 it. Frame rates are the animation frames that the program presented, counted in the page, in
-headless Chromium on SwiftShader at the browser's 60 Hz. The demo is timed over its whole
-sequence, the clear-and-present page over 10 seconds.
+headless Chromium on SwiftShader at the browser's 60 Hz, on a screen of one device pixel to the
+CSS pixel and again on one of two, where the page draws its 640x480 frame at 1280x960. The demo
+is timed over its whole sequence, the clear-and-present page over 10 seconds.
 
 NOTE: with the frame-rate limit lifted (--disable-frame-rate-limit --disable-gpu-vsync) the
 page asks for frames faster than SwiftShader draws them, the GPU process falls behind and the
@@ -18,7 +19,7 @@ import time
 SOURCE_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 sys.path.insert(0, os.path.join(SOURCE_DIR, "tests", "web"))
 from chromium import Chromium, Server  # noqa: E402
-from page_test import exit_status, frames, open_page, wait_until  # noqa: E402
+from page_test import emulate_screen, exit_status, frames, open_page, wait_until  # noqa: E402
 
 DOWNLOAD_TARGET = 350_000
 with open(os.path.join(SOURCE_DIR, "data", "images.txt")) as listing:
@@ -34,17 +35,20 @@ def gzipped_size(folder, names):
     return total
 
 
-def demo_rate(folder):
-    """Frames a second over the sequence, from the first frame to the end of the program."""
+def demo_rate(folder, ratio):
+    """Frames a second over the sequence, from the first frame to the end of the program, on a
+    screen of `ratio` device pixels to the CSS pixel."""
     with Server(folder) as server, Chromium() as browser:
+        emulate_screen(browser, ratio)
         open_page(browser, server.url)
         first, started = frames(browser), time.monotonic()
         wait_until(lambda: exit_status(browser) is not None, 60, step=0.01)
         return (frames(browser) - first) / (time.monotonic() - started)
 
 
-def baseline_rate(folder):
+def baseline_rate(folder, ratio):
     with Server(folder) as server, Chromium() as browser:
+        emulate_screen(browser, ratio)
         open_page(browser, server.url)
         time.sleep(1)
         first, started = frames(browser), time.monotonic()
@@ -65,10 +69,17 @@ def main(build):
         f"the three images alone ({images / 1000:.1f} kB)", f"{download / images:.2f}x",
         f"<= {DOWNLOAD_TARGET / 1000:.0f} kB", "yes" if download <= DOWNLOAD_TARGET else "no")
 
-    demo = demo_rate(bin_dir)
-    baseline = baseline_rate(os.path.join(build, "bench", "clear_present"))
+    clear_present = os.path.join(build, "bench", "clear_present")
+    demo = demo_rate(bin_dir, 1)
+    baseline = baseline_rate(clear_present, 1)
     row(f"Web frame rate over the sequence, headless Chromium on SwiftShader at 60 Hz ({demo:.0f} fps)",
         f"clear and present, same back end ({baseline:.0f} fps)", f"{demo / baseline:.2f}x",
+        "-", "-")
+
+    demo = demo_rate(bin_dir, 2)
+    baseline = baseline_rate(clear_present, 2)
+    row(f"Web frame rate over the sequence at device scale factor 2, drawn at 1280x960 ({demo:.0f} fps)",
+        f"clear and present at the same scale ({baseline:.0f} fps)", f"{demo / baseline:.2f}x",
         "-", "-")
 
 

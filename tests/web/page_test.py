@@ -2,10 +2,10 @@
 
     page_test.py TEST BIN_DIR SOURCE_DIR
 
-where TEST is one of stills, full_run, escape, hide_and_show, missing_data and no_webgl, for the
-demo's page in BIN_DIR (the web build's output folder), picture, for the demo's page in any
-folder that holds it with its images (an unpacked release), or input, for input_check's page in
-BIN_DIR (its folder). Each test serves BIN_DIR on 127.0.0.1 and prints one line per check.
+where TEST is one of stills, sharp, full_screen_bars, full_run, escape, hide_and_show,
+missing_data and no_webgl, for the demo's page in BIN_DIR (the web build's output folder),
+picture, for the demo's page in any folder that holds it with its images (an unpacked release),
+or input, for input_check's page in BIN_DIR (its folder). Each test serves BIN_DIR on 127.0.0.1 and prints one line per check.
 
 Stills are taken on Chromium's virtual time, which stands still between the budgets that the
 test grants: a frame drawn after the clock was moved to a sequence time shows exactly that time,
@@ -26,11 +26,21 @@ GOLDEN_STILLS = (5.0, 15.0, 22.5, 27.5, 31.0, 37.5)
 # Root-mean-square difference from a golden frame, from 0 to 1. SwiftShader and Mesa filter,
 # blend and resolve samples a little differently: about 0.002 on the frames of the sequence.
 STILL_TOLERANCE = 0.01
+# A frame drawn larger and brought down to 640x480: 0.0058 from the golden frame at 22.5 s, both
+# at device scale factor 2 (1280x960, halved by a box filter) and in a full screen of 1920x1080
+# (1440x1080, by a Lanczos filter: a box of 2.25 pixels blurs, 0.0095).
+DOWNSCALED_STILL_TOLERANCE = 0.01
+# What a picture holds beyond one of half its size stretched as a browser stretches a canvas
+# (detail() below). The frame at 22.5 s at device scale factor 2: 0.0115 drawn at 1280x960;
+# 0.0084 drawn at 640x480 and stretched by the page, 0.0085 for the golden frame stretched
+# bilinearly by 2. NOTE: the banner at 15.0 s, a texture magnified several times, is smooth at
+# any size: 0.0033 drawn at 1280x960, 0.0029 stretched, too close to tell apart.
+SHARP_DETAIL = 0.0100
 CANVAS = "#display canvas:not([hidden])"
 
 # NOTE: the program's first clock read is the demo's start tick (WinMain reads it before it opens
-# the display), which the page does not show; this records it, and counts the animation frames
-# that the program waits for at each SwapBuffers.
+# the display), which the page does not show; this records it, counts the animation frames that
+# the program waits for at each SwapBuffers, and keeps the media queries that the page makes.
 PAGE_PROBE = """
 window.probe = {frames: 0, start: null};
 const readClock = performance.now.bind(performance);
@@ -42,6 +52,13 @@ performance.now = () => {
 };
 const requestFrame = requestAnimationFrame.bind(window);
 requestAnimationFrame = callback => requestFrame(time => { probe.frames++; callback(time); });
+window.mediaQueries = [];
+const makeQuery = matchMedia.bind(window);
+matchMedia = query => {
+  const list = makeQuery(query);
+  mediaQueries.push(list);
+  return list;
+};
 """
 
 failed = False
@@ -79,9 +96,10 @@ def frames(browser):
     return browser.evaluate("probe.frames")
 
 
-def screenshot(browser, path):
-    """The program's canvas, as the page shows it."""
-    x, y, width, height = browser.evaluate(
+def screenshot(browser, path, rect=None):
+    """The program's canvas as the page shows it, or the page's rectangle (x, y, width, height) in
+    CSS pixels; in device pixels, as the screen shows it."""
+    x, y, width, height = rect or browser.evaluate(
         f"(r => [r.x, r.y, r.width, r.height])(document.querySelector('{CANVAS}').getBoundingClientRect())")
     shot = browser.command("Page.captureScreenshot", format="png",
                            clip={"x": x, "y": y, "width": width, "height": height, "scale": 1})
@@ -94,6 +112,31 @@ def difference(path, reference):
     result = subprocess.run(["compare", "-metric", "RMSE", path, reference, "null:"],
                             capture_output=True, text=True)
     return float(result.stderr.split("(")[1].split(")")[0])
+
+
+def resized(path, geometry, crop=None, kernel="box"):
+    """The picture, or its crop (ImageMagick geometry), at the given size through the filter."""
+    result = path + f".{crop or 'whole'}.{geometry}.png"
+    subprocess.run(["convert", path, *(["-crop", crop, "+repage"] if crop else []), "-filter",
+                    kernel, "-resize", geometry + "!", result], check=True)
+    return result
+
+
+def detail(path):
+    """The RMSE between a picture and itself halved by a box filter and doubled again bilinearly:
+    what it holds beyond a picture of half its size stretched as a browser stretches a canvas."""
+    blurred = path + ".blurred.png"
+    subprocess.run(["convert", path, "-scale", "50%", "-filter", "triangle", "-resize", "200%",
+                    blurred], check=True)
+    return difference(path, blurred)
+
+
+def brightest(path, crop):
+    """The highest red, green and blue values (0 to 255) in a crop of the picture."""
+    result = subprocess.run(["convert", path, "-crop", crop, "+repage", "-format",
+                             "%[fx:int(255*maxima.r)],%[fx:int(255*maxima.g)],%[fx:int(255*maxima.b)]",
+                             "info:"], capture_output=True, text=True, check=True)
+    return tuple(int(value) for value in result.stdout.split(","))
 
 
 def colour_at(path, x, y):
@@ -124,6 +167,26 @@ def freeze_at(browser, still):
     return wait_until(lambda: frames(browser) >= drawn + 2, 30)
 
 
+def drawing_buffer(browser):
+    """The size of the canvas's drawing buffer."""
+    return tuple(browser.evaluate(f"(c => [c.width, c.height])(document.querySelector('{CANVAS}'))"))
+
+
+def emulate_screen(browser, ratio, width=800, height=700):
+    """A page of width x height CSS pixels on a screen of `ratio` device pixels to the CSS pixel."""
+    browser.command("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                    deviceScaleFactor=ratio, mobile=False)
+
+
+def move_to_screen(browser, ratio):
+    """What the browser does when the page moves to a screen of another pixel ratio: its
+    devicePixelRatio changes and its media queries on the resolution hear of it. NOTE: a headless
+    browser changes the ratio but tells no media query, so the test tells them all."""
+    emulate_screen(browser, ratio)
+    browser.evaluate("mediaQueries.filter(query => query.media.includes('resolution'))"
+                     ".forEach(query => query.dispatchEvent(new Event('change')))")
+
+
 def reported_gl_errors(browser):
     """The WebGL errors that the browser wrote to the page's console."""
     return [text for text in browser.console_texts()
@@ -151,6 +214,71 @@ def test_stills(bin_dir, source, work):
               not errors and flag == 0)
         check("the page says the demo is playing",
               "Playing" in browser.evaluate("document.getElementById('status').textContent"))
+
+
+def test_sharp(bin_dir, source, work):
+    """At device scale factor 2 the page shows the 640x480 frame on 1280x960 device pixels and
+    draws it at that size; moved to a screen of ratio 1 and back, it follows."""
+    with Server(bin_dir) as server, Chromium() as browser:
+        emulate_screen(browser, 2)
+        open_page(browser, server.url)
+        browser.command("Emulation.setVirtualTimePolicy", policy="pause")
+        if not freeze_at(browser, 22.5):
+            check("a frame is drawn at 22.5 s", False)
+            return
+        size = drawing_buffer(browser)
+        check(f"the canvas draws at 1280x960 ({size[0]}x{size[1]})", size == (1280, 960))
+        path = os.path.join(work, "sharp.png")
+        screenshot(browser, path)
+        rmse = difference(resized(path, "640x480"), golden(source, 22.5))
+        check(f"halved, the frame at 22.5 s is the golden frame (RMSE {rmse:.4f})",
+              rmse < DOWNSCALED_STILL_TOLERANCE)
+        sharpness = detail(path)
+        check(f"it holds finer detail than a frame of 640x480 stretched ({sharpness:.4f})",
+              sharpness > SHARP_DETAIL)
+
+        move_to_screen(browser, 1)
+        wait_until(lambda: drawing_buffer(browser) == (640, 480), 10)
+        size = drawing_buffer(browser)
+        check(f"on a screen of ratio 1 it draws at 640x480 ({size[0]}x{size[1]})", size == (640, 480))
+        drawn = frames(browser)
+        wait_until(lambda: frames(browser) >= drawn + 2, 10)
+        path = os.path.join(work, "ratio_1.png")
+        screenshot(browser, path)
+        rmse = difference(path, golden(source, 22.5))
+        check(f"the whole frame, the golden one (RMSE {rmse:.4f})", rmse < STILL_TOLERANCE)
+        move_to_screen(browser, 2)
+        followed = wait_until(lambda: drawing_buffer(browser) == (1280, 960), 10)
+        check("back on a screen of ratio 2, it draws at 1280x960 again", followed)
+        errors = reported_gl_errors(browser)
+        check(f"no GL errors ({'; '.join(errors[:3]) or 'none'})", not errors)
+
+
+def test_full_screen_bars(bin_dir, source, work):
+    """In a full screen of 1920x1080 the frame is where fit_frame puts it, 1440x1080 at 240,0,
+    drawn at that size, with black bars on both sides."""
+    with Server(bin_dir) as server, Chromium(width=1920, height=1080) as browser:
+        open_page(browser, server.url)
+        press(browser, "f", "KeyF", 0x46)
+        wait_until(lambda: canvas_rect(browser)[2] == 1440, 5)
+        browser.command("Emulation.setVirtualTimePolicy", policy="pause")
+        if not freeze_at(browser, 22.5):
+            check("a frame is drawn at 22.5 s", False)
+            return
+        x, y, width, height = canvas_rect(browser)
+        check(f"the canvas is where the frame fits ({width:g}x{height:g} at {x:g},{y:g})",
+              (x, y, width, height) == (240, 0, 1440, 1080))
+        size = drawing_buffer(browser)
+        check(f"it draws at 1440x1080 ({size[0]}x{size[1]})", size == (1440, 1080))
+        path = os.path.join(work, "full_screen.png")
+        screenshot(browser, path, (0, 0, 1920, 1080))
+        for side, crop in (("left", "240x1080+0+0"), ("right", "240x1080+1680+0")):
+            colour = brightest(path, crop)
+            check(f"the {side} bar is black (brightest {colour})", colour == (0, 0, 0))
+        picture = resized(path, "640x480", "1440x1080+240+0", "lanczos")
+        rmse = difference(picture, golden(source, 22.5))
+        check(f"between them, the frame at 22.5 s is the golden frame (RMSE {rmse:.4f})",
+              rmse < DOWNSCALED_STILL_TOLERANCE)
 
 
 def test_full_run(bin_dir, source, work):
@@ -344,14 +472,15 @@ INPUT_CHECK_TITLE = r"""qev input check </script> 'quoted' "twice" \ &amp;"""
 
 
 def test_input(bin_dir, source, work):
-    """The page is 800x700; in full screen the 640x480 canvas is scaled by 1.25 to 800x600."""
+    """The page is 800x700; in full screen the 640x480 canvas is scaled by 1.25 to 800x600, then
+    on a screen of ratio 2 drawn at 1600x1200."""
     with Server(bin_dir) as server, Chromium(width=800, height=700) as browser:
         open_page(browser, server.url)
         title = browser.evaluate("document.title")
         check(f"the page's title is the one it was given ({title})", title == INPUT_CHECK_TITLE)
         x, y, width, height = canvas_rect(browser)
         move_mouse(browser, x + 320, y + 240)
-        check("a mouse move reaches the framework in canvas pixels", expect_line(browser, "mouse 320 240 0"))
+        check("a mouse move reaches the framework in frame pixels", expect_line(browser, "mouse 320 240 0"))
         # One at a time: the program sees only the last key message of a frame.
         key_event(browser, "keyDown", "a", "KeyA", 0x41)
         check("a key press reaches it with its virtual-key code", expect_line(browser, "key 65"))
@@ -376,8 +505,17 @@ def test_input(bin_dir, source, work):
         check(f"the canvas is scaled to fit the screen ({width:g}x{height:g} at {x:g},{y:g})",
               (x, y, width, height) == (0, 50, 800, 600))
         move_mouse(browser, x + 600, y + 150, buttons=1)
-        check("a move over the scaled canvas is in canvas pixels, with the button held",
+        check("a move over the scaled canvas is in frame pixels, with the button held",
               expect_line(browser, f"mouse 480 120 {0x0001}"))
+        move_to_screen(browser, 2)
+        wait_until(lambda: drawing_buffer(browser) == (1600, 1200), 5)
+        size = drawing_buffer(browser)
+        check(f"on a screen of ratio 2 it draws at 1600x1200 ({size[0]}x{size[1]})",
+              size == (1600, 1200))
+        move_mouse(browser, x + 200, y + 450)
+        check("a move there is in frame pixels", expect_line(browser, "mouse 160 360 0"))
+        move_mouse(browser, x + width - 0.25, y + height - 0.25)
+        check("the last device pixel is the frame's last pixel", expect_line(browser, "mouse 639 479 0"))
 
         press(browser, "Escape", "Escape", 0x1B)
         ended = wait_until(lambda: exit_status(browser) is not None, 5)

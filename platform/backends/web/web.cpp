@@ -7,6 +7,7 @@
 #include <stdio.h>
 
 #include "back_end.h"
+#include "drawing_scale.h"
 
 namespace {
 
@@ -26,17 +27,34 @@ struct context_record {
     EGLContext egl;
     EGLSurface surface;
     HWND window;
+    bool started; /* made current once, which starts its drawing scale */
 };
 
 web_state state;
 
+/* The page lays the canvas out for its frame's size and says at which size it shows it. */
 EM_JS(void, make_canvas, (const char *id, int width, int height), {
     var canvas = document.createElement('canvas');
     canvas.id = UTF8ToString(id);
+    canvas.dataset.frameWidth = width;
+    canvas.dataset.frameHeight = height;
     canvas.width = width;
     canvas.height = height;
     canvas.hidden = true;
     Module.display.appendChild(canvas);
+    Module.fitCanvas(canvas);
+});
+
+/* Gives the canvas's drawing buffer the size in device pixels at which the page shows it (the
+   page's fitCanvas keeps it in canvas.drawingSize); returns whether that changed it. */
+EM_JS(int, follow_shown_size, (const char *id), {
+    var canvas = document.getElementById(UTF8ToString(id));
+    var size = canvas.drawingSize;
+    if (canvas.width == size[0] && canvas.height == size[1])
+        return 0;
+    canvas.width = size[0];
+    canvas.height = size[1];
+    return 1;
 });
 
 EM_JS(void, remove_canvas, (const char *id), {
@@ -80,6 +98,12 @@ int id_of(HWND window)
 const char *element_id(const canvas_window *canvas)
 {
     return canvas->selector + 1;
+}
+
+/* The size of the canvas's drawing buffer. */
+void drawing_size(const canvas_window *canvas, int *width, int *height)
+{
+    emscripten_get_canvas_element_size(canvas->selector, width, height);
 }
 
 void forget_window(desktop::window &window)
@@ -149,7 +173,7 @@ void *create_context(desktop::window &window, int samples)
         return nullptr;
     }
     state.context_made = true;
-    return new context_record{context, surface, window.handle};
+    return new context_record{context, surface, window.handle, false};
 }
 
 /* A context draws only on the canvas it was made on. */
@@ -157,15 +181,34 @@ bool make_current(desktop::window *window, void *native)
 {
     if (!window)
         return eglMakeCurrent(state.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    const context_record &context = *(const context_record *)native;
-    return window->handle == context.window &&
-           eglMakeCurrent(state.display, context.surface, context.surface, context.egl);
+    context_record &context = *(context_record *)native;
+    if (window->handle != context.window ||
+        !eglMakeCurrent(state.display, context.surface, context.surface, context.egl))
+        return false;
+    if (!context.started) {
+        const canvas_window *canvas = canvas_of(window);
+        int width, height;
+        follow_shown_size(element_id(canvas));
+        drawing_size(canvas, &width, &height);
+        drawing_scale::start(window->width, window->height, width, height);
+        context.started = true;
+    }
+    return true;
 }
 
-/* The browser shows a WebGL frame once the program gives control back. */
-bool present(desktop::window &, void *)
+/* The browser shows a WebGL frame once the program gives control back. NOTE: the drawing buffer
+   takes a new size only here, where the next frame begins, so that no frame is drawn half at one
+   size and half at another; setting its size clears it, and the frame is drawn whole before the
+   browser shows it. */
+bool present(desktop::window &window, void *)
 {
     wait_for_animation_frame();
+    const canvas_window *canvas = canvas_of(&window);
+    if (follow_shown_size(element_id(canvas))) {
+        int width, height;
+        drawing_size(canvas, &width, &height);
+        drawing_scale::resize(width, height);
+    }
     return true;
 }
 

@@ -9,12 +9,18 @@
    animation frame, WaitMessage for the next input, Sleep for its time, and the page stays live
    meanwhile.
 
+   The canvas draws at the size at which the page shows it, in device pixels: the page
+   (page.html's fitCanvas) shows it at its frame's size, or at the largest size that the full
+   screen holds with black bars, and keeps that size in device pixels; the drawing buffer takes
+   it when the context is first made current and then as each frame begins, and the program's
+   viewport and scissor box are scaled to it (drawing_scale.h).
+
    Input from the page becomes posted messages of the desktop queue: key presses and releases
    to the window with the focus (WM_KEYDOWN and WM_KEYUP with the virtual-key code of the key's
    place, as the event's code names it; WM_SYSKEYDOWN and WM_SYSKEYUP with Alt or for F10),
-   mouse moves over a window's canvas to that window, in canvas pixels however the page scales
-   it, and the page being hidden or shown again to the foreground window as its minimising and
-   restoring activation.
+   mouse moves over a window's canvas to that window, in the window's pixels however large the
+   page shows it, and the page being hidden or shown again to the foreground window as its
+   minimising and restoring activation.
 
    MessageBoxA hands its caption and text to the page's Module.showMessage and returns at once;
    ExitProcess, and the return from WinMain, stop the program and call the page's Module.onExit

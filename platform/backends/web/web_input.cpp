@@ -4,8 +4,11 @@
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <math.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include "frame_fit.h"
 
 namespace {
 
@@ -116,7 +119,8 @@ EM_BOOL on_key(int type, const EmscriptenKeyboardEvent *event, void *)
     return EM_FALSE;
 }
 
-/* Position in the canvas's own pixels, as the page may show it larger or smaller. */
+/* Position in the window's frame pixels, however large the page shows the canvas: the event
+   gives it in CSS pixels, taken here to the device pixels that the page shows the frame on. */
 EM_BOOL on_mouse_move(int, const EmscriptenMouseEvent *event, void *user_data)
 {
     HWND handle = (HWND)user_data;
@@ -126,12 +130,14 @@ EM_BOOL on_mouse_move(int, const EmscriptenMouseEvent *event, void *user_data)
                                                    &css_height) != EMSCRIPTEN_RESULT_SUCCESS ||
         css_width <= 0 || css_height <= 0)
         return EM_FALSE;
-    int x = (int)(event->targetX * window->width / css_width);
-    int y = (int)(event->targetY * window->height / css_height);
+    double ratio = emscripten_get_device_pixel_ratio();
+    frame_rect shown = {0, 0, (int)lround(css_width * ratio), (int)lround(css_height * ratio)};
+    POINT point = frame_point(shown, window->width, window->height, (int)(event->targetX * ratio),
+                              (int)(event->targetY * ratio));
     WPARAM buttons = (event->buttons & 1 ? MK_LBUTTON : 0) | (event->buttons & 2 ? MK_RBUTTON : 0) |
                      (event->buttons & 4 ? MK_MBUTTON : 0) | (event->shiftKey ? MK_SHIFT : 0) |
                      (event->ctrlKey ? MK_CONTROL : 0);
-    post(handle, WM_MOUSEMOVE, buttons, MAKELPARAM(x, y));
+    post(handle, WM_MOUSEMOVE, buttons, MAKELPARAM(point.x, point.y));
     return EM_FALSE;
 }
 
