@@ -153,6 +153,10 @@ input)
     expect_line "key 65"
     xdotool keyup a
     expect_line "key -1"
+    xdotool keydown F12
+    expect_line "key 123"
+    xdotool keyup F12
+    expect_line "key -1"
     xdotool mousemove 100 200
     expect_line "mouse 100 200 0"
     xdotool mousedown 1 mousemove 110 210

@@ -25,6 +25,7 @@ TEST(DrawingScale, TheProgramsBoxesAreScaledEdgeByEdge)
         {{1, 1, 3, 1}, {2, 2, 7, 2}},     /* 2.25 to 9: the edges are scaled, not the size */
         {{-1, -1, 2, 2}, {-3, -3, 5, 5}}, /* -2.25 goes down to -3 */
         {{320, 0, 320, 480}, {720, 0, 720, 1080}},
+        {{10, 20, 0, 0}, {22, 45, 0, 0}}, /* an empty box is still placed */
     };
     for (const auto &c : cases) {
         glViewport(c.frame[0], c.frame[1], c.frame[2], c.frame[3]);

@@ -83,7 +83,9 @@ TEST_F(WglRules, FormatsAreNumberedAlikeInWhateverOrderTheyAreAsked)
     EXPECT_EQ(arb_format(dc, 0), 1);
     EXPECT_EQ(arb_format(dc, 64), 0);
     EXPECT_EQ(ChoosePixelFormat(dc, &descriptor), 1);
-    EXPECT_EQ(wgl::samples_of(3), 4);
+    const int samples_by_format[] = {-1, 0, 2, 4, 8, 16, -1};
+    for (int format = 0; format < (int)std::size(samples_by_format); ++format)
+        EXPECT_EQ(wgl::samples_of(format), samples_by_format[format]) << "format " << format;
 }
 
 TEST_F(WglRules, TheFourSampleFormatDrawsWithFourSamples)
