@@ -153,10 +153,12 @@ input)
     expect_line "key 65"
     xdotool keyup a
     expect_line "key -1"
-    xdotool keydown F12
-    expect_line "key 123"
-    xdotool keyup F12
-    expect_line "key -1"
+    for key in z:90 9:57 KP_1:97 F12:123; do
+        xdotool keydown "${key%%:*}"
+        expect_line "key ${key#*:}"
+        xdotool keyup "${key%%:*}"
+        expect_line "key -1"
+    done
     xdotool mousemove 100 200
     expect_line "mouse 100 200 0"
     xdotool mousedown 1 mousemove 110 210
