@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "encoding_pipeline.h"
-#include "offscreen.h"
 #include "png_encoding.h"
 #include "sequence_frames.h"
 #include "stb_easy_font.h"
@@ -374,9 +373,9 @@ void capture_image(const options &chosen, const std::string &out, const std::vec
 {
     std::vector<unsigned char> rgb;
     contact_sheet sheet;
-    auto take = [&](size_t index, const offscreen::frame &frame) {
-        rgb.resize(sequence_frames::rgb_size(frame));
-        sequence_frames::to_top_down_rgb(frame, rgb.data());
+    auto take = [&](size_t index, const frame_pixels::frame &frame) {
+        rgb.resize(frame_pixels::rgb_size(frame));
+        frame_pixels::to_top_down_rgb(frame, rgb.data());
         if (chosen.mode == STILL)
             write_png(out, frame.width, frame.height, rgb);
         else
@@ -416,7 +415,7 @@ void capture_sequence(const options &chosen, const std::string &out, const std::
     /* Video goes to ffmpeg as raw RGB: turning the frame top-down is all the encoding here. */
     encoding_pipeline pipeline(chosen.threads, chosen.mode == VIDEO ? nullptr : encode_frame_png,
                                write);
-    auto take = [&](size_t index, const offscreen::frame &frame) {
+    auto take = [&](size_t index, const frame_pixels::frame &frame) {
         if (chosen.mode == VIDEO && index == 0)
             video.start(out, frame.width, frame.height, chosen.fps);
         pipeline.submit(frame);

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "offscreen.h"
 #include "sequence_frames.h"
 #include "stb_image.h"
 
@@ -29,12 +28,12 @@ std::map<DWORD, image> capture(std::vector<DWORD> times)
 {
     std::sort(times.begin(), times.end());
     std::map<DWORD, image> frames;
-    auto take = [&](size_t index, const offscreen::frame &frame) {
+    auto take = [&](size_t index, const frame_pixels::frame &frame) {
         image &kept = frames[times[index]];
         kept.width = frame.width;
         kept.height = frame.height;
-        kept.rgb.resize(sequence_frames::rgb_size(frame));
-        sequence_frames::to_top_down_rgb(frame, kept.rgb.data());
+        kept.rgb.resize(frame_pixels::rgb_size(frame));
+        frame_pixels::to_top_down_rgb(frame, kept.rgb.data());
     };
     sequence_frames::outcome played = sequence_frames::play(times, take);
     EXPECT_EQ(played.status, 1);
@@ -117,7 +116,7 @@ TEST_F(CaptureTest, FramesMatchTheGoldenFrames)
 TEST_F(CaptureTest, TheFrameIsDrawnWithTheFourSamplesThatTheFrameworkAskedFor)
 {
     GLint samples = -1;
-    auto take = [&](size_t, const offscreen::frame &) { glGetIntegerv(GL_SAMPLES, &samples); };
+    auto take = [&](size_t, const frame_pixels::frame &) { glGetIntegerv(GL_SAMPLES, &samples); };
     sequence_frames::outcome played = sequence_frames::play({0}, take);
     EXPECT_EQ(played.status, 1);
     EXPECT_EQ(samples, 4);
