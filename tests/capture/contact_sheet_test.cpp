@@ -1,7 +1,9 @@
 /* The contact sheet from small made-up frames: each frame at half size in its own cell, its
    label in the strip under it; and the text drawing itself, letter by letter. */
 #include <gtest/gtest.h>
+#include <stdio.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -115,6 +117,20 @@ TEST(ContactSheet, EachLabelIsWrittenInTheStripUnderItsFrame)
         size_t white = std::count(strip.begin(), strip.end(), WHITE);
         EXPECT_GT(white, 3u * 100) << "a hundred pixels of text at least";
         EXPECT_EQ(strip, expected_strip(SHEET_FRAMES[index].label));
+    }
+}
+
+/* The sequence is played once, forward: the sheet's times come in its order. */
+TEST(ContactSheet, EachLabelStartsWithTheTimeOfItsFrameInTheSequencesOrder)
+{
+    for (int index = 0; index < FRAMES; ++index) {
+        const sheet_entry &entry = SHEET_FRAMES[index];
+        char time[32];
+        snprintf(time, sizeof time, "%.1f s  ", entry.seconds);
+        EXPECT_EQ(std::string(entry.label).rfind(time, 0), 0u) << entry.label;
+        if (index > 0) {
+            EXPECT_LT(SHEET_FRAMES[index - 1].seconds, entry.seconds) << entry.label;
+        }
     }
 }
 
