@@ -193,10 +193,10 @@ const std::vector<rgb_frame> &phase_frames()
         times.push_back(BLACK_PHASE.at);
         if (chdir(ORVALUNE_DATA) != 0)
             return drawn;
-        sequence_frames::play(times, [&](size_t, const offscreen::frame &frame) {
+        sequence_frames::play(times, [&](size_t, const frame_pixels::frame &frame) {
             drawn.push_back({frame.width, frame.height,
-                             std::vector<unsigned char>(sequence_frames::rgb_size(frame))});
-            sequence_frames::to_top_down_rgb(frame, drawn.back().rgb.data());
+                             std::vector<unsigned char>(frame_pixels::rgb_size(frame))});
+            frame_pixels::to_top_down_rgb(frame, drawn.back().rgb.data());
         });
         return drawn;
     }();

@@ -1,10 +1,6 @@
 #include "encoding_pipeline.h"
 
-#include <string.h>
-
 #include <algorithm>
-
-#include "sequence_frames.h"
 
 /* Each encoding thread one frame at work and one waiting, one frame being written and one
    being drawn: enough to keep every thread busy while the drawing runs ahead. */
@@ -27,7 +23,7 @@ encoding_pipeline::~encoding_pipeline()
     finish();
 }
 
-void encoding_pipeline::submit(const offscreen::frame &frame)
+void encoding_pipeline::submit(const frame_pixels::frame &frame)
 {
     std::unique_lock<std::mutex> held(lock);
     slot &next = slot_of(submitted);
@@ -67,9 +63,9 @@ void encoding_pipeline::encode_frames()
         slot &taken = slot_of(next_to_encode++);
         taken.stage = ENCODING;
         held.unlock();
-        offscreen::frame drawn = {taken.rgba.data(), taken.width, taken.height, 0};
-        taken.rgb.resize(sequence_frames::rgb_size(drawn));
-        sequence_frames::to_top_down_rgb(drawn, taken.rgb.data());
+        frame_pixels::frame drawn = {taken.rgba.data(), taken.width, taken.height};
+        taken.rgb.resize(frame_pixels::rgb_size(drawn));
+        frame_pixels::to_top_down_rgb(drawn, taken.rgb.data());
         if (encode)
             encode(taken.rgb, taken.width, taken.height, taken.encoded);
         held.lock();

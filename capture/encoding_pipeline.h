@@ -2,7 +2,7 @@
    that drawing goes on while earlier frames are encoded and written.
 
        encoding_pipeline pipeline(threads, encode_png_step, write_file_step);
-       sequence_frames::play(times, [&](size_t, const offscreen::frame &frame) {
+       sequence_frames::play(times, [&](size_t, const frame_pixels::frame &frame) {
            pipeline.submit(frame);
        });
        pipeline.finish();
@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "offscreen.h"
+#include "frame_pixels.h"
 
 class encoding_pipeline {
 public:
@@ -40,7 +40,7 @@ public:
     encoding_pipeline &operator=(const encoding_pipeline &) = delete;
 
     /* Takes a copy of the frame, as the next in order, once a place is free. */
-    void submit(const offscreen::frame &frame);
+    void submit(const frame_pixels::frame &frame);
 
     /* Returns once every frame submitted is written, with the threads ended. */
     void finish();

@@ -3,9 +3,9 @@
 
        std::vector<DWORD> times = {5000, 22500};         // ms after the start, ascending
        std::vector<unsigned char> rgb;
-       sequence_frames::play(times, [&](size_t index, const offscreen::frame &frame) {
-           rgb.resize(sequence_frames::rgb_size(frame));
-           sequence_frames::to_top_down_rgb(frame, rgb.data());
+       sequence_frames::play(times, [&](size_t index, const frame_pixels::frame &frame) {
+           rgb.resize(frame_pixels::rgb_size(frame));
+           frame_pixels::to_top_down_rgb(frame, rgb.data());
            ...                                            // the frame at times[index]
        });
 
@@ -18,7 +18,7 @@
 #include <functional>
 #include <vector>
 
-#include "offscreen.h"
+#include "frame_pixels.h"
 
 namespace sequence_frames {
 
@@ -27,7 +27,7 @@ const DWORD SEQUENCE_END_MS = 40000;
 
 /* Called with each frame wanted, in the order of `times`: the frame's texels last only for the
    call, during which the demo's GL context is current. */
-using frame_taker = std::function<void(size_t index, const offscreen::frame &frame)>;
+using frame_taker = std::function<void(size_t index, const frame_pixels::frame &frame)>;
 
 struct outcome {
     int status;   /* what WinMain returned: 1 after the whole sequence */
@@ -39,13 +39,6 @@ struct outcome {
    come; after the last, the clock moves to the end and the demo closes. Leaves the back end
    without a sink. */
 outcome play(const std::vector<DWORD> &times, const frame_taker &take);
-
-/* Bytes of the frame as RGB, three a pixel. */
-size_t rgb_size(const offscreen::frame &frame);
-
-/* The frame as RGB, top row first, as image files and video encoders take it, into `rgb`,
-   which holds rgb_size(frame) bytes. */
-void to_top_down_rgb(const offscreen::frame &frame, unsigned char *rgb);
 
 } // namespace sequence_frames
 

@@ -7,11 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "offscreen.h"
 #include "sequence_frames.h"
 #include "stb_image.h"
 
@@ -29,12 +29,12 @@ std::map<DWORD, image> capture(std::vector<DWORD> times)
 {
     std::sort(times.begin(), times.end());
     std::map<DWORD, image> frames;
-    auto take = [&](size_t index, const offscreen::frame &frame) {
+    auto take = [&](size_t index, const frame_pixels::frame &frame) {
         image &kept = frames[times[index]];
         kept.width = frame.width;
         kept.height = frame.height;
-        kept.rgb.resize(sequence_frames::rgb_size(frame));
-        sequence_frames::to_top_down_rgb(frame, kept.rgb.data());
+        kept.rgb.resize(frame_pixels::rgb_size(frame));
+        frame_pixels::to_top_down_rgb(frame, kept.rgb.data());
     };
     sequence_frames::outcome played = sequence_frames::play(times, take);
     EXPECT_EQ(played.status, 1);
@@ -73,29 +73,37 @@ protected:
     }
 };
 
+/* A golden frame of tests/golden/frame_times.txt, which lists them by their time in seconds as
+   their file names write it. */
+struct golden_frame {
+    DWORD clock;
+    std::string file;
+};
+
+std::vector<golden_frame> golden_frames()
+{
+    std::vector<golden_frame> frames;
+    std::ifstream list(ORVALUNE_GOLDEN "/frame_times.txt");
+    for (std::string time; std::getline(list, time);)
+        if (!time.empty())
+            frames.push_back({(DWORD)llround(strtod(time.c_str(), nullptr) * 1000),
+                              "frame_" + time + "s.png"});
+    return frames;
+}
+
 /* No channel off by more than 2, and at most 0.1% of the pixels off at all: room for the
    rounding of another Mesa, none for a changed scene. */
-struct golden_case {
-    DWORD clock;
-    const char *file;
-};
-
-void PrintTo(const golden_case &row, std::ostream *out) { *out << row.file; }
-
-const golden_case GOLDEN[] = {
-    {5000, "frame_05.0s.png"},  {15000, "frame_15.0s.png"}, {22500, "frame_22.5s.png"},
-    {27500, "frame_27.5s.png"}, {31000, "frame_31.0s.png"}, {37500, "frame_37.5s.png"},
-};
-
 TEST_F(CaptureTest, FramesMatchTheGoldenFrames)
 {
+    std::vector<golden_frame> golden = golden_frames();
+    ASSERT_FALSE(golden.empty()) << "no times in " ORVALUNE_GOLDEN "/frame_times.txt";
     std::vector<DWORD> times;
-    for (const golden_case &row : GOLDEN)
+    for (const golden_frame &row : golden)
         times.push_back(row.clock);
     std::map<DWORD, image> frames = capture(times);
 
-    for (const golden_case &row : GOLDEN) {
-        SCOPED_TRACE(::testing::PrintToString(row));
+    for (const golden_frame &row : golden) {
+        SCOPED_TRACE(row.file);
         image expected = load(std::string(ORVALUNE_GOLDEN "/") + row.file);
         const image &actual = frames[row.clock];
         ASSERT_EQ(actual.width, expected.width);
@@ -117,7 +125,7 @@ TEST_F(CaptureTest, FramesMatchTheGoldenFrames)
 TEST_F(CaptureTest, TheFrameIsDrawnWithTheFourSamplesThatTheFrameworkAskedFor)
 {
     GLint samples = -1;
-    auto take = [&](size_t, const offscreen::frame &) { glGetIntegerv(GL_SAMPLES, &samples); };
+    auto take = [&](size_t, const frame_pixels::frame &) { glGetIntegerv(GL_SAMPLES, &samples); };
     sequence_frames::outcome played = sequence_frames::play({0}, take);
     EXPECT_EQ(played.status, 1);
     EXPECT_EQ(samples, 4);

@@ -78,7 +78,7 @@ TEST_P(EncodingPipeline, WritesEachFrameOnceInOrderHoldingFewAtATime)
     std::vector<unsigned char> rgba((size_t)WIDTH * HEIGHT * 4);
     for (size_t index = 0; index < FRAMES; ++index) {
         draw(index, rgba);
-        pipeline.submit({rgba.data(), WIDTH, HEIGHT, 0});
+        pipeline.submit({rgba.data(), WIDTH, HEIGHT});
         ++submitted;
     }
     pipeline.finish();

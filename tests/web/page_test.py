@@ -22,7 +22,15 @@ import time
 
 from chromium import Chromium, Server
 
-GOLDEN_STILLS = (5.0, 15.0, 22.5, 27.5, 31.0, 37.5)
+
+def golden_stills():
+    """The golden frames' sequence times in seconds: the list that the capture tests read too."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "golden", "frame_times.txt")
+    with open(path) as times:
+        return tuple(float(line) for line in times if line.strip())
+
+
+GOLDEN_STILLS = golden_stills()
 # Root-mean-square difference from a golden frame, from 0 to 1. SwiftShader and Mesa filter,
 # blend and resolve samples a little differently: about 0.002 on the frames of the sequence.
 STILL_TOLERANCE = 0.01

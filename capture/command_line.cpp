@@ -1,0 +1,158 @@
+#include "command_line.h"
+
+#include <errno.h>
+#include <limits.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "capture_failure.h"
+#include "sequence_frames.h"
+
+using namespace command_line;
+
+static const double SEQUENCE_SECONDS = sequence_frames::SEQUENCE_END_MS / 1000.0;
+
+static const char USAGE[] =
+    "usage: orvalune-capture [--data DIR] MODE\n"
+    "modes:\n"
+    "  --still SECONDS --out FILE.png        the frame at that time after the start\n"
+    "  [--fps N] [--from S] [--to S] --out DIR\n"
+    "                                        numbered PNG frames, DIR/frame_00000.png on\n"
+    "  [--fps N] [--from S] [--to S] --video FILE.mp4\n"
+    "                                        a video, encoded by ffmpeg\n"
+    "  --sheet FILE.png                      a contact sheet of the sequence\n"
+    "Times are seconds from 0 to 40; --fps defaults to 60, --from to 0, --to to 40.\n"
+    "--threads N encodes frames and video on N threads beside the drawing (by default one a\n"
+    "core); the files are the same whatever the number.\n"
+    "--data names the folder holding clouds.png, pelk.png and redezevi.jpg (by default the\n"
+    "folder of this program); missing files show as the texture library's placeholder.\n";
+
+static options defaults()
+{
+    options chosen;
+    chosen.mode = NO_MODE;
+    chosen.still = -1;
+    chosen.from = 0;
+    chosen.to = SEQUENCE_SECONDS;
+    chosen.fps = 60;
+    chosen.threads = (int)std::max(1u, std::thread::hardware_concurrency());
+    return chosen;
+}
+
+static double seconds_argument(const char *name, const char *text)
+{
+    char *end;
+    errno = 0;
+    double value = strtod(text, &end);
+    if (errno || end == text || *end || !(value >= 0 && value <= SEQUENCE_SECONDS))
+        exit_with_error("%s %s: a time in seconds from 0 to %g", name, text, SEQUENCE_SECONDS);
+    return value;
+}
+
+static void set_mode(options &chosen, capture_mode mode)
+{
+    if (chosen.mode != NO_MODE && chosen.mode != mode)
+        exit_with_error("choose one of --still, --out DIR, --video and --sheet\n%s", USAGE);
+    chosen.mode = mode;
+}
+
+options command_line::parse(int argc, char **argv)
+{
+    options chosen = defaults();
+    bool out_given = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string name = argv[i];
+        if (name == "--help" || name == "-h") {
+            fputs(USAGE, stdout);
+            exit(0);
+        }
+        if (i + 1 >= argc)
+            exit_with_error("%s needs a value\n%s", argv[i], USAGE);
+        const char *value = argv[++i];
+        if (name == "--still") {
+            set_mode(chosen, STILL);
+            chosen.still = seconds_argument("--still", value);
+        } else if (name == "--fps") {
+            char *end;
+            long fps = strtol(value, &end, 10);
+            if (end == value || *end || fps < 1 || fps > 1000)
+                exit_with_error("--fps %s: frames per second from 1 to 1000", value);
+            chosen.fps = (int)fps;
+        } else if (name == "--threads") {
+            char *end;
+            long threads = strtol(value, &end, 10);
+            if (end == value || *end || threads < 1 || threads > 64)
+                exit_with_error("--threads %s: from 1 to 64", value);
+            chosen.threads = (int)threads;
+        } else if (name == "--from") {
+            chosen.from = seconds_argument("--from", value);
+        } else if (name == "--to") {
+            chosen.to = seconds_argument("--to", value);
+        } else if (name == "--out") {
+            chosen.out = value;
+            out_given = true;
+        } else if (name == "--video") {
+            set_mode(chosen, VIDEO);
+            chosen.out = value;
+        } else if (name == "--sheet") {
+            set_mode(chosen, SHEET);
+            chosen.out = value;
+        } else if (name == "--data") {
+            chosen.data = value;
+        } else {
+            exit_with_error("unknown option %s\n%s", argv[i - 1], USAGE);
+        }
+    }
+    if (chosen.mode == NO_MODE && out_given)
+        chosen.mode = FRAMES;
+    if (chosen.mode == STILL && !out_given)
+        exit_with_error("--still needs --out FILE.png");
+    if (chosen.mode == NO_MODE || chosen.out.empty())
+        exit_with_error("nothing to capture\n%s", USAGE);
+    if ((chosen.mode == VIDEO || chosen.mode == SHEET) && out_given)
+        exit_with_error("--out goes with --still or alone (numbered frames)\n%s", USAGE);
+    if ((chosen.mode == FRAMES || chosen.mode == VIDEO) && !(chosen.from < chosen.to))
+        exit_with_error("--from %g is not before --to %g", chosen.from, chosen.to);
+    return chosen;
+}
+
+std::string command_line::absolute(const std::string &path)
+{
+    if (!path.empty() && path[0] == '/')
+        return path;
+    char here[PATH_MAX];
+    if (!getcwd(here, sizeof here))
+        exit_with_error("cannot tell the current folder: %s", strerror(errno));
+    return std::string(here) + "/" + path;
+}
+
+std::string command_line::folder_of(const std::string &path)
+{
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+void command_line::require_writable_folder(const std::string &folder)
+{
+    struct stat info;
+    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        exit_with_error("%s: no such folder", folder.c_str());
+    if (access(folder.c_str(), W_OK) != 0)
+        exit_with_error("%s: cannot write there", folder.c_str());
+}
+
+std::string command_line::program_folder()
+{
+    char path[PATH_MAX];
+    ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return ".";
+    path[length] = 0;
+    return folder_of(path);
+}

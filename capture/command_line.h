@@ -1,0 +1,47 @@
+/* The capture's command line: what to capture, at which times, and where it goes; and the
+   paths it names, checked before anything is drawn.
+
+       command_line::options chosen = command_line::parse(argc, argv);
+       std::string out = command_line::absolute(chosen.out);
+       command_line::require_writable_folder(command_line::folder_of(out));
+       std::string data = chosen.data.empty() ? command_line::program_folder() : chosen.data;
+
+   A request that cannot be met ends the program with status 2 and its reason, followed by the
+   usage where the request was not understood (capture_failure.h); --help prints the usage and
+   ends the program with status 0. */
+#ifndef COMMAND_LINE_H
+#define COMMAND_LINE_H
+
+#include <string>
+
+namespace command_line {
+
+enum capture_mode { NO_MODE, STILL, FRAMES, VIDEO, SHEET };
+
+struct options {
+    capture_mode mode;
+    double still, from, to; /* seconds after the start: the still, and the span of FRAMES and VIDEO */
+    int fps, threads;
+    std::string out;  /* the still or sheet file, the frames' folder or the video file */
+    std::string data; /* empty: the program's folder */
+};
+
+/* The options of argv, with the defaults of those not given: every time within the
+   sequence, --from before --to for numbered frames and video, exactly one mode. */
+options parse(int argc, char **argv);
+
+/* `path` from the root, read against the current folder unless it starts there. */
+std::string absolute(const std::string &path);
+
+/* The folder part of `path`: "." when it has none, "/" for a file in the root. */
+std::string folder_of(const std::string &path);
+
+/* Ends the program, saying why, unless `folder` is a folder that this program may write in. */
+void require_writable_folder(const std::string &folder);
+
+/* The folder of this program, where the build puts the data files; "." when it cannot tell. */
+std::string program_folder();
+
+} // namespace command_line
+
+#endif
