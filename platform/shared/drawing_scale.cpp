@@ -36,16 +36,23 @@ box on_drawing(const box &frame)
     return {left, bottom, right - left, top - bottom};
 }
 
-void apply_viewport()
+using box_call = void (*)(GLint x, GLint y, GLsizei width, GLsizei height);
+
+void apply(const box &frame, box_call real)
 {
-    box drawn = on_drawing(state.viewport);
-    __real_glViewport(drawn.x, drawn.y, drawn.width, drawn.height);
+    box drawn = on_drawing(frame);
+    real(drawn.x, drawn.y, drawn.width, drawn.height);
 }
 
-void apply_scissor()
+/* Negative sizes are passed on unscaled, for OpenGL to refuse as it would. */
+void take(box &kept, box_call real, GLint x, GLint y, GLsizei width, GLsizei height)
 {
-    box drawn = on_drawing(state.scissor);
-    __real_glScissor(drawn.x, drawn.y, drawn.width, drawn.height);
+    if (width < 0 || height < 0) {
+        real(x, y, width, height);
+        return;
+    }
+    kept = {x, y, width, height};
+    apply(kept, real);
 }
 
 } // namespace
@@ -62,31 +69,20 @@ void drawing_scale::resize(int drawing_width, int drawing_height)
 {
     state.drawing_width = drawing_width;
     state.drawing_height = drawing_height;
-    apply_viewport();
-    apply_scissor();
+    apply(state.viewport, __real_glViewport);
+    apply(state.scissor, __real_glScissor);
 }
 
 extern "C" {
 
-/* Negative sizes are passed on unscaled, for OpenGL to refuse as it would. */
 void __wrap_glViewport(GLint x, GLint y, GLsizei width, GLsizei height)
 {
-    if (width < 0 || height < 0) {
-        __real_glViewport(x, y, width, height);
-        return;
-    }
-    state.viewport = {x, y, width, height};
-    apply_viewport();
+    take(state.viewport, __real_glViewport, x, y, width, height);
 }
 
 void __wrap_glScissor(GLint x, GLint y, GLsizei width, GLsizei height)
 {
-    if (width < 0 || height < 0) {
-        __real_glScissor(x, y, width, height);
-        return;
-    }
-    state.scissor = {x, y, width, height};
-    apply_scissor();
+    take(state.scissor, __real_glScissor, x, y, width, height);
 }
 
 } // extern "C"

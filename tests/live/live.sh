@@ -65,6 +65,29 @@ ends_early() { # ending-command description
 
 press_escape() { xdotool key Escape; }
 
+# fitted DISPLAY "X,Y:COLOUR ..." "X,Y:FRAME_X,FRAME_Y ...": live_check full screen on a display
+# without 640x480 shows those colours at those points (black bars, the green frame), and the
+# mouse at those points reaches it at those frame pixels; then Escape ends it.
+fitted() {
+    session "$1"
+    launch live_check
+    expect_line "samples 4"
+    sleep 0.5
+    import -window root "$work/screen.png"
+    local point move colour
+    for point in $2; do
+        colour=$(colour_at "$work/screen.png" "${point%%:*}")
+        check "at ${point%%:*} the screen is ${point#*:} ($colour)" test "$colour" = "${point#*:}"
+    done
+    for move in $3; do
+        move=${move//,/ }
+        xdotool mousemove ${move%%:*}
+        expect_line "mouse ${move#*:} 0"
+    done
+    xdotool key Escape
+    expect_exit "Escape ends it" 0
+}
+
 # edge_shot FILE X,Y,WIDTH,HEIGHT: live_check's edge on the current display, that part of it.
 edge_shot() {
     launch live_check "" edge
@@ -98,25 +121,6 @@ full_run)
 escape) ends_early press_escape "Escape" ;;
 close_button) ends_early close_button "the window's close button" ;;
 terminate) ends_early terminate "SIGTERM" ;;
-scaled_wide)
-    # 1920x1080: the frame drawn at 1440x1080 with bars of 240 pixels; the mouse in frame pixels
-    # on the picture, on the bars and at the far edges.
-    session 1920x1080
-    launch live_check
-    expect_line "samples 4"
-    sleep 0.5
-    import -window root "$work/screen.png"
-    for point in "239,540:srgb(0,0,0)" "1680,540:srgb(0,0,0)" "240,0:srgb(0,255,0)" "1679,1079:srgb(0,255,0)"; do
-        colour=$(colour_at "$work/screen.png" "${point%%:*}")
-        check "at ${point%%:*} the screen is ${point#*:} ($colour)" test "$colour" = "${point#*:}"
-    done
-    for move in "960 540:320 240" "1919 1079:639 479" "1679 0:639 0" "100 700:0 311"; do
-        xdotool mousemove ${move%%:*}
-        expect_line "mouse ${move#*:} 0"
-    done
-    xdotool key Escape
-    expect_exit "Escape ends it" 0
-    ;;
 large_display)
     # On a 1280x960 display the demo is drawn at 1280x960: box-filtered down by 2, its picture at
     # 22.5 s is the golden frame's.
@@ -184,21 +188,16 @@ minimise)
     expect_status "every minimise check" 0 $status
     ;;
 scaled)
-    # 1024x600 has no 640x480 mode: the frame is scaled to 800x600, with bars of 112 pixels.
-    session 1024x600
-    launch live_check
-    expect_line "samples 4"
-    sleep 0.5
-    import -window root "$work/screen.png"
-    for point in "56,300:srgb(0,0,0)" "968,300:srgb(0,0,0)" "120,10:srgb(0,255,0)" "904,590:srgb(0,255,0)"; do
-        colour=$(colour_at "$work/screen.png" "${point%%:*}")
-        check "at ${point%%:*} the screen is ${point#*:} ($colour)" test "$colour" = "${point#*:}"
-    done
-    xdotool mousemove 512 300
-    expect_line "mouse 320 240 0"
-    xdotool key Escape
-    expect_exit "Escape ends it" 0
+    # 1024x600 has no 640x480 mode: the frame is drawn at 800x600, with bars of 112 pixels.
+    fitted 1024x600 "56,300:srgb(0,0,0) 968,300:srgb(0,0,0) 120,10:srgb(0,255,0) 904,590:srgb(0,255,0)" \
+        "512,300:320,240"
     check "the display keeps its own mode" grep -q "dimensions: *1024x600 pixels" <(xdpyinfo)
+    ;;
+scaled_wide)
+    # 1920x1080: the frame drawn at 1440x1080 with bars of 240 pixels; the mouse in frame pixels
+    # on the picture, on the bars and at the far edges.
+    fitted 1920x1080 "239,540:srgb(0,0,0) 1680,540:srgb(0,0,0) 240,0:srgb(0,255,0) 1679,1079:srgb(0,255,0)" \
+        "960,540:320,240 1919,1079:639,479 1679,0:639,0 100,700:0,311"
     ;;
 setup_failure)
     session 640x480 -extension GLX
