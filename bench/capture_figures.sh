@@ -75,9 +75,10 @@ sized_row() {
     awk -v figure="$1" -v took="$2" -v drawing="$3" -v target="$SIZE_TARGET" -v size="$SIZE" \
         -v sequence="$SEQUENCE_SECONDS" -v fps="$SIZE_FPS" 'BEGIN {
         ratio = drawing / took
+        met = ratio >= target ? "yes" : "no"
         printf "| %s, %d s at %d frames/s (%.1f frames/s) | drawing alone at %s (%.1f frames/s) | %.2fx | >= %sx | %s |\n",
                figure, sequence, fps, sequence * fps / took, size, sequence * fps / drawing, ratio,
-               target, ratio >= target ? "yes" : "no"
+               target, met
     }'
 }
 

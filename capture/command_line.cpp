@@ -19,9 +19,10 @@ using namespace command_line;
 
 static const double SEQUENCE_SECONDS = sequence_frames::SEQUENCE_END_MS / 1000.0;
 
-/* Beyond this a side outgrows what OpenGL drivers commonly draw into and what memory holds
-   for the frames in flight. */
-static const int LARGEST_SIDE = 8192;
+/* The sides of --size. Below the smallest, the frame fitted to a narrow output could have no
+   pixels at all (640x480 in 1 x 1 rounds to 1 x 0); beyond the largest, a side outgrows what
+   OpenGL drivers commonly draw into and what memory holds for the frames in flight. */
+static const int SMALLEST_SIDE = 16, LARGEST_SIDE = 8192;
 
 static const char USAGE[] =
     "usage: orvalune-capture [--data DIR] MODE\n"
@@ -34,7 +35,7 @@ static const char USAGE[] =
     "  --sheet FILE.png                      a contact sheet of the sequence\n"
     "Times are seconds from 0 to 40; --fps defaults to 60, --from to 0, --to to 40.\n"
     "--size WIDTHxHEIGHT draws the frames at that size (by default 640x480, the demo's own),\n"
-    "each side from 1 to 8192: the 4:3 frame is fitted to it, centred, with black bars where\n"
+    "each side from 16 to 8192: the 4:3 frame is fitted to it, centred, with black bars where\n"
     "the shapes differ. A video needs an even width and height. The sheet shows its frames at\n"
     "half the size, as at 640x480: --size 1280x960 makes its cells 640x480.\n"
     "--threads N encodes frames and video on N threads beside the drawing (by default one a\n"
@@ -72,8 +73,10 @@ static void size_argument(const char *text, options &chosen)
     bool parsed = isdigit((unsigned char)text[0]) && *end == 'x' && isdigit((unsigned char)end[1]);
     if (parsed)
         height = strtol(end + 1, &end, 10);
-    if (!parsed || *end || width < 1 || width > LARGEST_SIDE || height < 1 || height > LARGEST_SIDE)
-        exit_with_error("--size %s: WIDTHxHEIGHT, each side from 1 to %d", text, LARGEST_SIDE);
+    if (!parsed || *end || width < SMALLEST_SIDE || width > LARGEST_SIDE ||
+        height < SMALLEST_SIDE || height > LARGEST_SIDE)
+        exit_with_error("--size %s: WIDTHxHEIGHT, each side from %d to %d", text, SMALLEST_SIDE,
+                        LARGEST_SIDE);
     chosen.width = (int)width;
     chosen.height = (int)height;
 }
