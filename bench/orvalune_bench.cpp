@@ -8,13 +8,17 @@
 #include <GL/glu.h>
 #include <benchmark/benchmark.h>
 #include <limits.h>
+#include <png.h>
+#include <setjmp.h>
 #include <spawn.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -183,24 +187,35 @@ struct rgb_frame {
     std::vector<unsigned char> rgb;
 };
 
-const std::vector<rgb_frame> &phase_frames()
+/* The sizes at which the PNG encoders are compared: the demo's own, and the capture's
+   --size 1920x1080, the frame drawn at 1440x1080 between black bars. */
+struct frame_size {
+    const char *name;
+    int width, height;
+};
+const frame_size FRAME_SIZES[] = {{"640x480", 640, 480}, {"1920x1080", 1920, 1080}};
+
+/* The phases' frames at one of FRAME_SIZES, drawn once. */
+const std::vector<rgb_frame> &phase_frames(const frame_size &size)
 {
-    static std::vector<rgb_frame> frames = [] {
-        std::vector<rgb_frame> drawn;
-        std::vector<DWORD> times;
-        for (const phase &p : PHASES)
-            times.push_back(p.at);
-        times.push_back(BLACK_PHASE.at);
-        if (chdir(ORVALUNE_DATA) != 0)
-            return drawn;
-        sequence_frames::play(times, [&](size_t, const frame_pixels::frame &frame) {
-            drawn.push_back({frame.width, frame.height,
-                             std::vector<unsigned char>(frame_pixels::rgb_size(frame))});
-            frame_pixels::to_top_down_rgb(frame, drawn.back().rgb.data());
-        });
+    static std::map<std::string, std::vector<rgb_frame>> drawn_at;
+    auto found = drawn_at.find(size.name);
+    if (found != drawn_at.end())
+        return found->second;
+    std::vector<rgb_frame> &drawn = drawn_at[size.name];
+    std::vector<DWORD> times;
+    for (const phase &p : PHASES)
+        times.push_back(p.at);
+    times.push_back(BLACK_PHASE.at);
+    if (chdir(ORVALUNE_DATA) != 0)
         return drawn;
-    }();
-    return frames;
+    auto take = [&](size_t, const frame_pixels::frame &frame) {
+        drawn.push_back({frame.width, frame.height,
+                         std::vector<unsigned char>(frame_pixels::rgb_size(frame))});
+        frame_pixels::to_top_down_rgb(frame, drawn.back().rgb.data());
+    };
+    sequence_frames::play(times, take, size.width, size.height);
+    return drawn;
 }
 
 void append_to_buffer(void *buffer, void *data, int length)
@@ -209,11 +224,42 @@ void append_to_buffer(void *buffer, void *data, int length)
     bytes->insert(bytes->end(), (unsigned char *)data, (unsigned char *)data + length);
 }
 
+void append_to_libpng_buffer(png_structp png, png_bytep data, size_t length)
+{
+    append_to_buffer(png_get_io_ptr(png), data, (int)length);
+}
+
+void flush_nothing(png_structp) {}
+
 using png_encoder = void (*)(const rgb_frame &, std::vector<unsigned char> &);
 
 void capture_png(const rgb_frame &frame, std::vector<unsigned char> &png)
 {
     encode_png(frame.rgb.data(), frame.width, frame.height, png);
+}
+
+/* The capture's encoder before igzip: libpng at zlib's fastest level, the Up filter on every
+   row. */
+void libpng_fastest(const rgb_frame &frame, std::vector<unsigned char> &png)
+{
+    png.clear();
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(writer);
+    if (setjmp(png_jmpbuf(writer))) {
+        png_destroy_write_struct(&writer, &info);
+        return;
+    }
+    png_set_write_fn(writer, &png, append_to_libpng_buffer, flush_nothing);
+    png_set_compression_level(writer, Z_BEST_SPEED);
+    png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_IHDR(writer, info, (png_uint_32)frame.width, (png_uint_32)frame.height, 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
+    png_write_info(writer, info);
+    for (int y = 0; y < frame.height; ++y)
+        png_write_row(writer, &frame.rgb[(size_t)y * frame.width * 3]);
+    png_write_end(writer, info);
+    png_destroy_write_struct(&writer, &info);
 }
 
 void stb_png(const rgb_frame &frame, std::vector<unsigned char> &png)
@@ -224,9 +270,9 @@ void stb_png(const rgb_frame &frame, std::vector<unsigned char> &png)
 }
 
 /* Every phase's frame encoded once an iteration. */
-void png_encoding(benchmark::State &state, png_encoder encode)
+void png_encoding(benchmark::State &state, png_encoder encode, const frame_size &size)
 {
-    const std::vector<rgb_frame> &frames = phase_frames();
+    const std::vector<rgb_frame> &frames = phase_frames(size);
     if (frames.size() != std::size(PHASES) + 1)
         state.SkipWithError("the demo's frames could not be drawn");
     std::vector<unsigned char> png;
@@ -238,15 +284,20 @@ void png_encoding(benchmark::State &state, png_encoder encode)
 }
 
 /* The average size of a frame's file: one encoding of each phase's frame. */
-double kib_a_frame(png_encoder encode)
+double kib_a_frame(png_encoder encode, const frame_size &size)
 {
     size_t bytes = 0;
     std::vector<unsigned char> png;
-    for (const rgb_frame &frame : phase_frames()) {
+    for (const rgb_frame &frame : phase_frames(size)) {
         encode(frame, png);
         bytes += png.size();
     }
-    return bytes / 1024.0 / phase_frames().size();
+    return bytes / 1024.0 / phase_frames(size).size();
+}
+
+std::string png_name(const char *encoder, const frame_size &size)
+{
+    return std::string("png/") + encoder + "/" + size.name;
 }
 
 /* Registered figure by figure, each next to its baseline, so that they run close in time. */
@@ -262,8 +313,14 @@ void register_benchmarks()
         ->UseRealTime();
     for (const phase &p : PHASES)
         benchmark::RegisterBenchmark(frame_name(p).c_str(), demo_frame, p.at)->UseRealTime();
-    benchmark::RegisterBenchmark("png/capture", png_encoding, capture_png)->UseRealTime();
-    benchmark::RegisterBenchmark("png/stb_image_write", png_encoding, stb_png)->UseRealTime();
+    for (const frame_size &size : FRAME_SIZES) {
+        benchmark::RegisterBenchmark(png_name("capture", size).c_str(), png_encoding, capture_png,
+                                     size)->UseRealTime();
+        benchmark::RegisterBenchmark(png_name("libpng", size).c_str(), png_encoding,
+                                     libpng_fastest, size)->UseRealTime();
+    }
+    benchmark::RegisterBenchmark(png_name("stb_image_write", FRAME_SIZES[0]).c_str(), png_encoding,
+                                 stb_png, FRAME_SIZES[0])->UseRealTime();
 }
 
 /* The folder of this program, where the build puts the helpers. */
@@ -317,10 +374,17 @@ int print_table(char *program)
                          fastest.of(frame_name(p)) / black, 2);
     }
     /* Report only: what counts is the capture's speed, which scripts/bench measures whole. */
-    printf("| PNG encoding of a frame of each phase: libpng, zlib level 1, Up filter (%.0f KiB a "
-           "frame) | stb_image_write, its defaults (%.0f KiB a frame) | %.2fx | report only | - |\n",
-           kib_a_frame(capture_png), kib_a_frame(stb_png),
-           fastest.of("png/capture") / fastest.of("png/stb_image_write"));
+    for (const frame_size &size : FRAME_SIZES)
+        printf("| PNG encoding of a frame of each phase at %s: igzip level 1, Up filter (%.0f KiB "
+               "a frame) | libpng, zlib level 1, Up filter (%.0f KiB a frame) | %.2fx | report "
+               "only | - |\n",
+               size.name, kib_a_frame(capture_png, size), kib_a_frame(libpng_fastest, size),
+               fastest.of(png_name("capture", size)) / fastest.of(png_name("libpng", size)));
+    printf("| PNG encoding of a frame of each phase at 640x480: igzip level 1, Up filter | "
+           "stb_image_write, its defaults (%.0f KiB a frame) | %.2fx | report only | - |\n",
+           kib_a_frame(stb_png, FRAME_SIZES[0]),
+           fastest.of(png_name("capture", FRAME_SIZES[0])) /
+               fastest.of(png_name("stb_image_write", FRAME_SIZES[0])));
 
     bool helpers_ran = true;
     for (const char *helper : HELPERS)

@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <ctype.h>
 #include <errno.h>
 #include <limits.h>
 #include <stdio.h>
@@ -18,6 +19,11 @@ using namespace command_line;
 
 static const double SEQUENCE_SECONDS = sequence_frames::SEQUENCE_END_MS / 1000.0;
 
+/* The sides of --size. Below the smallest, the frame fitted to a narrow output could have no
+   pixels at all (640x480 in 1 x 1 rounds to 1 x 0); beyond the largest, a side outgrows what
+   OpenGL drivers commonly draw into and what memory holds for the frames in flight. */
+static const int SMALLEST_SIDE = 16, LARGEST_SIDE = 8192;
+
 static const char USAGE[] =
     "usage: orvalune-capture [--data DIR] MODE\n"
     "modes:\n"
@@ -28,6 +34,10 @@ static const char USAGE[] =
     "                                        a video, encoded by ffmpeg\n"
     "  --sheet FILE.png                      a contact sheet of the sequence\n"
     "Times are seconds from 0 to 40; --fps defaults to 60, --from to 0, --to to 40.\n"
+    "--size WIDTHxHEIGHT draws the frames at that size (by default 640x480, the demo's own),\n"
+    "each side from 16 to 8192: the 4:3 frame is fitted to it, centred, with black bars where\n"
+    "the shapes differ. A video needs an even width and height. The sheet shows its frames at\n"
+    "half the size, as at 640x480: --size 1280x960 makes its cells 640x480.\n"
     "--threads N encodes frames and video on N threads beside the drawing (by default one a\n"
     "core); the files are the same whatever the number.\n"
     "--data names the folder holding clouds.png, pelk.png and redezevi.jpg (by default the\n"
@@ -42,6 +52,7 @@ static options defaults()
     chosen.to = SEQUENCE_SECONDS;
     chosen.fps = 60;
     chosen.threads = (int)std::max(1u, std::thread::hardware_concurrency());
+    chosen.width = chosen.height = 0;
     return chosen;
 }
 
@@ -53,6 +64,21 @@ static double seconds_argument(const char *name, const char *text)
     if (errno || end == text || *end || !(value >= 0 && value <= SEQUENCE_SECONDS))
         exit_with_error("%s %s: a time in seconds from 0 to %g", name, text, SEQUENCE_SECONDS);
     return value;
+}
+
+static void size_argument(const char *text, options &chosen)
+{
+    char *end;
+    long width = strtol(text, &end, 10), height = 0;
+    bool parsed = isdigit((unsigned char)text[0]) && *end == 'x' && isdigit((unsigned char)end[1]);
+    if (parsed)
+        height = strtol(end + 1, &end, 10);
+    if (!parsed || *end || width < SMALLEST_SIDE || width > LARGEST_SIDE ||
+        height < SMALLEST_SIDE || height > LARGEST_SIDE)
+        exit_with_error("--size %s: WIDTHxHEIGHT, each side from %d to %d", text, SMALLEST_SIDE,
+                        LARGEST_SIDE);
+    chosen.width = (int)width;
+    chosen.height = (int)height;
 }
 
 static void set_mode(options &chosen, capture_mode mode)
@@ -90,6 +116,8 @@ options command_line::parse(int argc, char **argv)
             if (end == value || *end || threads < 1 || threads > 64)
                 exit_with_error("--threads %s: from 1 to 64", value);
             chosen.threads = (int)threads;
+        } else if (name == "--size") {
+            size_argument(value, chosen);
         } else if (name == "--from") {
             chosen.from = seconds_argument("--from", value);
         } else if (name == "--to") {
@@ -119,6 +147,10 @@ options command_line::parse(int argc, char **argv)
         exit_with_error("--out goes with --still or alone (numbered frames)\n%s", USAGE);
     if ((chosen.mode == FRAMES || chosen.mode == VIDEO) && !(chosen.from < chosen.to))
         exit_with_error("--from %g is not before --to %g", chosen.from, chosen.to);
+    /* NOTE: x264's yuv420p keeps one colour sample for each 2x2 block of pixels. */
+    if (chosen.mode == VIDEO && (chosen.width % 2 || chosen.height % 2))
+        exit_with_error("--size %dx%d: a video needs an even width and height", chosen.width,
+                        chosen.height);
     return chosen;
 }
 

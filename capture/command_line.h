@@ -22,6 +22,7 @@ struct options {
     capture_mode mode;
     double still, from, to; /* seconds after the start: the still, and the span of FRAMES and VIDEO */
     int fps, threads;
+    int width, height; /* the frames' size; 0 x 0 for the demo's own, 640 x 480 */
     std::string out;  /* the still or sheet file, the frames' folder or the video file */
     std::string data; /* empty: the program's folder */
 };

@@ -80,7 +80,8 @@ void capture_image(const options &chosen, const std::string &out, const std::vec
         else
             sheet.add((int)index, rgb, frame.width, frame.height);
     };
-    fail_unless_all_taken(sequence_frames::play(times, take), times.size());
+    fail_unless_all_taken(sequence_frames::play(times, take, chosen.width, chosen.height),
+                          times.size());
     if (chosen.mode == SHEET)
         write_png(out, sheet.width, sheet.height, sheet.image);
 }
@@ -120,7 +121,7 @@ void capture_sequence(const options &chosen, const std::string &out, const std::
             video.start(out, frame.width, frame.height, chosen.fps);
         pipeline.submit(frame);
     };
-    sequence_frames::outcome played = sequence_frames::play(times, take);
+    sequence_frames::outcome played = sequence_frames::play(times, take, chosen.width, chosen.height);
     pipeline.finish();
     fail_unless_all_taken(played, times.size());
     if (chosen.mode == VIDEO)

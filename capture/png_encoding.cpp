@@ -1,41 +1,102 @@
 #include "png_encoding.h"
 
-#include <png.h>
-#include <setjmp.h>
+#include <isa-l/crc.h>
+#include <isa-l/igzip_lib.h>
+#include <stdint.h>
 #include <stdio.h>
-#include <zlib.h>
 
-static void append_to_buffer(png_structp png, png_bytep data, size_t length)
+#include <memory>
+
+namespace {
+
+const unsigned char SIGNATURE[] = {137, 'P', 'N', 'G', '\r', '\n', 26, '\n'};
+const unsigned char BIT_DEPTH = 8, COLOUR_TYPE_RGB = 2, FILTER_UP = 2;
+
+/* What an encoding thread keeps from frame to frame, so that frames of one size allocate
+   nothing: the filtered rows, the compressed stream, and igzip's own working memory. */
+struct encoder_scratch {
+    std::vector<unsigned char> filtered, compressed, level_buffer;
+    std::unique_ptr<isal_zstream> stream = std::make_unique<isal_zstream>();
+};
+
+thread_local encoder_scratch scratch;
+
+/* Each row led by its filter type, Up: every byte less the one above it, the top row as it
+   is. */
+void filter_rows(const unsigned char *rgb, int width, int height, unsigned char *filtered)
 {
-    auto *buffer = (std::vector<unsigned char> *)png_get_io_ptr(png);
-    buffer->insert(buffer->end(), data, data + length);
+    size_t row = (size_t)width * 3;
+    for (int y = 0; y < height; ++y) {
+        const unsigned char *line = rgb + y * row, *above = line - row;
+        unsigned char *out = filtered + y * (row + 1);
+        *out++ = FILTER_UP;
+        for (size_t i = 0; i < row; ++i)
+            out[i] = (unsigned char)(line[i] - (y ? above[i] : 0));
+    }
 }
 
-static void flush_nothing(png_structp) {}
+/* The filtered rows as one zlib stream (header and Adler-32 included) at the start of
+   scratch.compressed: its size, or 0 when igzip fails. */
+size_t compress(const std::vector<unsigned char> &filtered, size_t size)
+{
+    /* NOTE: incompressible data comes out in stored blocks, 5 bytes each 65 535; the rest is
+       room for the stream's header, trailer and block headers. The buffer only ever grows, so
+       that frames of one size do not fill it anew each time. */
+    size_t room = size + size / 65535 * 5 + 1024;
+    if (scratch.compressed.size() < room)
+        scratch.compressed.resize(room);
+    scratch.level_buffer.resize(ISAL_DEF_LVL1_DEFAULT);
+    isal_zstream &stream = *scratch.stream;
+    isal_deflate_stateless_init(&stream);
+    stream.level = 1;
+    stream.level_buf = scratch.level_buffer.data();
+    stream.level_buf_size = (uint32_t)scratch.level_buffer.size();
+    stream.gzip_flag = IGZIP_ZLIB;
+    stream.end_of_stream = 1;
+    stream.next_in = (uint8_t *)filtered.data();
+    stream.avail_in = (uint32_t)size;
+    stream.next_out = scratch.compressed.data();
+    stream.avail_out = (uint32_t)scratch.compressed.size();
+    return isal_deflate_stateless(&stream) == COMP_OK ? stream.total_out : 0;
+}
+
+void append_word(std::vector<unsigned char> &png, uint32_t word)
+{
+    png.insert(png.end(), {(unsigned char)(word >> 24), (unsigned char)(word >> 16),
+                           (unsigned char)(word >> 8), (unsigned char)word});
+}
+
+/* A chunk: its length, type and data, and the CRC-32 of type and data. */
+void append_chunk(std::vector<unsigned char> &png, const char *type, const unsigned char *data,
+                  size_t size)
+{
+    append_word(png, (uint32_t)size);
+    size_t typed = png.size();
+    png.insert(png.end(), type, type + 4);
+    png.insert(png.end(), data, data + size);
+    append_word(png, crc32_gzip_refl(0, &png[typed], (uint64_t)(size + 4)));
+}
+
+} // namespace
 
 bool encode_png(const unsigned char *rgb, int width, int height, std::vector<unsigned char> &png)
 {
-    png.clear();
-    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!writer)
+    size_t filtered_size = ((size_t)width * 3 + 1) * height;
+    scratch.filtered.resize(filtered_size);
+    filter_rows(rgb, width, height, scratch.filtered.data());
+    size_t compressed_size = compress(scratch.filtered, filtered_size);
+    if (!compressed_size)
         return false;
-    png_infop info = png_create_info_struct(writer);
-    /* NOTE: libpng reports errors by longjmp: nothing between here and the end has a
-       destructor to skip. */
-    if (!info || setjmp(png_jmpbuf(writer))) {
-        png_destroy_write_struct(&writer, &info);
-        return false;
-    }
-    png_set_write_fn(writer, &png, append_to_buffer, flush_nothing);
-    png_set_compression_level(writer, Z_BEST_SPEED);
-    png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_set_IHDR(writer, info, (png_uint_32)width, (png_uint_32)height, 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-    png_write_info(writer, info);
-    for (int y = 0; y < height; ++y)
-        png_write_row(writer, rgb + (size_t)y * width * 3);
-    png_write_end(writer, info);
-    png_destroy_write_struct(&writer, &info);
+
+    std::vector<unsigned char> header;
+    append_word(header, (uint32_t)width);
+    append_word(header, (uint32_t)height);
+    /* No compression method, filter method or interlace but the first. */
+    header.insert(header.end(), {BIT_DEPTH, COLOUR_TYPE_RGB, 0, 0, 0});
+    png.assign(SIGNATURE, SIGNATURE + sizeof SIGNATURE);
+    append_chunk(png, "IHDR", header.data(), header.size());
+    append_chunk(png, "IDAT", scratch.compressed.data(), compressed_size);
+    append_chunk(png, "IEND", nullptr, 0);
     return true;
 }
 

@@ -3,8 +3,9 @@
 #include "offscreen.h"
 
 sequence_frames::outcome sequence_frames::play(const std::vector<DWORD> &times,
-                                                const frame_taker &take)
+                                                const frame_taker &take, int width, int height)
 {
+    offscreen::set_output_size(width, height);
     size_t next = 0;
     /* The clock stands still until the first SwapBuffers: this is the demo's start tick. */
     DWORD start = GetTickCount();
@@ -17,5 +18,6 @@ sequence_frames::outcome sequence_frames::play(const std::vector<DWORD> &times,
     });
     int status = WinMain(nullptr, nullptr, (LPSTR) "", 0);
     offscreen::set_frame_sink(nullptr);
+    offscreen::set_output_size(0, 0);
     return {status, next};
 }

@@ -8,6 +8,7 @@
            frame_pixels::to_top_down_rgb(frame, rgb.data());
            ...                                            // the frame at times[index]
        });
+       sequence_frames::play(times, take, 1920, 1080);   // the same frames at 1920x1080
 
    The demo reads its images from the working directory, as the product does. */
 #ifndef SEQUENCE_FRAMES_H
@@ -36,9 +37,11 @@ struct outcome {
 
 /* Plays the sequence once. The demo draws its first frame at the start and each later one at
    the next of `times` (ms after the start, ascending, none after SEQUENCE_END_MS) still to
-   come; after the last, the clock moves to the end and the demo closes. Leaves the back end
-   without a sink. */
-outcome play(const std::vector<DWORD> &times, const frame_taker &take);
+   come; after the last, the clock moves to the end and the demo closes. Its frames come out
+   at width x height, the demo's fitted to it with black bars (offscreen.h), or at the demo's
+   own size for 0 x 0. Leaves the back end without a sink, at the demo's own size. */
+outcome play(const std::vector<DWORD> &times, const frame_taker &take, int width = 0,
+             int height = 0);
 
 } // namespace sequence_frames
 

@@ -41,7 +41,7 @@ WEB_BUILD_PACKAGES=("${BUILD_PACKAGES[@]}" emscripten)
 # The Windows build and Wine on a virtual display.
 WINDOWS_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" wine wine64 "${VIRTUAL_DISPLAY_PACKAGES[@]}")
 # The Linux build and its unit tests.
-LINUX_PACKAGES=("${NATIVE_BUILD_PACKAGES[@]}" clang libclang-rt-14-dev libosmesa6-dev libpng-dev)
+LINUX_PACKAGES=("${NATIVE_BUILD_PACKAGES[@]}" clang libclang-rt-14-dev libosmesa6-dev libpng-dev libisal-dev)
 # The native player, and a virtual display for a machine without one; xfonts-base gives SDL's
 # message box the X server's core fonts that it draws with.
 PLAYER_PACKAGES=("${PLAYER_BUILD_PACKAGES[@]}" "${VIRTUAL_DISPLAY_PACKAGES[@]}" xfonts-base)

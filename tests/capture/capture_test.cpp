@@ -24,8 +24,9 @@ struct image {
     const unsigned char *at(int x, int y) const { return &rgb[((size_t)y * width + x) * 3]; }
 };
 
-/* One run of the demo, keeping the frames drawn at the given times, in ms after its start. */
-std::map<DWORD, image> capture(std::vector<DWORD> times)
+/* One run of the demo, keeping the frames drawn at the given times, in ms after its start, at
+   width x height (0 x 0: the demo's own size). */
+std::map<DWORD, image> capture(std::vector<DWORD> times, int width = 0, int height = 0)
 {
     std::sort(times.begin(), times.end());
     std::map<DWORD, image> frames;
@@ -36,7 +37,7 @@ std::map<DWORD, image> capture(std::vector<DWORD> times)
         kept.rgb.resize(frame_pixels::rgb_size(frame));
         frame_pixels::to_top_down_rgb(frame, kept.rgb.data());
     };
-    sequence_frames::outcome played = sequence_frames::play(times, take);
+    sequence_frames::outcome played = sequence_frames::play(times, take, width, height);
     EXPECT_EQ(played.status, 1);
     EXPECT_EQ(played.taken, times.size()) << "frames missing";
     return frames;
@@ -247,6 +248,160 @@ TEST_F(CaptureTest, PhaseTwoLightsOnlyTheBanner)
             }
         EXPECT_GT(lit, 0u) << "at " << clock << " ms";
         EXPECT_EQ(stray, 0u) << "at " << clock << " ms";
+    }
+}
+
+/* The frame at half its size, each pixel the mean of a 2 x 2 block, unrounded. */
+image halved(const image &frame)
+{
+    image half;
+    half.width = frame.width / 2;
+    half.height = frame.height / 2;
+    half.rgb.resize((size_t)half.width * half.height * 3);
+    for (int y = 0; y < half.height; ++y)
+        for (int x = 0; x < half.width; ++x)
+            for (int c = 0; c < 3; ++c) {
+                int sum = frame.at(2 * x, 2 * y)[c] + frame.at(2 * x + 1, 2 * y)[c] +
+                          frame.at(2 * x, 2 * y + 1)[c] + frame.at(2 * x + 1, 2 * y + 1)[c];
+                half.rgb[((size_t)y * half.width + x) * 3 + c] = (unsigned char)((sum + 2) / 4);
+            }
+    return half;
+}
+
+/* The frame stretched to twice its size, as a picture shown larger is: bilinearly, each new
+   pixel from the four old ones nearest its centre weighted 9:3:3:1, or each old pixel repeated
+   over a 2 x 2 block. */
+image doubled(const image &frame, bool bilinear)
+{
+    image twice;
+    twice.width = frame.width * 2;
+    twice.height = frame.height * 2;
+    twice.rgb.resize((size_t)twice.width * twice.height * 3);
+    for (int y = 0; y < twice.height; ++y)
+        for (int x = 0; x < twice.width; ++x) {
+            int near_x = x / 2, near_y = y / 2;
+            int far_x = std::clamp(near_x + (x % 2 ? 1 : -1), 0, frame.width - 1);
+            int far_y = std::clamp(near_y + (y % 2 ? 1 : -1), 0, frame.height - 1);
+            for (int c = 0; c < 3; ++c) {
+                int sum = 16 * frame.at(near_x, near_y)[c];
+                if (bilinear)
+                    sum = 9 * frame.at(near_x, near_y)[c] + 3 * frame.at(far_x, near_y)[c] +
+                          3 * frame.at(near_x, far_y)[c] + frame.at(far_x, far_y)[c];
+                twice.rgb[((size_t)y * twice.width + x) * 3 + c] = (unsigned char)((sum + 8) / 16);
+            }
+        }
+    return twice;
+}
+
+/* The root mean square of the difference of two images of one size, 1 for full scale. */
+double rms_difference(const image &a, const image &b)
+{
+    double sum = 0;
+    for (size_t i = 0; i < a.rgb.size(); ++i)
+        sum += (a.rgb[i] - b.rgb[i]) * (a.rgb[i] - b.rgb[i]);
+    return sqrt(sum / a.rgb.size()) / 255;
+}
+
+/* What the frame shows beyond what its half can: how far it is from its half stretched back. */
+double detail_beyond_half(const image &frame)
+{
+    return rms_difference(frame, doubled(halved(frame), true));
+}
+
+/* The golden frames' times drawn at 1280 x 960, twice the demo's size: one run for the tests
+   that need them. */
+const std::map<DWORD, image> &golden_times_at_twice_the_size()
+{
+    static const std::map<DWORD, image> frames = [] {
+        std::vector<DWORD> times;
+        for (const golden_frame &row : golden_frames())
+            times.push_back(row.clock);
+        return capture(times, 1280, 960);
+    }();
+    return frames;
+}
+
+/* Measured: 0.55 at most (the picture, 22.5 s), under 0.2 where the clouds and the banner
+   alone are; the same frames drawn one pixel to the side come to 0.9 to 1.1 but for the
+   clouds'. */
+TEST_F(CaptureTest, FramesDrawnAtTwiceTheSizeShrinkToTheGoldenFrames)
+{
+    const double MOST_MEAN_DIFFERENCE = 0.75;
+    const std::map<DWORD, image> &frames = golden_times_at_twice_the_size();
+    for (const golden_frame &row : golden_frames()) {
+        SCOPED_TRACE(row.file);
+        image expected = load(std::string(ORVALUNE_GOLDEN "/") + row.file);
+        const image &drawn = frames.at(row.clock);
+        ASSERT_EQ(drawn.width, 2 * expected.width);
+        ASSERT_EQ(drawn.height, 2 * expected.height);
+        image shrunk = halved(drawn);
+        double total = 0;
+        for (size_t i = 0; i < shrunk.rgb.size(); ++i)
+            total += abs(shrunk.rgb[i] - expected.rgb[i]);
+        EXPECT_LE(total / shrunk.rgb.size(), MOST_MEAN_DIFFERENCE) << "mean difference per channel";
+    }
+}
+
+/* A frame drawn at 1280 x 960 has detail that the 640 x 480 frame stretched by 2 lacks, and
+   none of the blocks of the frame repeated by 2. Measured on the frames with the banner's and
+   the picture's edges (15 to 31 s): the drawn frame 1.38 to 1.42 times the stretched one's,
+   0.39 to 0.63 times the repeated one's. The clouds alone are soft at any size. */
+TEST_F(CaptureTest, FramesDrawnAtTwiceTheSizeAreSharperThanAFrameStretched)
+{
+    const std::map<DWORD, image> &frames = golden_times_at_twice_the_size();
+    for (const golden_frame &row : golden_frames()) {
+        if (row.clock < 15000 || row.clock > 31000)
+            continue;
+        SCOPED_TRACE(row.file);
+        image golden = load(std::string(ORVALUNE_GOLDEN "/") + row.file);
+        double drawn = detail_beyond_half(frames.at(row.clock));
+        double stretched = detail_beyond_half(doubled(golden, true));
+        double repeated = detail_beyond_half(doubled(golden, false));
+        EXPECT_GT(drawn, 1.2 * stretched) << "drawn " << drawn << ", stretched " << stretched;
+        EXPECT_LT(drawn, 0.8 * repeated) << "drawn " << drawn << ", repeated " << repeated;
+    }
+}
+
+/* Where the demo's frame lands in an output of another shape, as the capture's --size asks. */
+struct fitted_output {
+    int width, height;
+    int x, y, shown_width, shown_height; /* the frame's place, from the top left */
+};
+
+/* NOTE: 1023 rows leave 63 for the bars: 31 above and 32 below, so that a picture placed from
+   the wrong edge shows. */
+const fitted_output FITTED_OUTPUTS[] = {
+    {1920, 1080, 240, 0, 1440, 1080}, /* bars left and right */
+    {1280, 1023, 0, 31, 1280, 960},   /* bars above and below */
+};
+
+/* The bars are black, and between them is the frame drawn at the fitted size itself. 27.5 s:
+   the clouds cover the screen, so that no pixel of the frame is black. */
+TEST_F(CaptureTest, AnOutputOfAnotherShapeHoldsTheFrameBetweenBlackBars)
+{
+    const DWORD AT = 27500;
+    for (const fitted_output &output : FITTED_OUTPUTS) {
+        SCOPED_TRACE(std::to_string(output.width) + "x" + std::to_string(output.height));
+        image frame = capture({AT}, output.width, output.height)[AT];
+        image alone = capture({AT}, output.shown_width, output.shown_height)[AT];
+        ASSERT_EQ(frame.width, output.width);
+        ASSERT_EQ(frame.height, output.height);
+        size_t lit_bar = 0, unlike = 0, pixels_of_bars = 0;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x) {
+                int in_x = x - output.x, in_y = y - output.y;
+                const unsigned char *pixel = frame.at(x, y);
+                if (in_x < 0 || in_y < 0 || in_x >= output.shown_width || in_y >= output.shown_height) {
+                    ++pixels_of_bars;
+                    lit_bar += pixel[0] || pixel[1] || pixel[2];
+                } else {
+                    unlike += !std::equal(pixel, pixel + 3, alone.at(in_x, in_y));
+                }
+            }
+        EXPECT_EQ(pixels_of_bars, (size_t)output.width * output.height -
+                                      (size_t)output.shown_width * output.shown_height);
+        EXPECT_EQ(lit_bar, 0u) << "pixels of the bars not black";
+        EXPECT_EQ(unlike, 0u) << "pixels of the frame unlike it drawn at its fitted size";
     }
 }
 
