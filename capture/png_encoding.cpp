@@ -4,6 +4,7 @@
 #include <isa-l/igzip_lib.h>
 #include <stdint.h>
 #include <stdio.h>
+#include <string.h>
 
 #include <memory>
 
@@ -12,8 +13,9 @@ namespace {
 const unsigned char SIGNATURE[] = {137, 'P', 'N', 'G', '\r', '\n', 26, '\n'};
 const unsigned char BIT_DEPTH = 8, COLOUR_TYPE_RGB = 2, FILTER_UP = 2;
 
-/* What an encoding thread keeps from frame to frame, so that frames of one size allocate
-   nothing: the filtered rows, the compressed stream, and igzip's own working memory. */
+/* What an encoding thread keeps from frame to frame, so that its large buffers are not made
+   anew for each frame: the filtered rows, the compressed stream, and igzip's own working
+   memory. */
 struct encoder_scratch {
     std::vector<unsigned char> filtered, compressed, level_buffer;
     std::unique_ptr<isal_zstream> stream = std::make_unique<isal_zstream>();
@@ -27,18 +29,24 @@ void filter_rows(const unsigned char *rgb, int width, int height, unsigned char 
 {
     size_t row = (size_t)width * 3;
     for (int y = 0; y < height; ++y) {
-        const unsigned char *line = rgb + y * row, *above = line - row;
+        const unsigned char *line = rgb + y * row;
         unsigned char *out = filtered + y * (row + 1);
         *out++ = FILTER_UP;
+        if (y == 0) {
+            memcpy(out, line, row);
+            continue;
+        }
+        const unsigned char *above = line - row;
         for (size_t i = 0; i < row; ++i)
-            out[i] = (unsigned char)(line[i] - (y ? above[i] : 0));
+            out[i] = (unsigned char)(line[i] - above[i]);
     }
 }
 
 /* The filtered rows as one zlib stream (header and Adler-32 included) at the start of
    scratch.compressed: its size, or 0 when igzip fails. */
-size_t compress(const std::vector<unsigned char> &filtered, size_t size)
+size_t compress(const std::vector<unsigned char> &filtered)
 {
+    size_t size = filtered.size();
     /* NOTE: incompressible data comes out in stored blocks, 5 bytes each 65 535; the rest is
        room for the stream's header, trailer and block headers. The buffer only ever grows, so
        that frames of one size do not fill it anew each time. */
@@ -60,10 +68,20 @@ size_t compress(const std::vector<unsigned char> &filtered, size_t size)
     return isal_deflate_stateless(&stream) == COMP_OK ? stream.total_out : 0;
 }
 
+/* PNG's numbers are four bytes, most significant first. */
+void store_word(unsigned char *at, uint32_t word)
+{
+    at[0] = (unsigned char)(word >> 24);
+    at[1] = (unsigned char)(word >> 16);
+    at[2] = (unsigned char)(word >> 8);
+    at[3] = (unsigned char)word;
+}
+
 void append_word(std::vector<unsigned char> &png, uint32_t word)
 {
-    png.insert(png.end(), {(unsigned char)(word >> 24), (unsigned char)(word >> 16),
-                           (unsigned char)(word >> 8), (unsigned char)word});
+    unsigned char bytes[4];
+    store_word(bytes, word);
+    png.insert(png.end(), bytes, bytes + 4);
 }
 
 /* A chunk: its length, type and data, and the CRC-32 of type and data. */
@@ -81,20 +99,20 @@ void append_chunk(std::vector<unsigned char> &png, const char *type, const unsig
 
 bool encode_png(const unsigned char *rgb, int width, int height, std::vector<unsigned char> &png)
 {
-    size_t filtered_size = ((size_t)width * 3 + 1) * height;
-    scratch.filtered.resize(filtered_size);
+    scratch.filtered.resize(((size_t)width * 3 + 1) * height);
     filter_rows(rgb, width, height, scratch.filtered.data());
-    size_t compressed_size = compress(scratch.filtered, filtered_size);
+    size_t compressed_size = compress(scratch.filtered);
     if (!compressed_size)
         return false;
 
-    std::vector<unsigned char> header;
-    append_word(header, (uint32_t)width);
-    append_word(header, (uint32_t)height);
-    /* No compression method, filter method or interlace but the first. */
-    header.insert(header.end(), {BIT_DEPTH, COLOUR_TYPE_RGB, 0, 0, 0});
+    /* Compression method 0 and filter method 0, the only ones, and no interlace. */
+    unsigned char header[13] = {};
+    store_word(header, (uint32_t)width);
+    store_word(header + 4, (uint32_t)height);
+    header[8] = BIT_DEPTH;
+    header[9] = COLOUR_TYPE_RGB;
     png.assign(SIGNATURE, SIGNATURE + sizeof SIGNATURE);
-    append_chunk(png, "IHDR", header.data(), header.size());
+    append_chunk(png, "IHDR", header, sizeof header);
     append_chunk(png, "IDAT", scratch.compressed.data(), compressed_size);
     append_chunk(png, "IEND", nullptr, 0);
     return true;
