@@ -18,10 +18,7 @@ const int CELL_WIDTH = FRAME_WIDTH / 2, PICTURE_HEIGHT = FRAME_HEIGHT / 2;
 const int FRAMES = (int)std::size(SHEET_FRAMES);
 const unsigned char BACKGROUND = 24, WHITE = 255;
 
-/* Frame `index`, top-down RGB, in blocks of 2x2 pixels: red names the frame, green the block's
-   place, and blue is the block's base with `extra` added to its bottom-right pixel only, so
-   that the block's mean has every remainder from 0 to 3 quarters somewhere. No value is the
-   white of the text. */
+/* The blue of a block of 2x2 pixels: its base, and what its bottom-right pixel has more. */
 struct block {
     int base, extra;
 };
@@ -41,6 +38,9 @@ unsigned char green_of(int block_x, int block_y)
     return (unsigned char)((block_x * 3 + block_y * 5) % 200);
 }
 
+/* Frame `index`, top-down RGB, in blocks of 2x2 pixels: red names the frame, green the block's
+   place, and the blocks' blue means have every remainder from 0 to 3 quarters somewhere. No
+   value is the white of the text. */
 std::vector<unsigned char> made_up_frame(int index)
 {
     std::vector<unsigned char> rgb;
