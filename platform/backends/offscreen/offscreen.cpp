@@ -42,6 +42,7 @@ struct offscreen_state {
     DWORD tick = FIRST_TICK;
     int output_width, output_height; /* 0: the window's */
     std::vector<unsigned char> drawing, frame;
+    bool frame_has_bars; /* painted, and only the drawing's rows written since */
 };
 
 offscreen_state state;
@@ -107,14 +108,18 @@ bool make_current(desktop::window *window, void *native)
     return true;
 }
 
-/* The drawing, read bottom row first, placed in a frame of the output's size with black bars. */
+/* The drawing, read bottom row first, placed in a frame of the output's size with black bars.
+   The bars are painted once, when the frame takes that size: only the drawing's rows change. */
 void compose_frame(const context_record &context)
 {
     const frame_rect &shown = context.shown;
     size_t row = (size_t)shown.width * 4, output_row = (size_t)context.output_width * 4;
-    state.frame.assign(output_row * context.output_height, 0);
-    for (size_t i = 3; i < state.frame.size(); i += 4)
-        state.frame[i] = 255;
+    if (!state.frame_has_bars || state.frame.size() != output_row * context.output_height) {
+        state.frame.assign(output_row * context.output_height, 0);
+        for (size_t i = 3; i < state.frame.size(); i += 4)
+            state.frame[i] = 255;
+        state.frame_has_bars = true;
+    }
     int bottom = context.output_height - shown.height - shown.y;
     for (int y = 0; y < shown.height; ++y)
         std::copy_n(&state.drawing[y * row], row, &state.frame[(bottom + y) * output_row + shown.x * 4]);
@@ -128,6 +133,7 @@ bool present(desktop::window &, void *native)
     const frame_rect &shown = context.shown;
     bool whole = shown.width == context.output_width && shown.height == context.output_height;
     std::vector<unsigned char> &read = whole ? state.frame : state.drawing;
+    state.frame_has_bars &= !whole;
     read.resize((size_t)shown.width * shown.height * 4);
     if (context.drawn.drawn)
         resolve_frame(context.drawn);
