@@ -46,7 +46,6 @@ namespace live {
 /* What hangs on a desktop window once SetPixelFormat has made its native window. */
 struct native_window {
     SDL_Window *sdl;
-    int samples;  /* of its pixel format */
     bool scaled;  /* full screen at the desktop's mode, the frame scaled to fit */
 };
 

@@ -10,7 +10,6 @@
 #include <stdio.h>
 #include <time.h>
 
-#include <algorithm>
 #include <map>
 
 namespace {
@@ -195,7 +194,7 @@ bool make_native_window(desktop::window &window, int samples)
         return false;
     }
     SDL_SetWindowData(sdl, "desktop", window.handle);
-    window.native = new live::native_window{sdl, samples, scaled};
+    window.native = new live::native_window{sdl, scaled};
     return true;
 }
 
