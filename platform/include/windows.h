@@ -143,6 +143,7 @@ typedef struct {
 #define WS_EX_WINDOWEDGE 0x00000100u
 #define WS_EX_APPWINDOW 0x00040000u
 #define CW_USEDEFAULT ((int)0x80000000)
+#define SW_HIDE 0
 #define SW_SHOW 5
 
 #define DM_BITSPERPEL 0x00040000u
@@ -273,6 +274,8 @@ HGLRC WINAPI wglCreateContext(HDC dc);
 BOOL WINAPI wglMakeCurrent(HDC dc, HGLRC context);
 BOOL WINAPI wglDeleteContext(HGLRC context);
 PROC WINAPI wglGetProcAddress(LPCSTR name);
+HGLRC WINAPI wglGetCurrentContext(void);
+HDC WINAPI wglGetCurrentDC(void);
 
 #ifdef __cplusplus
 }

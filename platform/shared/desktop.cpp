@@ -19,6 +19,7 @@ struct desktop_state {
     uintptr_t next_handle = 0x1000;
     DWORD last_error = 0;
     int cursor_count = 0; /* ShowCursor's: the cursor shows from 0 up */
+    HWND focus, foreground;
 };
 
 desktop_state state;
@@ -44,6 +45,16 @@ desktop::window *desktop::find(HWND handle)
 desktop::window *desktop::find(HDC dc)
 {
     return find((HWND)dc);
+}
+
+HWND desktop::focus()
+{
+    return state.focus;
+}
+
+HWND desktop::foreground()
+{
+    return state.foreground;
 }
 
 void *desktop::new_handle()
@@ -103,7 +114,7 @@ HWND WINAPI CreateWindowExA(DWORD, LPCSTR class_name, LPCSTR title, DWORD style,
     if (found == state.classes.end())
         return NULL;
     HWND handle = (HWND)desktop::new_handle();
-    state.windows[handle] = {handle, found->second, title ? title : "", style, width, height, 0, nullptr};
+    state.windows[handle] = {handle, found->second, title ? title : "", style, width, height, 0, false, nullptr};
     return handle;
 }
 
@@ -116,11 +127,50 @@ BOOL WINAPI DestroyWindow(HWND handle)
     if (!window)
         return FALSE;
     wgl::forget_window(handle);
+    if (state.focus == handle)
+        state.focus = nullptr;
+    if (state.foreground == handle)
+        state.foreground = nullptr;
     if (back_end.forget_window)
         back_end.forget_window(*window);
     std::erase_if(state.queue, [&](const MSG &message) { return message.hwnd == handle; });
     state.windows.erase(handle);
     return TRUE;
+}
+
+/* Returns whether the window was visible before, as Windows does. */
+BOOL WINAPI ShowWindow(HWND handle, int command)
+{
+    desktop::window *window = desktop::find(handle);
+    if (!window)
+        return FALSE;
+    bool was_visible = window->visible;
+    window->visible = command != SW_HIDE;
+    if (window->visible != was_visible && back_end.show_window)
+        back_end.show_window(*window, window->visible);
+    return was_visible;
+}
+
+BOOL WINAPI SetForegroundWindow(HWND handle)
+{
+    desktop::window *window = desktop::find(handle);
+    if (!window)
+        return FALSE;
+    state.foreground = handle;
+    if (back_end.raise_window)
+        back_end.raise_window(*window);
+    return TRUE;
+}
+
+/* Returns the window that had the keyboard before, as Windows does. */
+HWND WINAPI SetFocus(HWND handle)
+{
+    desktop::window *window = desktop::find(handle);
+    HWND previous = state.focus;
+    state.focus = window ? handle : nullptr;
+    if (window && back_end.focus_window)
+        back_end.focus_window(*window);
+    return previous;
 }
 
 BOOL WINAPI PeekMessageA(MSG *message, HWND window, UINT first, UINT last, UINT remove)

@@ -3,7 +3,7 @@
    It implements the Win32 calls that are the same wherever the program runs for real: window
    classes (RegisterClassA, with ERROR_CLASS_ALREADY_EXISTS from GetLastError for a name that is
    taken), windows and their device contexts (CreateWindowExA, GetDC, ReleaseDC, DestroyWindow,
-   AdjustWindowRectEx), the posted-message queue (PeekMessageA, TranslateMessage,
+   AdjustWindowRectEx, ShowWindow, SetForegroundWindow, SetFocus), the posted-message queue (PeekMessageA, TranslateMessage,
    DispatchMessageA, DefWindowProcA), ShowCursor's display count, and the module, icon and
    cursor handles. What a window looks like, the display, the clock and OpenGL are the back
    end's.
@@ -38,12 +38,18 @@ struct window {
     DWORD style;
     int width, height;  /* of the client area: CreateWindowExA's size, as windows have no frame */
     int format;         /* its pixel format, 0 until SetPixelFormat */
+    bool visible;       /* ShowWindow's */
     void *native;       /* the back end's, null until it sets it */
 };
 
 /* The record of a live window, by the window or its device context; null for any other value. */
 window *find(HWND handle);
 window *find(HDC dc);
+
+/* The window that SetFocus and SetForegroundWindow last gave the keyboard and the foreground;
+   null for none, or once it is destroyed. */
+HWND focus();
+HWND foreground();
 
 /* A value that no other handle of the process has, for what a back end hands out itself. */
 void *new_handle();

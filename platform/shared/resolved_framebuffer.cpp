@@ -22,18 +22,74 @@ bool make_resolved_framebuffer(resolved_framebuffer &target, int width, int heig
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
+namespace {
+
 /* NOTE: a blit is clipped by the scissor test, so the program's is set aside for it: the whole
-   frame is resolved whatever part of it the program last drew. */
-void resolve_frame(const resolved_framebuffer &target)
+   frame is copied whatever part of it the program last drew. */
+void blit_whole(GLuint from, int from_width, int from_height, GLuint to, int to_width,
+                int to_height, GLenum filter)
 {
     GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.drawn);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.resolved);
-    glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, from_width, from_height, 0, 0, to_width, to_height,
+                      GL_COLOR_BUFFER_BIT, filter);
     if (scissor)
         glEnable(GL_SCISSOR_TEST);
+}
+
+/* The program's renderbuffer binding is left as it was. */
+void make_frame(resolved_framebuffer &target, int width, int height)
+{
+    GLint renderbuffer = 0;
+    glGetIntegerv(GL_RENDERBUFFER_BINDING, &renderbuffer);
+    if (!target.frame) {
+        glGenRenderbuffers(1, &target.frame_colour);
+        glGenFramebuffers(1, &target.frame);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, target.frame_colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.frame);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.frame_colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    target.frame_width = width;
+    target.frame_height = height;
+}
+
+} // namespace
+
+void resolve_frame(const resolved_framebuffer &target)
+{
+    blit_whole(target.drawn, target.width, target.height, target.resolved, target.width,
+               target.height, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.resolved);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.drawn);
+}
+
+/* NOTE: samples are resolved only between rectangles of one size, so a frame drawn at another
+   size is resolved first and then scaled, with linear filtering: at twice the size each pixel
+   is the mean of the four it was drawn as. */
+bool begin_frame_read(resolved_framebuffer &target, int frame_width, int frame_height)
+{
+    GLint read = 0, draw = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
+    if (!target.drawn || (GLuint)read != target.drawn)
+        return false;
+    resolve_frame(target);
+    if (frame_width != target.width || frame_height != target.height) {
+        if (target.frame_width != frame_width || target.frame_height != frame_height)
+            make_frame(target, frame_width, frame_height);
+        blit_whole(target.resolved, target.width, target.height, target.frame, frame_width,
+                   frame_height, GL_LINEAR);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target.frame);
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, draw);
+    return true;
+}
+
+void end_frame_read(const resolved_framebuffer &target)
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.drawn);
 }

@@ -12,6 +12,8 @@ struct resolved_framebuffer {
     GLuint drawn, resolved;    /* 0 until made */
     GLuint renderbuffers[3];   /* drawn colour and depth-stencil, resolved colour */
     int width, height;
+    GLuint frame, frame_colour; /* the frame at its own size, for reads; 0 until one needs it */
+    int frame_width, frame_height;
 };
 
 /* Makes both framebuffers and leaves the drawn one bound; false when the driver cannot make a
@@ -21,5 +23,12 @@ bool make_resolved_framebuffer(resolved_framebuffer &target, int width, int heig
 /* Resolves the whole of what was drawn, whatever the program's scissor test, and leaves the
    resolved framebuffer bound for reading, the drawn one for drawing. */
 void resolve_frame(const resolved_framebuffer &target);
+
+/* A read of the frame as the program drew it, at the frame's size: begin_frame_read resolves
+   what was drawn (scaled to frame_width x frame_height where that is another size) and binds it
+   for reading, unless the program has a framebuffer of its own bound for reading; it returns
+   whether it did. end_frame_read binds the drawn framebuffer for reading again. */
+bool begin_frame_read(resolved_framebuffer &target, int frame_width, int frame_height);
+void end_frame_read(const resolved_framebuffer &target);
 
 #endif

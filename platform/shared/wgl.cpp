@@ -1,6 +1,7 @@
 #include "wgl.h"
 
 #include "back_end.h"
+#include "drawing.h"
 
 #include <string.h>
 
@@ -14,7 +15,9 @@ namespace {
 
 struct context_record {
     void *native;
-    int format; /* of the window it was made for */
+    int format;                     /* of the window it was made for */
+    bool started;                   /* made current once */
+    drawing::frame_drawing drawing; /* its frame on its drawing buffer */
 };
 
 struct wgl_state {
@@ -38,6 +41,33 @@ void make_none_current()
 {
     state.current = nullptr;
     state.current_window = nullptr;
+    drawing::select(nullptr);
+}
+
+/* The back end's current context is the caller's again, or none. */
+void restore_current()
+{
+    desktop::window *window = desktop::find(state.current_window);
+    if (!window || !back_end.make_current(window, state.contexts[state.current].native)) {
+        back_end.make_current(nullptr, nullptr);
+        make_none_current();
+    }
+}
+
+/* The context now current follows its drawing buffer: started at its first make-current, its
+   boxes given again when the buffer has changed size. */
+void follow_drawing_size(context_record &context, const desktop::window &window)
+{
+    int width, height;
+    back_end.drawing_size(context.native, &width, &height);
+    if (!context.started) {
+        drawing::start(context.drawing, context.native, window.width, window.height, width, height);
+        context.started = true;
+        return;
+    }
+    drawing::select(&context.drawing);
+    if (width != context.drawing.width || height != context.drawing.height)
+        drawing::resize(width, height);
 }
 
 const char *WINAPI get_extensions_string(HDC)
@@ -85,10 +115,14 @@ void *wgl::current_context()
     return state.current ? state.contexts[state.current].native : nullptr;
 }
 
+/* NOTE: the context is released before its window goes, as GLFW and SDL do above their
+   drivers: no back end has to keep a context current on a window it no longer has. */
 void wgl::forget_window(HWND window)
 {
-    if (state.current_window == window)
-        state.current_window = nullptr;
+    if (state.current_window == window) {
+        back_end.make_current(nullptr, nullptr);
+        make_none_current();
+    }
 }
 
 extern "C" {
@@ -115,10 +149,11 @@ HGLRC WINAPI wglCreateContext(HDC dc)
     if (!window || !window->format)
         return NULL;
     void *native = back_end.create_context(*window, wgl::samples_of(window->format));
+    restore_current();
     if (!native)
         return NULL;
     HGLRC handle = (HGLRC)desktop::new_handle();
-    state.contexts[handle] = {native, window->format};
+    state.contexts[handle] = {native, window->format, false, {}};
     return handle;
 }
 
@@ -134,6 +169,7 @@ BOOL WINAPI wglMakeCurrent(HDC dc, HGLRC handle)
         return FALSE;
     state.current = handle;
     state.current_window = window->handle;
+    follow_drawing_size(found->second, *window);
     return TRUE;
 }
 
@@ -165,7 +201,17 @@ PROC WINAPI wglGetProcAddress(LPCSTR name)
     for (const auto &entry : entries)
         if (strcmp(entry.name, name) == 0)
             return (PROC)entry.entry;
-    return NULL;
+    return state.current ? (PROC)back_end.get_proc_address(name) : NULL;
+}
+
+HGLRC WINAPI wglGetCurrentContext(void)
+{
+    return state.current;
+}
+
+HDC WINAPI wglGetCurrentDC(void)
+{
+    return (HDC)state.current_window;
 }
 
 BOOL WINAPI SwapBuffers(HDC dc)
@@ -173,7 +219,11 @@ BOOL WINAPI SwapBuffers(HDC dc)
     desktop::window *window = desktop::find(dc);
     if (!window || !state.current || state.current_window != window->handle)
         return FALSE;
-    return back_end.present(*window, state.contexts[state.current].native);
+    context_record &context = state.contexts[state.current];
+    if (!back_end.present(*window, context.native))
+        return FALSE;
+    follow_drawing_size(context, *window);
+    return TRUE;
 }
 
 } // extern "C"

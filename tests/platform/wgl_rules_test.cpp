@@ -162,12 +162,101 @@ TEST_F(WglRules, DestroyingTheWindowOfTheCurrentContextLeavesNoWindowCurrent)
     EXPECT_FALSE(SwapBuffers(dc));
 }
 
-TEST_F(WglRules, OnlyTheArbEntryPointsAreHandedOut)
+/* What the window of the current context shows at its centre, after a clear to that colour. */
+static void expect_clears_to(float red, float green, float blue, const char *why)
+{
+    glClearColor(red, green, blue, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    unsigned char pixel[4] = {};
+    glReadPixels(32, 24, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_EQ(pixel[0], red * 255) << why;
+    EXPECT_EQ(pixel[1], green * 255) << why;
+    EXPECT_EQ(pixel[2], blue * 255) << why;
+}
+
+TEST_F(WglRules, CreatingAContextLeavesTheCallersCurrent)
+{
+    HGLRC first;
+    HDC dc = current_window_of_format(arb_format(new_window(), 4), &first);
+    HDC other = new_window();
+    PIXELFORMATDESCRIPTOR descriptor = {};
+    ASSERT_TRUE(SetPixelFormat(other, 1, &descriptor));
+    HGLRC second = wglCreateContext(other);
+    ASSERT_NE(second, nullptr);
+    contexts.push_back(second);
+    EXPECT_EQ(wglGetCurrentContext(), first);
+    EXPECT_EQ(wglGetCurrentDC(), dc);
+    expect_clears_to(0, 1, 0, "the first context draws on its window");
+
+    ASSERT_TRUE(wglMakeCurrent(NULL, NULL));
+    HDC third_window = new_window();
+    ASSERT_TRUE(SetPixelFormat(third_window, 1, &descriptor));
+    HGLRC third = wglCreateContext(third_window);
+    contexts.push_back(third);
+    EXPECT_EQ(wglGetCurrentContext(), nullptr) << "none was current, and none is";
+    EXPECT_TRUE(wglMakeCurrent(dc, first));
+    expect_clears_to(1, 0, 0, "the first context again");
+}
+
+TEST_F(WglRules, DestroyingTheWindowOfTheCurrentContextReleasesTheContext)
+{
+    HGLRC context;
+    HDC dc = current_window_of_format(arb_format(new_window(), 4), &context);
+    ASSERT_TRUE(DestroyWindow((HWND)dc));
+    windows.clear();
+    EXPECT_EQ(wglGetCurrentContext(), nullptr);
+    EXPECT_EQ(wgl::current_context(), nullptr);
+    /* Nothing is current to draw into the window's buffers, which are gone. */
+    glClear(GL_COLOR_BUFFER_BIT);
+    unsigned char pixel[4];
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_TRUE(wglDeleteContext(context));
+    contexts.clear();
+}
+
+TEST_F(WglRules, TheArbEntryPointsAlwaysAndTheDriversWhileAContextIsCurrent)
 {
     for (const char *name : {"wglGetExtensionsStringARB", "wglGetPixelFormatAttribivARB",
                              "wglGetPixelFormatAttribfvARB", "wglChoosePixelFormatARB"})
         EXPECT_NE(wglGetProcAddress(name), nullptr) << name;
     EXPECT_EQ(wglGetProcAddress("wglSwapIntervalEXT"), nullptr);
+    EXPECT_EQ(wglGetProcAddress("glActiveTextureARB"), nullptr) << "no context current";
+
+    HGLRC context;
+    current_window_of_format(1, &context);
+    using active_texture_function = void(APIENTRY *)(GLenum);
+    auto active_texture = (active_texture_function)(void (*)(void))wglGetProcAddress("glActiveTextureARB");
+    ASSERT_NE(active_texture, nullptr);
+    active_texture(GL_TEXTURE1_ARB);
+    GLint unit = 0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE_ARB, &unit);
+    EXPECT_EQ(unit, GL_TEXTURE1_ARB) << "the driver's own function";
+    EXPECT_EQ(wglGetProcAddress("glNoSuchFunctionARB"), nullptr);
+    EXPECT_EQ(wglGetProcAddress("wglNoSuchFunction"), nullptr);
+}
+
+/* ShowWindow says whether the window was visible before; SetFocus which window had the
+   keyboard; a destroyed window has neither. */
+TEST_F(WglRules, WindowCallsAnswerWhatWasBefore)
+{
+    HDC dc = new_window();
+    PIXELFORMATDESCRIPTOR descriptor = {};
+    ASSERT_TRUE(SetPixelFormat(dc, 1, &descriptor));
+    HWND window = (HWND)dc;
+    EXPECT_FALSE(ShowWindow(window, SW_SHOW));
+    EXPECT_TRUE(ShowWindow(window, SW_SHOW));
+    EXPECT_TRUE(ShowWindow(window, SW_HIDE));
+    EXPECT_FALSE(ShowWindow(window, SW_HIDE));
+    EXPECT_FALSE(ShowWindow((HWND)&descriptor, SW_SHOW)) << "no such window";
+
+    SetFocus(NULL);
+    EXPECT_EQ(SetFocus(window), nullptr);
+    EXPECT_EQ(SetFocus(window), window);
+    EXPECT_TRUE(SetForegroundWindow(window));
+    EXPECT_FALSE(SetForegroundWindow((HWND)&descriptor));
+    ASSERT_TRUE(DestroyWindow(window));
+    windows.clear();
+    EXPECT_EQ(SetFocus(NULL), nullptr) << "the destroyed window had the keyboard";
 }
 
 /* The display count as Windows keeps it: the cursor shows from 0 up. */

@@ -1,9 +1,9 @@
 /* Display mode, native windows, pixel formats, contexts and presentation. */
 #include "live.h"
 #include "back_end.h"
-#include "drawing_scale.h"
 #include "frame_fit.h"
 #include "frame_pacing.h"
+#include "mesa_functions.h"
 #include "resolved_framebuffer.h"
 #include "wgl.h"
 
@@ -18,7 +18,6 @@ struct context_record {
     SDL_GLContext gl;
     resolved_framebuffer scaled; /* a scaled window's: the program draws into it */
     frame_rect shown;            /* where the frame is drawn on the window, at what size */
-    bool started;                /* made current once */
 };
 
 struct display_state {
@@ -85,17 +84,6 @@ int current_samples()
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
     return samples;
-}
-
-/* SDL makes each new context current; the program's own is made current again. */
-void restore_current_context()
-{
-    live::native_window *native = native_of(desktop::find(wgl::current_window()));
-    const context_record *current = (const context_record *)wgl::current_context();
-    if (native && current)
-        SDL_GL_MakeCurrent(native->sdl, current->gl);
-    else
-        SDL_GL_MakeCurrent(nullptr, nullptr);
 }
 
 /* Whether the driver has a format with `samples` samples: SDL makes a window only on a format
@@ -205,10 +193,9 @@ void *create_context(desktop::window &window, int samples)
     SDL_GLContext gl = SDL_GL_CreateContext(native->sdl);
     if (!gl) {
         fprintf(stderr, "wglCreateContext: %s\n", SDL_GetError());
-        restore_current_context();
         return nullptr;
     }
-    context_record context = {gl, {}, {0, 0, window.width, window.height}, false};
+    context_record context = {gl, {}, {0, 0, window.width, window.height}};
     if (native->scaled) {
         int outer_width, outer_height;
         SDL_GL_GetDrawableSize(native->sdl, &outer_width, &outer_height);
@@ -224,10 +211,8 @@ void *create_context(desktop::window &window, int samples)
         fprintf(stderr, "wglCreateContext: %d samples: %s (%d)\n", samples, failure,
                 current_samples());
         SDL_GL_DeleteContext(gl);
-        restore_current_context();
         return nullptr;
     }
-    restore_current_context();
     return new context_record(context);
 }
 
@@ -243,10 +228,24 @@ bool make_current(desktop::window *window, void *native_context)
     SDL_GL_SetSwapInterval(1);
     if (native->scaled)
         glBindFramebuffer(GL_FRAMEBUFFER, context.scaled.drawn);
-    if (!context.started)
-        drawing_scale::start(window->width, window->height, context.shown.width, context.shown.height);
-    context.started = true;
     return true;
+}
+
+void drawing_size(void *native_context, int *width, int *height)
+{
+    const context_record &context = *(const context_record *)native_context;
+    *width = context.shown.width;
+    *height = context.shown.height;
+}
+
+bool begin_read(void *native_context, int frame_width, int frame_height)
+{
+    return begin_frame_read(((context_record *)native_context)->scaled, frame_width, frame_height);
+}
+
+void end_read(void *native_context)
+{
+    end_frame_read(((context_record *)native_context)->scaled);
 }
 
 bool present(desktop::window &window, void *native_context)
@@ -270,11 +269,67 @@ void delete_context(void *native_context)
     delete context;
 }
 
+/* A WS_POPUP window shown while the program holds a display mode covers the display; frames
+   are then paced to the rate of the mode it shows. */
+void show_window(desktop::window &window, bool shown)
+{
+    live::native_window *native = native_of(&window);
+    if (!native)
+        return;
+    if (!shown) {
+        SDL_HideWindow(native->sdl);
+        return;
+    }
+    if (state.mode_held && (window.style & WS_POPUP)) {
+        if (native->scaled) {
+            SDL_SetWindowFullscreen(native->sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else {
+            SDL_SetWindowDisplayMode(native->sdl, &state.mode);
+            SDL_SetWindowFullscreen(native->sdl, SDL_WINDOW_FULLSCREEN);
+            state.pacer.period_ns = frame_period_ns(state.mode.refresh_rate);
+        }
+    }
+    SDL_ShowWindow(native->sdl);
+    state.shown = window.handle;
+}
+
+void raise_window(desktop::window &window)
+{
+    if (live::native_window *native = native_of(&window))
+        SDL_RaiseWindow(native->sdl);
+}
+
+/* NOTE: without a window manager nothing gives a new window the keyboard; it is asked for. */
+void focus_window(desktop::window &window)
+{
+    if (live::native_window *native = native_of(&window))
+        SDL_SetWindowInputFocus(native->sdl);
+}
+
+void *get_proc_address(const char *name)
+{
+    return mesa_knows_function(name) ? SDL_GL_GetProcAddress(name) : nullptr;
+}
+
 } // namespace
 
 const platform::back_end platform::this_back_end = {
-    pump_events, forget_window, show_cursor,
-    offers_samples, make_native_window, create_context, make_current, present, delete_context,
+    .pump = pump_events,
+    .show_window = show_window,
+    .raise_window = raise_window,
+    .focus_window = focus_window,
+    .forget_window = forget_window,
+    .show_cursor = show_cursor,
+    .offers_samples = offers_samples,
+    .set_pixel_format = make_native_window,
+    .create_context = create_context,
+    .make_current = make_current,
+    .drawing_size = drawing_size,
+    .begin_frame_read = begin_read,
+    .end_frame_read = end_read,
+    .present = present,
+    .delete_context = delete_context,
+    .get_proc_address = get_proc_address,
 };
 
 bool live::video_ready()
@@ -353,45 +408,6 @@ BOOL WINAPI SystemParametersInfoA(UINT action, UINT param, PVOID data, UINT)
     else if (action == SPI_SETSCREENSAVEACTIVE && state.video)
         param ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
     return TRUE;
-}
-
-/* A WS_POPUP window shown while the program holds a display mode covers the display; frames
-   are then paced to the rate of the mode it shows. */
-BOOL WINAPI ShowWindow(HWND handle, int)
-{
-    desktop::window *window = desktop::find(handle);
-    live::native_window *native = native_of(window);
-    if (!native)
-        return FALSE;
-    if (state.mode_held && (window->style & WS_POPUP)) {
-        if (native->scaled) {
-            SDL_SetWindowFullscreen(native->sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
-        } else {
-            SDL_SetWindowDisplayMode(native->sdl, &state.mode);
-            SDL_SetWindowFullscreen(native->sdl, SDL_WINDOW_FULLSCREEN);
-            state.pacer.period_ns = frame_period_ns(state.mode.refresh_rate);
-        }
-    }
-    SDL_ShowWindow(native->sdl);
-    state.shown = handle;
-    return FALSE;
-}
-
-BOOL WINAPI SetForegroundWindow(HWND handle)
-{
-    live::native_window *native = native_of(desktop::find(handle));
-    if (native)
-        SDL_RaiseWindow(native->sdl);
-    return native != nullptr;
-}
-
-/* NOTE: without a window manager nothing gives a new window the keyboard; it is asked for. */
-HWND WINAPI SetFocus(HWND handle)
-{
-    live::native_window *native = native_of(desktop::find(handle));
-    if (native)
-        SDL_SetWindowInputFocus(native->sdl);
-    return NULL;
 }
 
 } // extern "C"

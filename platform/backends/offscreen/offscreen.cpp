@@ -1,8 +1,8 @@
 #include "offscreen.h"
 
 #include "back_end.h"
-#include "drawing_scale.h"
 #include "frame_fit.h"
+#include "mesa_functions.h"
 #include "resolved_framebuffer.h"
 
 #include <GL/osmesa.h>
@@ -11,6 +11,11 @@
 
 #include <algorithm>
 #include <vector>
+
+/* NOTE: the frame read for the sink is the back end's own: not the program's glReadPixels,
+   which reads the frame as the program drew it. */
+extern "C" void __real_glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
+                                    GLenum type, GLvoid *pixels);
 
 namespace {
 
@@ -61,7 +66,6 @@ void start_drawing(context_record &context, const desktop::window &window)
                 context.shown.width, context.shown.height);
         exit(3);
     }
-    drawing_scale::start(window.width, window.height, context.shown.width, context.shown.height);
     context.started = true;
 }
 
@@ -140,7 +144,7 @@ bool present(desktop::window &, void *native)
     GLint alignment;
     glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, shown.width, shown.height, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
+    __real_glReadPixels(0, 0, shown.width, shown.height, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
     glPixelStorei(GL_PACK_ALIGNMENT, alignment);
     if (context.drawn.drawn)
         glBindFramebuffer(GL_FRAMEBUFFER, context.drawn.drawn);
@@ -160,12 +164,48 @@ void delete_context(void *native)
     delete context;
 }
 
+void drawing_size(void *native, int *width, int *height)
+{
+    const context_record &context = *(const context_record *)native;
+    *width = context.shown.width;
+    *height = context.shown.height;
+}
+
+bool begin_read(void *native, int frame_width, int frame_height)
+{
+    return begin_frame_read(((context_record *)native)->drawn, frame_width, frame_height);
+}
+
+void end_read(void *native)
+{
+    end_frame_read(((context_record *)native)->drawn);
+}
+
+void *get_proc_address(const char *name)
+{
+    return mesa_knows_function(name) ? (void *)OSMesaGetProcAddress(name) : nullptr;
+}
+
 } // namespace
 
-/* No native events to pump: the program is the only source of messages. */
+/* No native events to pump, and nothing shown: the program is the only source of messages. */
 const platform::back_end platform::this_back_end = {
-    nullptr, forget_window, nullptr,
-    offers_samples, make_window_record, create_context, make_current, present, delete_context,
+    .pump = nullptr,
+    .show_window = nullptr,
+    .raise_window = nullptr,
+    .focus_window = nullptr,
+    .forget_window = forget_window,
+    .show_cursor = nullptr,
+    .offers_samples = offers_samples,
+    .set_pixel_format = make_window_record,
+    .create_context = create_context,
+    .make_current = make_current,
+    .drawing_size = drawing_size,
+    .begin_frame_read = begin_read,
+    .end_frame_read = end_read,
+    .present = present,
+    .delete_context = delete_context,
+    .get_proc_address = get_proc_address,
 };
 
 void offscreen::set_frame_sink(frame_sink sink)
@@ -221,9 +261,6 @@ BOOL WINAPI SystemParametersInfoA(UINT action, UINT, PVOID data, UINT)
     return TRUE;
 }
 
-BOOL WINAPI ShowWindow(HWND, int) { return FALSE; }
-BOOL WINAPI SetForegroundWindow(HWND) { return TRUE; }
-HWND WINAPI SetFocus(HWND) { return NULL; }
 BOOL WINAPI WaitMessage(void) { return TRUE; }
 
 int WINAPI MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT)
