@@ -1,11 +1,16 @@
 #include "frame_fit.h"
 
+#include <math.h>
+
 #include <algorithm>
 
+/* NOTE: the fitted sides are rounded to the nearest pixel, as the scale is not exact in binary:
+   640x480 in 1920x999 is 2.08125 times as large, and 480 times that falls just short of 999. */
 frame_rect fit_frame(int width, int height, int outer_width, int outer_height)
 {
     double scale = std::min((double)outer_width / width, (double)outer_height / height);
-    int fitted_width = (int)(width * scale), fitted_height = (int)(height * scale);
+    int fitted_width = std::min((int)lround(width * scale), outer_width);
+    int fitted_height = std::min((int)lround(height * scale), outer_height);
     return {(outer_width - fitted_width) / 2, (outer_height - fitted_height) / 2, fitted_width,
             fitted_height};
 }

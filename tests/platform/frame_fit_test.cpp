@@ -17,6 +17,7 @@ TEST(FrameFit, TheFrameIsScaledToFitAndCentred)
         {1920, 1080, {240, 0, 1440, 1080}},
         {1024, 600, {112, 0, 800, 600}},
         {1280, 1024, {0, 32, 1280, 960}},
+        {1920, 999, {294, 0, 1332, 999}},  /* the side that fits fills it: no bar of one pixel */
     };
     for (const auto &c : cases) {
         frame_rect shown = fit_frame(640, 480, c.outer_width, c.outer_height);

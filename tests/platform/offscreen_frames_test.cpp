@@ -1,5 +1,6 @@
 /* The offscreen back end's frames: each presented frame is the whole of what was drawn, even
-   with the program's scissor test left on over part of it. */
+   with the program's scissor test left on over part of it; without a frame sink the clock moves
+   17 ms a frame. */
 #include <windows.h>
 
 #include <GL/gl.h>
@@ -64,6 +65,34 @@ TEST(OffscreenFrames, ScissorLeftOnStillPresentsTheWholeFrame)
     EXPECT_EQ(pixel(1, HEIGHT / 2), (std::vector<int>{255, 0, 0}));
     EXPECT_EQ(pixel(WIDTH - 2, HEIGHT / 2), (std::vector<int>{0, 255, 0})) << "not last frame's blue";
     EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST)) << "the program's scissor test is put back";
+
+    wglMakeCurrent(NULL, NULL);
+    wglDeleteContext(context);
+}
+
+TEST(OffscreenFrames, WithoutASinkTheClockMovesSeventeenMillisecondsAFrame)
+{
+    WNDCLASSA window_class = {};
+    window_class.lpfnWndProc = no_messages;
+    window_class.lpszClassName = "offscreen clock";
+    ASSERT_NE(RegisterClassA(&window_class), 0);
+    HDC dc = GetDC(CreateWindowExA(0, window_class.lpszClassName, "", 0, 0, 0, WIDTH, HEIGHT,
+                                   NULL, NULL, NULL, NULL));
+    PIXELFORMATDESCRIPTOR descriptor = {};
+    ASSERT_TRUE(SetPixelFormat(dc, 1, &descriptor));
+    HGLRC context = wglCreateContext(dc);
+    ASSERT_TRUE(wglMakeCurrent(dc, context));
+    offscreen::set_frame_sink(nullptr);
+
+    DWORD start = GetTickCount();
+    EXPECT_EQ(GetTickCount(), start) << "the clock stands still between frames";
+    for (DWORD frame = 1; frame <= 3; ++frame) {
+        ASSERT_TRUE(SwapBuffers(dc));
+        EXPECT_EQ(GetTickCount(), start + 17 * frame);
+        LARGE_INTEGER counter;
+        QueryPerformanceCounter(&counter);
+        EXPECT_EQ(counter.QuadPart, (LONGLONG)(start + 17 * frame) * 1000) << "microseconds";
+    }
 
     wglMakeCurrent(NULL, NULL);
     wglDeleteContext(context);
