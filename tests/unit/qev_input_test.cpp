@@ -283,3 +283,25 @@ INSTANTIATE_TEST_SUITE_P(Keys, QevWaitKeyRelease,
                                            release_case{0x11B, 0x1B}));
 
 } // namespace
+
+namespace {
+
+/* The recording back end reads its queue as the real back ends' shared layer does: by window
+   and message range, first in, first out. */
+TEST_F(QevTest, TheRecordedQueueIsReadByWindowAndRangeInOrder)
+{
+    post(OTHER_WINDOW, WM_KEYDOWN, 1, 0);
+    post(OTHER_WINDOW, WM_MOUSEMOVE, 2, 0);
+    post(OTHER_WINDOW, WM_KEYUP, 3, 0);
+    MSG message;
+    ASSERT_TRUE(PeekMessageA(&message, OTHER_WINDOW, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE));
+    EXPECT_EQ(message.wParam, 2u);
+    EXPECT_FALSE(PeekMessageA(&message, OTHER_WINDOW, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE));
+    EXPECT_FALSE(PeekMessageA(&message, (HWND)0x78, 0, 0, PM_REMOVE)) << "another window's";
+    ASSERT_TRUE(PeekMessageA(&message, NULL, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.wParam, 1u);
+    ASSERT_TRUE(PeekMessageA(&message, OTHER_WINDOW, WM_KEYDOWN, WM_KEYUP, PM_REMOVE));
+    EXPECT_EQ(message.wParam, 3u);
+}
+
+} // namespace

@@ -24,11 +24,17 @@
      _assert          the runtime's report, logged and written to standard error; it returns,
                       as the report of a GUI program does after "Ignore"
 
-   Posted messages wait in a queue that PeekMessageA drains for the given window and
-   DispatchMessageA hands to the procedure of the window's class; TranslateMessage posts WM_CHAR
-   for a key-down. ShowWindow activates a hidden window and DestroyWindow deactivates a shown one
-   by sending WM_ACTIVATE straight to its procedure, as the platform does. ExitProcess throws
-   process_exit, so the test sees the status and the log.
+   Posted messages wait in a queue that PeekMessageA drains for the given window and message
+   range, first in, first out, and DispatchMessageA hands to the procedure of the window's
+   class, as the shared layer of the real back ends does (platform/shared/desktop.h). ShowWindow
+   activates a hidden window and DestroyWindow deactivates a shown one by sending WM_ACTIVATE
+   straight to its procedure, as the platform does. ExitProcess throws process_exit, so the test
+   sees the status and the log.
+
+   Where it scripts what the real back ends do not: TranslateMessage posts WM_CHAR for every
+   key-down, the key's code as its character, so that a test meets a message posted while the
+   framework drains the queue (the real back ends post no character messages: no program on
+   them reads characters); and no message arrives unless a test posts or sends it.
 
    The texture library's stand-in is in ziz_recording.h. */
 #ifndef PLATFORM_RECORDING_H

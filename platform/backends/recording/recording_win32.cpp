@@ -306,8 +306,10 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wparam, LPARAM l
 BOOL WINAPI PeekMessageA(MSG *message, HWND window, UINT first, UINT last, UINT remove)
 {
     begin("PeekMessageA", format("%s, 0x%x, 0x%x, 0x%x", name(window).c_str(), first, last, remove));
+    bool any_message = first == 0 && last == 0;
     for (auto entry = state.queue.begin(); entry != state.queue.end(); ++entry)
-        if (!window || entry->hwnd == window) {
+        if ((!window || entry->hwnd == window) &&
+            (any_message || (entry->message >= first && entry->message <= last))) {
             *message = *entry;
             if (remove & PM_REMOVE)
                 state.queue.erase(entry);
