@@ -9,8 +9,8 @@
    given back when that window goes, at ChangeDisplaySettingsA(NULL) as the window closes, or at
    ExitProcess. Where the display has no such mode, or the player keeps the desktop's mode, the
    window covers the display at the desktop's mode instead, and the frame is drawn at the size
-   that fits it, centred, with black bars (drawing_scale.h; mouse positions are given in the
-   frame's pixels all the same).
+   that fits it, centred, with black bars; the program sees its frame all the same (drawing.h),
+   and mouse positions in the frame's pixels.
 
    Windows and pixel formats. CreateWindowExA only records the window: the native window is made
    hidden at SetPixelFormat, when its samples are known, and shown by ShowWindow. Every format

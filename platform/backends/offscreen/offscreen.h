@@ -8,7 +8,7 @@
 
    Frames come out at the window's size, or at the output size set: the window's frame is then
    drawn at the size that fits the output, centred, with black bars where the shapes differ;
-   the program's glViewport and glScissor are scaled to it (drawing_scale.h).
+   the program sees its frame all the same (drawing.h).
 
    GetTickCount and QueryPerformanceCounter follow a virtual clock that stands still between
    frames and moves only at a SwapBuffers, to whatever tick the sink asked for the next frame. */
