@@ -166,6 +166,33 @@ void demo_frame(benchmark::State &state, DWORD at)
     offscreen::set_frame_sink(nullptr);
 }
 
+/* A qev program that clears and presents each frame, at the frame's own size or drawn at twice
+   it, and reads one pixel of each frame back when asked: the read costs a resolve of the frame
+   (and at twice the size, its scaling to the frame's). */
+void frame_read(benchmark::State &state, bool read, int scale)
+{
+    offscreen::set_output_size(640 * scale, 480 * scale);
+    if (!qev_open(640, 480, "frame read", 0)) {
+        state.SkipWithError(qev_error_text());
+        return;
+    }
+    unsigned char pixel[4];
+    for (auto _ : state) {
+        glClearColor(0, 0.5f, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (read)
+            glReadPixels(320, 240, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        qev_present();
+    }
+    qev_close();
+    offscreen::set_output_size(0, 0);
+}
+
+std::string frame_read_name(bool read, int scale)
+{
+    return std::string(read ? "frame_read/" : "frame_no_read/") + std::to_string(scale);
+}
+
 std::string load_name(const char *image)
 {
     return std::string("TEX_Load/") + image;
@@ -313,6 +340,10 @@ void register_benchmarks()
         ->UseRealTime();
     for (const phase &p : PHASES)
         benchmark::RegisterBenchmark(frame_name(p).c_str(), demo_frame, p.at)->UseRealTime();
+    for (int scale : {1, 2})
+        for (bool read : {true, false})
+            benchmark::RegisterBenchmark(frame_read_name(read, scale).c_str(), frame_read, read,
+                                         scale)->UseRealTime();
     for (const frame_size &size : FRAME_SIZES) {
         benchmark::RegisterBenchmark(png_name("capture", size).c_str(), png_encoding, capture_png,
                                      size)->UseRealTime();
@@ -373,6 +404,12 @@ int print_table(char *program)
         table::print_row(figure.c_str(), "clear-and-swap frame (phase 5)",
                          fastest.of(frame_name(p)) / black, 2);
     }
+    for (int scale : {1, 2})
+        printf("| A frame that reads one pixel back, drawn at %dx%d for a 640x480 frame, 4x "
+               "multisampled (offscreen) | the same frame without the read | %.2fx | report only "
+               "| - |\n",
+               640 * scale, 480 * scale,
+               fastest.of(frame_read_name(true, scale)) / fastest.of(frame_read_name(false, scale)));
     /* Report only: what counts is the capture's speed, which scripts/bench measures whole. */
     for (const frame_size &size : FRAME_SIZES)
         printf("| PNG encoding of a frame of each phase at %s: igzip level 1, Up filter (%.0f KiB "
