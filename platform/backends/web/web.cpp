@@ -7,7 +7,6 @@
 #include <stdio.h>
 
 #include "back_end.h"
-#include "drawing_scale.h"
 
 namespace {
 
@@ -27,34 +26,34 @@ struct context_record {
     EGLContext egl;
     EGLSurface surface;
     HWND window;
-    bool started; /* made current once, which starts its drawing scale */
 };
 
 web_state state;
 
-/* The page lays the canvas out for its frame's size and says at which size it shows it. */
-EM_JS(void, make_canvas, (const char *id, int width, int height), {
+/* The page lays the canvas out for its frame's size and says at which size it shows it, which
+   its drawing buffer takes. */
+EM_JS(void, make_canvas, (const char *id, int width, int height, int hidden), {
     var canvas = document.createElement('canvas');
     canvas.id = UTF8ToString(id);
     canvas.dataset.frameWidth = width;
     canvas.dataset.frameHeight = height;
-    canvas.width = width;
-    canvas.height = height;
-    canvas.hidden = true;
+    canvas.hidden = !!hidden;
     Module.display.appendChild(canvas);
     Module.fitCanvas(canvas);
+    canvas.width = canvas.drawingSize[0];
+    canvas.height = canvas.drawingSize[1];
 });
 
 /* Gives the canvas's drawing buffer the size in device pixels at which the page shows it (the
-   page's fitCanvas keeps it in canvas.drawingSize); returns whether that changed it. */
-EM_JS(int, follow_shown_size, (const char *id), {
+   page's fitCanvas keeps it in canvas.drawingSize). NOTE: setting a canvas's size clears it,
+   even to the size it has. */
+EM_JS(void, follow_shown_size, (const char *id), {
     var canvas = document.getElementById(UTF8ToString(id));
     var size = canvas.drawingSize;
-    if (canvas.width == size[0] && canvas.height == size[1])
-        return 0;
-    canvas.width = size[0];
-    canvas.height = size[1];
-    return 1;
+    if (canvas.width != size[0] || canvas.height != size[1]) {
+        canvas.width = size[0];
+        canvas.height = size[1];
+    }
 });
 
 EM_JS(void, remove_canvas, (const char *id), {
@@ -63,8 +62,8 @@ EM_JS(void, remove_canvas, (const char *id), {
         canvas.remove();
 });
 
-EM_JS(void, show_canvas, (const char *id), {
-    document.getElementById(UTF8ToString(id)).hidden = false;
+EM_JS(void, set_canvas_hidden, (const char *id, int hidden), {
+    document.getElementById(UTF8ToString(id)).hidden = !!hidden;
 });
 
 /* NOTE: Emscripten's EGL makes its context on Module.canvas, whatever surface it is given. */
@@ -100,10 +99,11 @@ const char *element_id(const canvas_window *canvas)
     return canvas->selector + 1;
 }
 
-/* The size of the canvas's drawing buffer. */
-void drawing_size(const canvas_window *canvas, int *width, int *height)
+/* A window shows as its canvas, once it has one. */
+void show_window(desktop::window &window, bool shown)
 {
-    emscripten_get_canvas_element_size(canvas->selector, width, height);
+    if (const canvas_window *canvas = canvas_of(&window))
+        set_canvas_hidden(element_id(canvas), !shown);
 }
 
 void forget_window(desktop::window &window)
@@ -126,13 +126,14 @@ bool offers_samples(int samples)
     return samples == 0 || samples == SAMPLES;
 }
 
-/* The window's canvas is made here, once its format is known. */
+/* The window's canvas is made here, once its format is known; a window shown before then
+   shows it at once. */
 bool make_canvas_window(desktop::window &window, int)
 {
-    canvas_window *canvas = new canvas_window{false, {}};
+    canvas_window *canvas = new canvas_window{};
     snprintf(canvas->selector, sizeof canvas->selector, "#window-%d", id_of(window.handle));
     window.native = canvas;
-    make_canvas(element_id(canvas), window.width, window.height);
+    make_canvas(element_id(canvas), window.width, window.height, !window.visible);
     web::listen_to_canvas(window);
     return true;
 }
@@ -173,7 +174,7 @@ void *create_context(desktop::window &window, int samples)
         return nullptr;
     }
     state.context_made = true;
-    return new context_record{context, surface, window.handle, false};
+    return new context_record{context, surface, window.handle};
 }
 
 /* A context draws only on the canvas it was made on. */
@@ -181,19 +182,18 @@ bool make_current(desktop::window *window, void *native)
 {
     if (!window)
         return eglMakeCurrent(state.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    context_record &context = *(context_record *)native;
-    if (window->handle != context.window ||
-        !eglMakeCurrent(state.display, context.surface, context.surface, context.egl))
-        return false;
-    if (!context.started) {
-        const canvas_window *canvas = canvas_of(window);
-        int width, height;
-        follow_shown_size(element_id(canvas));
-        drawing_size(canvas, &width, &height);
-        drawing_scale::start(window->width, window->height, width, height);
-        context.started = true;
-    }
-    return true;
+    const context_record &context = *(const context_record *)native;
+    return window->handle == context.window &&
+           eglMakeCurrent(state.display, context.surface, context.surface, context.egl);
+}
+
+/* The size of the drawing buffer of the context's canvas, asked only while the context is
+   current: its window is live. */
+void drawing_size(void *native, int *width, int *height)
+{
+    const context_record &context = *(const context_record *)native;
+    emscripten_get_canvas_element_size(canvas_of(desktop::find(context.window))->selector, width,
+                                       height);
 }
 
 /* The browser shows a WebGL frame once the program gives control back. NOTE: the drawing buffer
@@ -203,12 +203,7 @@ bool make_current(desktop::window *window, void *native)
 bool present(desktop::window &window, void *)
 {
     wait_for_animation_frame();
-    const canvas_window *canvas = canvas_of(&window);
-    if (follow_shown_size(element_id(canvas))) {
-        int width, height;
-        drawing_size(canvas, &width, &height);
-        drawing_scale::resize(width, height);
-    }
+    follow_shown_size(element_id(canvas_of(&window)));
     return true;
 }
 
@@ -221,12 +216,36 @@ void delete_context(void *native)
     delete context;
 }
 
+/* NOTE: eglGetProcAddress, not emscripten_webgl_get_proc_address, finds what the legacy GL
+   emulation adds and the names with a vendor's suffix (glActiveTextureARB, glBlendColorEXT),
+   whose suffix it drops. */
+void *get_proc_address(const char *name)
+{
+    return (void *)eglGetProcAddress(name);
+}
+
 } // namespace
 
-/* No native events to pump: the page's handlers post input as it comes. */
+/* No native events to pump: the page's handlers post input as it comes. Raising a window and
+   giving it the keyboard have nothing native to do: the page is the one window there is, and its
+   keys are heard on the whole document. */
 const platform::back_end platform::this_back_end = {
-    nullptr, forget_window, show_cursor,
-    offers_samples, make_canvas_window, create_context, make_current, present, delete_context,
+    .pump = nullptr,
+    .show_window = show_window,
+    .raise_window = nullptr,
+    .focus_window = nullptr,
+    .forget_window = forget_window,
+    .show_cursor = show_cursor,
+    .offers_samples = offers_samples,
+    .set_pixel_format = make_canvas_window,
+    .create_context = create_context,
+    .make_current = make_current,
+    .drawing_size = drawing_size,
+    .begin_frame_read = nullptr,
+    .end_frame_read = nullptr,
+    .present = present,
+    .delete_context = delete_context,
+    .get_proc_address = get_proc_address,
 };
 
 web::canvas_window *web::canvas_of(const desktop::window *window)
@@ -278,18 +297,6 @@ BOOL WINAPI SystemParametersInfoA(UINT action, UINT, PVOID data, UINT)
     if (action == SPI_GETSCREENSAVEACTIVE)
         *(BOOL *)data = FALSE;
     return TRUE;
-}
-
-/* Returns whether the window was visible before, as on the platform. */
-BOOL WINAPI ShowWindow(HWND handle, int)
-{
-    canvas_window *canvas = canvas_of(desktop::find(handle));
-    if (!canvas)
-        return FALSE;
-    bool was_shown = canvas->shown;
-    canvas->shown = true;
-    show_canvas(element_id(canvas));
-    return was_shown;
 }
 
 int WINAPI MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT)

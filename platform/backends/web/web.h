@@ -12,8 +12,8 @@
    The canvas draws at the size at which the page shows it, in device pixels: the page
    (page.html's fitCanvas) shows it at its frame's size, or at the largest size that the full
    screen holds with black bars, and keeps that size in device pixels; the drawing buffer takes
-   it when the context is first made current and then as each frame begins, and the program's
-   viewport and scissor box are scaled to it (drawing_scale.h).
+   it when the canvas is made and then as each frame begins, and the shared layer scales the
+   program's viewport and scissor box to it (drawing.h).
 
    Input from the page becomes posted messages of the desktop queue: key presses and releases
    to the window with the focus (WM_KEYDOWN and WM_KEYUP with the virtual-key code of the key's
@@ -39,7 +39,6 @@ namespace web {
 
 /* What hangs on a desktop window once SetPixelFormat has made its canvas. */
 struct canvas_window {
-    bool shown;
     char selector[32]; /* "#window-N": html5.h finds the canvas by it, the page's scripts by
                           the element id that follows the '#' */
 };
@@ -53,8 +52,7 @@ void listen_to_page();
 /* Mouse moves over the window's canvas become its messages: once its canvas is made. */
 void listen_to_canvas(const desktop::window &window);
 
-/* A window that is going receives no more input: its canvas is no longer heard, and it loses
-   the focus and the foreground. */
+/* A window that is going receives no more input: its canvas is no longer heard. */
 void stop_listening(const desktop::window &window);
 
 } // namespace web

@@ -12,13 +12,6 @@
 
 namespace {
 
-struct input_state {
-    HWND focus;      /* receives the keys */
-    HWND foreground; /* receives the activation */
-};
-
-input_state state;
-
 EM_ASYNC_JS(void, wait_for_input, (), {
     await new Promise(resolve => { Module.wakeProgram = resolve; });
 });
@@ -113,8 +106,8 @@ EM_BOOL on_key(int type, const EmscriptenKeyboardEvent *event, void *)
     WPARAM key = virtual_key(*event);
     if (!key)
         return EM_FALSE;
-    desktop::post_key(state.focus, {key, type == EMSCRIPTEN_EVENT_KEYDOWN, event->repeat != 0,
-                                    event->altKey != 0, 0});
+    desktop::post_key(desktop::focus(), {key, type == EMSCRIPTEN_EVENT_KEYDOWN,
+                                         event->repeat != 0, event->altKey != 0, 0});
     wake_program();
     return EM_FALSE;
 }
@@ -143,7 +136,7 @@ EM_BOOL on_mouse_move(int, const EmscriptenMouseEvent *event, void *user_data)
 
 EM_BOOL on_visibility_change(int, const EmscriptenVisibilityChangeEvent *event, void *)
 {
-    post(state.foreground, WM_ACTIVATE,
+    post(desktop::foreground(), WM_ACTIVATE,
          event->hidden ? MAKEWPARAM(WA_INACTIVE, 1) : MAKEWPARAM(WA_ACTIVE, 0), 0);
     return EM_FALSE;
 }
@@ -165,30 +158,11 @@ void web::listen_to_canvas(const desktop::window &window)
 
 void web::stop_listening(const desktop::window &window)
 {
-    if (state.focus == window.handle)
-        state.focus = nullptr;
-    if (state.foreground == window.handle)
-        state.foreground = nullptr;
     if (canvas_window *canvas = canvas_of(&window))
         emscripten_set_mousemove_callback(canvas->selector, nullptr, EM_FALSE, nullptr);
 }
 
 extern "C" {
-
-BOOL WINAPI SetForegroundWindow(HWND window)
-{
-    if (!desktop::find(window))
-        return FALSE;
-    state.foreground = window;
-    return TRUE;
-}
-
-HWND WINAPI SetFocus(HWND window)
-{
-    HWND previous = state.focus;
-    state.focus = desktop::find(window) ? window : nullptr;
-    return previous;
-}
 
 BOOL WINAPI WaitMessage(void)
 {
