@@ -26,6 +26,7 @@ struct context_record {
     EGLContext egl;
     EGLSurface surface;
     HWND window;
+    web::frame_copy read; /* the frame as the program's reads see it */
 };
 
 web_state state;
@@ -174,7 +175,7 @@ void *create_context(desktop::window &window, int samples)
         return nullptr;
     }
     state.context_made = true;
-    return new context_record{context, surface, window.handle};
+    return new context_record{context, surface, window.handle, {}};
 }
 
 /* A context draws only on the canvas it was made on. */
@@ -194,6 +195,19 @@ void drawing_size(void *native, int *width, int *height)
     const context_record &context = *(const context_record *)native;
     emscripten_get_canvas_element_size(canvas_of(desktop::find(context.window))->selector, width,
                                        height);
+}
+
+bool begin_read(void *native, int frame_width, int frame_height)
+{
+    context_record &context = *(context_record *)native;
+    int width, height;
+    drawing_size(native, &width, &height);
+    return web::begin_frame_read(context.read, width, height, frame_width, frame_height);
+}
+
+void end_read(void *)
+{
+    web::end_frame_read();
 }
 
 /* The browser shows a WebGL frame once the program gives control back. NOTE: the drawing buffer
@@ -241,8 +255,8 @@ const platform::back_end platform::this_back_end = {
     .create_context = create_context,
     .make_current = make_current,
     .drawing_size = drawing_size,
-    .begin_frame_read = nullptr,
-    .end_frame_read = nullptr,
+    .begin_frame_read = begin_read,
+    .end_frame_read = end_read,
     .present = present,
     .delete_context = delete_context,
     .get_proc_address = get_proc_address,

@@ -13,7 +13,9 @@
    (page.html's fitCanvas) shows it at its frame's size, or at the largest size that the full
    screen holds with black bars, and keeps that size in device pixels; the drawing buffer takes
    it when the canvas is made and then as each frame begins, and the shared layer scales the
-   program's viewport and scissor box to it (drawing.h).
+   program's viewport and scissor box to it (drawing.h). The program's reads of window pixels
+   (glReadPixels, glCopyTexImage2D, glCopyTexSubImage2D) see its frame at the frame's size, with
+   alpha 1, as on Windows: web_frame_read.cpp.
 
    Input from the page becomes posted messages of the desktop queue: key presses and releases
    to the window with the focus (WM_KEYDOWN and WM_KEYUP with the virtual-key code of the key's
@@ -27,11 +29,13 @@
    with the status. The clock is the page's performance clock.
 
    web.cpp holds the display, the canvases, the contexts and the process; web_input.cpp the
-   page's input and who receives it. Below: what the two share. */
+   page's input and who receives it; web_frame_read.cpp the frame as reads see it. Below: what
+   they share. */
 #ifndef PLATFORM_WEB_H
 #define PLATFORM_WEB_H
 
 #include <windows.h>
+#include <GL/gl.h>
 
 #include "desktop.h"
 
@@ -54,6 +58,23 @@ void listen_to_canvas(const desktop::window &window);
 
 /* A window that is going receives no more input: its canvas is no longer heard. */
 void stop_listening(const desktop::window &window);
+
+/* The frame as the program's reads see it: a texture of the frame's size on a framebuffer of
+   the back end's own, made in the context that reads through it. */
+struct frame_copy {
+    GLuint framebuffer, texture; /* 0 until the first read */
+    int width, height;
+};
+
+/* Fills the copy with the canvas's drawing buffer (drawing_width x drawing_height), scaled to
+   frame_width x frame_height, and binds it for reading; false, with the program's framebuffer
+   still bound, while that is one of its own, and false where the copy cannot be made. The
+   program's texture binding and pixel storage are left as they were. */
+bool begin_frame_read(frame_copy &copy, int drawing_width, int drawing_height, int frame_width,
+                      int frame_height);
+
+/* Binds the canvas's drawing buffer again. */
+void end_frame_read();
 
 } // namespace web
 
