@@ -55,8 +55,11 @@ class Chromium:
             arguments.append("--no-sandbox")
         # The shell puts the pipes where the browser expects them, which subprocess cannot.
         place_pipes = f'exec "$0" "$@" 3<&{to_browser} 4>&{from_browser}'
+        # NOTE: a headless browser needs no display, and one that DISPLAY names but that has
+        # gone (a test's Xvfb, stopped) leaves it without WebGL.
+        environment = {name: value for name, value in os.environ.items() if name != "DISPLAY"}
         self.process = subprocess.Popen(["sh", "-c", place_pipes, *arguments],
-                                        pass_fds=(to_browser, from_browser),
+                                        pass_fds=(to_browser, from_browser), env=environment,
                                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         os.close(to_browser)
