@@ -2,7 +2,6 @@
 
 #include <stdarg.h>
 #include <stdio.h>
-#include <stdlib.h>
 
 void fact(const char *format, ...)
 {
@@ -19,7 +18,7 @@ void open_display(int width, int height, int flags)
     if (!qev_open(width, height, "conformance", flags)) {
         fact("qev_open %dx%d: %s", width, height, qev_error_text());
         qev_close();
-        exit(2);
+        ExitProcess(2);
     }
     fact("qev_open %dx%d%s: 1", width, height, flags & QEV_FULLSCREEN ? " full screen" : "");
 }

@@ -4,8 +4,8 @@
 # printed with the reference, line by line:
 #   offscreen          at the frame's size, and drawn at 1024x768 (a capture's --size)
 #   live               on a display with 640x480, and on one without it (1024x768: drawn scaled)
-#   web                in headless Chromium at device scale factor 1 and 2 (not for the programs
-#                      that WebGL cannot run)
+#   web                in headless Chromium at device scale factor 1, 1.5 and 2 (not for the
+#                      programs that WebGL cannot run)
 # A difference names the program, the back end and both lines. Exits with the number of back
 # ends that differed.
 set -u
@@ -43,7 +43,7 @@ xvfb_stop
 run offscreen "$linux_bin/${program}_offscreen"
 run offscreen-1024x768 "$linux_bin/${program}_offscreen" --size 1024x768
 if [ -d "$web_build/tests/conformance/$program" ]; then
-    for scale in 1 2; do
+    for scale in 1 1.5 2; do
         run web-scale-$scale python3 "$source_dir/tests/conformance/page_lines.py" \
             "$web_build/tests/conformance/$program" "$scale" "$source_dir"
     done

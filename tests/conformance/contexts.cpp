@@ -12,8 +12,8 @@ static const char *found(const char *name)
 
 static void entry_points()
 {
-    for (const char *name : {"glActiveTextureARB", "glMultiTexCoord2fARB", "glGenBuffersARB",
-                             "glBlendColorEXT", "glNoSuchFunctionARB"})
+    for (const char *name : {"glActiveTextureARB", "glGenBuffersARB", "glBlendColorEXT",
+                             "glNoSuchFunctionARB"})
         fact("wglGetProcAddress(\"%s\"): %s", name, found(name));
 
     using active_texture_function = void(APIENTRY *)(GLenum);

@@ -57,6 +57,8 @@ static void frame_copied()
     GLuint texture;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_PACK_ALIGNMENT, 2);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 8);
     clear_quarters(WIDTH, HEIGHT);
     glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 288, 208, 64, 64, 0);
     fact("glCopyTexImage2D(GL_RGBA): %s", gl_error());
@@ -73,6 +75,15 @@ static void frame_copied()
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 32, 32, 320, 240, 32, 32);
     fact("glCopyTexSubImage2D: %s", gl_error());
     copied_into_texture("glCopyTexSubImage2D into the top-right quarter");
+
+    GLint pack = 0, unpack = 0, bound = 0;
+    glGetIntegerv(GL_PACK_ALIGNMENT, &pack);
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &unpack);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    fact("after the copies: pack alignment %d, unpack alignment %d, the program's texture %s", pack,
+         unpack, (GLuint)bound == texture ? "bound" : "not bound");
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glDeleteTextures(1, &texture);
 }
 

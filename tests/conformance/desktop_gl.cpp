@@ -1,6 +1,11 @@
-/* The reads of the frame that desktop OpenGL has besides (glCopyPixels, the 1D copies,
-   glGetDoublev), on a full-screen 640x480 display with a multisampled pixel format. */
+/* What desktop OpenGL has and WebGL lacks: the reads of the frame that it has besides
+   (glCopyPixels, the 1D copies, glGetDoublev) and multitexturing in immediate mode, on a
+   full-screen 640x480 display with a multisampled pixel format. */
 #include "conformance.h"
+
+#ifndef GL_CURRENT_TEXTURE_COORDS
+#define GL_CURRENT_TEXTURE_COORDS 0x0B03
+#endif
 
 static const int WIDTH = 640, HEIGHT = 480;
 
@@ -36,9 +41,29 @@ static void copied_into_1d_texture()
     glDeleteTextures(1, &texture);
 }
 
+static void second_texture_coordinates()
+{
+    using multi_coordinate_function = void(APIENTRY *)(GLenum, GLfloat, GLfloat);
+    using active_texture_function = void(APIENTRY *)(GLenum);
+    auto multi_coordinate =
+        (multi_coordinate_function)(void (*)(void))wglGetProcAddress("glMultiTexCoord2fARB");
+    auto active_texture = (active_texture_function)(void (*)(void))wglGetProcAddress("glActiveTextureARB");
+    fact("wglGetProcAddress(\"glMultiTexCoord2fARB\"): %s", multi_coordinate ? "found" : "not found");
+    if (!multi_coordinate || !active_texture)
+        return;
+    multi_coordinate(GL_TEXTURE1_ARB, 0.25f, 0.75f);
+    active_texture(GL_TEXTURE1_ARB);
+    GLfloat coordinates[4] = {};
+    glGetFloatv(GL_CURRENT_TEXTURE_COORDS, coordinates);
+    active_texture(GL_TEXTURE0_ARB);
+    fact("glMultiTexCoord2fARB(GL_TEXTURE1_ARB, 0.25, 0.75), then unit 1's coordinates: %.2f %.2f "
+         "%.2f %.2f", coordinates[0], coordinates[1], coordinates[2], coordinates[3]);
+}
+
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
     open_display(WIDTH, HEIGHT, QEV_FULLSCREEN);
+    second_texture_coordinates();
     glViewport(10, 20, 300, 200);
     glScissor(1, 2, 3, 4);
     GLdouble box[4] = {-1, -1, -1, -1};
