@@ -1,6 +1,6 @@
 /* The offscreen back end's frames: each presented frame is the whole of what was drawn, even
-   with the program's scissor test left on over part of it; without a frame sink the clock moves
-   17 ms a frame. */
+   with the program's scissor test left on over part of it; the program reads its frame at its
+   own size, whatever size it is drawn at; without a frame sink the clock moves 17 ms a frame. */
 #include <windows.h>
 
 #include <GL/gl.h>
@@ -65,6 +65,48 @@ TEST(OffscreenFrames, ScissorLeftOnStillPresentsTheWholeFrame)
     EXPECT_EQ(pixel(1, HEIGHT / 2), (std::vector<int>{255, 0, 0}));
     EXPECT_EQ(pixel(WIDTH - 2, HEIGHT / 2), (std::vector<int>{0, 255, 0})) << "not last frame's blue";
     EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST)) << "the program's scissor test is put back";
+
+    wglMakeCurrent(NULL, NULL);
+    wglDeleteContext(context);
+}
+
+/* Drawn at twice its size with 4 samples, the frame reads back as the program drew it: its own
+   pixels, at its own size, frame after frame. */
+TEST(OffscreenFrames, ReadsSeeTheFrameAtItsOwnSize)
+{
+    WNDCLASSA window_class = {};
+    window_class.lpfnWndProc = no_messages;
+    window_class.lpszClassName = "offscreen reads";
+    ASSERT_NE(RegisterClassA(&window_class), 0);
+    HDC dc = GetDC(CreateWindowExA(0, window_class.lpszClassName, "", 0, 0, 0, WIDTH, HEIGHT,
+                                   NULL, NULL, NULL, NULL));
+    PIXELFORMATDESCRIPTOR descriptor = {};
+    ASSERT_TRUE(SetPixelFormat(dc, 3, &descriptor));
+    HGLRC context = wglCreateContext(dc);
+    offscreen::set_output_size(WIDTH * 2, HEIGHT * 2);
+    ASSERT_TRUE(wglMakeCurrent(dc, context));
+    offscreen::set_output_size(0, 0);
+
+    for (float blue : {0.0f, 1.0f}) {
+        clear(0, 0, blue);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, WIDTH / 2, HEIGHT);
+        clear(1, 0, blue);
+        glDisable(GL_SCISSOR_TEST);
+        std::vector<unsigned char> rows(WIDTH * HEIGHT * 4);
+        glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+        auto pixel = [&](int x, int y) {
+            const unsigned char *p = &rows[(y * WIDTH + x) * 4];
+            return std::vector<int>{p[0], p[1], p[2]};
+        };
+        int b = (int)(blue * 255);
+        EXPECT_EQ(pixel(0, 0), (std::vector<int>{255, 0, b}));
+        EXPECT_EQ(pixel(WIDTH / 2 - 1, HEIGHT - 1), (std::vector<int>{255, 0, b}));
+        EXPECT_EQ(pixel(WIDTH / 2, 0), (std::vector<int>{0, 0, b}));
+        EXPECT_EQ(pixel(WIDTH - 1, HEIGHT - 1), (std::vector<int>{0, 0, b}));
+        ASSERT_TRUE(SwapBuffers(dc));
+    }
 
     wglMakeCurrent(NULL, NULL);
     wglDeleteContext(context);
