@@ -21,10 +21,10 @@
    drawing record in each context and selects it when the context is made current:
 
        drawing::frame_drawing drawing;
-       drawing::start(drawing, native, 640, 480, 1280, 960); // its first make-current
-       drawing::select(&drawing);
+       drawing::start(drawing, native, 640, 480, 1280, 960); // its first make-current selects it
        glViewport(0, 0, 640, 480);                          // reaches OpenGL as (0, 0, 1280, 960)
        drawing::resize(1920, 1440);                         // (0, 0, 1920, 1440)
+       drawing::select(nullptr);                            // none current: calls pass through
 */
 #ifndef PLATFORM_DRAWING_H
 #define PLATFORM_DRAWING_H
@@ -46,7 +46,8 @@ struct frame_drawing {
 };
 
 /* A context's first make-current: its viewport and scissor box are the whole frame, as a new
-   context's are, given to OpenGL at the drawing size. Sizes below 1 count as 1. */
+   context's are, given to OpenGL at the drawing size, and its drawing is selected. Frame sizes
+   below 1 count as 1. */
 void start(frame_drawing &drawing, void *context, int frame_width, int frame_height,
            int drawing_width, int drawing_height);
 
