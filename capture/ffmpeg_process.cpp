@@ -41,7 +41,7 @@ void ffmpeg_process::require_installed()
         if (is_program((folder.empty() ? "." : folder) + "/ffmpeg"))
             return;
         if (end == std::string::npos)
-            exit_with_error(MISSING);
+            exit_with_error("%s", MISSING);
         begin = end + 1;
     }
 }
@@ -86,7 +86,7 @@ void ffmpeg_process::start(const std::string &video_path, int width, int height,
     if (error) {
         pid = 0;
         if (error == ENOENT)
-            exit_with_error(MISSING);
+            exit_with_error("%s", MISSING);
         exit_with_error("cannot start ffmpeg: %s", strerror(error));
     }
     input = fdopen(pipe_ends[1], "wb");
