@@ -173,10 +173,26 @@ std::string command_line::folder_of(const std::string &path)
 void command_line::require_writable_folder(const std::string &folder)
 {
     struct stat info;
-    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+    if (stat(folder.c_str(), &info) != 0)
         exit_with_error("%s: no such folder", folder.c_str());
-    if (access(folder.c_str(), W_OK) != 0)
-        exit_with_error("%s: cannot write there", folder.c_str());
+    if (!S_ISDIR(info.st_mode))
+        exit_with_error("%s: not a folder", folder.c_str());
+    /* NOTE: access() answers from the permission bits, which a read-only mount or a
+       privileged user passes without being able to write: a file made and removed answers. */
+    std::string probe = folder + "/.orvalune-capture-XXXXXX";
+    int file = mkstemp(&probe[0]);
+    if (file < 0)
+        exit_with_error("%s: cannot write there: %s", folder.c_str(), strerror(errno));
+    close(file);
+    unlink(probe.c_str());
+}
+
+void command_line::require_file_place(const std::string &path)
+{
+    struct stat info;
+    if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        exit_with_error("%s: a folder, not a file", path.c_str());
+    require_writable_folder(folder_of(path));
 }
 
 std::string command_line::program_folder()

@@ -3,7 +3,7 @@
 
        command_line::options chosen = command_line::parse(argc, argv);
        std::string out = command_line::absolute(chosen.out);
-       command_line::require_writable_folder(command_line::folder_of(out));
+       command_line::require_file_place(out);           // a still, a sheet or a video
        std::string data = chosen.data.empty() ? command_line::program_folder() : chosen.data;
 
    A request that cannot be met ends the program with status 2 and its reason, followed by the
@@ -37,8 +37,13 @@ std::string absolute(const std::string &path);
 /* The folder part of `path`: "." when it has none, "/" for a file in the root. */
 std::string folder_of(const std::string &path);
 
-/* Ends the program, saying why, unless `folder` is a folder that this program may write in. */
+/* Ends the program, saying why, unless `folder` is a folder that this program may write in:
+   missing, not a folder, or closed to it. */
 void require_writable_folder(const std::string &folder);
+
+/* Ends the program, saying why, unless a file can be written at `path`: in a folder that this
+   program may write in, and not itself a folder. */
+void require_file_place(const std::string &path);
 
 /* The folder of this program, where the build puts the data files; "." when it cannot tell. */
 std::string program_folder();

@@ -50,8 +50,10 @@ std::vector<DWORD> schedule(const options &chosen)
 void write_png(const std::string &path, int width, int height, const std::vector<unsigned char> &rgb)
 {
     std::vector<unsigned char> png;
-    if (!encode_png(rgb.data(), width, height, png) || !write_file(path, png))
-        exit_with_error("%s: cannot write the image", path.c_str());
+    if (!encode_png(rgb.data(), width, height, png))
+        exit_with_error("%s: cannot encode the image", path.c_str());
+    if (!write_file(path, png))
+        exit_with_error("%s: cannot write the image: %s", path.c_str(), strerror(errno));
 }
 
 double monotonic_seconds()
@@ -61,10 +63,30 @@ double monotonic_seconds()
     return now.tv_sec + now.tv_nsec / 1e9;
 }
 
-void fail_unless_all_taken(const sequence_frames::outcome &played, size_t wanted)
+/* A demo that ends before the last frame wanted, by ExitProcess (as when it cannot open its
+   display) or by returning, fails the capture; `kept` says what is written all the same. */
+void fail_unless_all_taken(const sequence_frames::outcome &played, size_t wanted,
+                           const std::string &kept = "")
 {
-    if (played.taken < wanted)
-        exit_with_error("the sequence ended after %zu of %zu frames", played.taken, wanted);
+    if (played.taken == wanted)
+        return;
+    if (played.exited)
+        exit_with_error("the program ended early, by ExitProcess(%d), after %zu of %zu frames%s",
+                        played.status, played.taken, wanted, kept.c_str());
+    exit_with_error("the sequence ended after %zu of %zu frames%s", played.taken, wanted,
+                    kept.c_str());
+}
+
+/* What an unfinished sequence leaves: the frames written in order, never a video cut short. */
+std::string sequence_kept(const options &chosen, size_t taken)
+{
+    if (chosen.mode == VIDEO)
+        return "; no video made";
+    if (taken == 0)
+        return "";
+    char kept[64];
+    snprintf(kept, sizeof kept, "; frame_00000.png to frame_%05zu.png written", taken - 1);
+    return kept;
 }
 
 /* A still or the contact sheet: one image from a few frames, made on this thread. */
@@ -107,7 +129,8 @@ void capture_sequence(const options &chosen, const std::string &out, const std::
             char name[32];
             snprintf(name, sizeof name, "/frame_%05zu.png", index);
             if (!write_file(out + name, bytes))
-                exit_with_error("%s%s: cannot write the image", out.c_str(), name);
+                exit_with_error("%s%s: cannot write the image: %s", out.c_str(), name,
+                                strerror(errno));
         }
         if (progress)
             fputs(progress_line(index + 1, times.size(), monotonic_seconds() - started).c_str(),
@@ -123,9 +146,24 @@ void capture_sequence(const options &chosen, const std::string &out, const std::
     };
     sequence_frames::outcome played = sequence_frames::play(times, take, chosen.width, chosen.height);
     pipeline.finish();
-    fail_unless_all_taken(played, times.size());
+    if (played.taken < times.size())
+        video.abandon();
+    fail_unless_all_taken(played, times.size(), sequence_kept(chosen, played.taken));
     if (chosen.mode == VIDEO)
-        video.finish(out);
+        video.finish();
+}
+
+/* Each path of the command line is of the kind its mode writes, and writable, before anything
+   is drawn. */
+void require_output(const options &chosen, const std::string &out)
+{
+    if (chosen.mode != FRAMES) {
+        command_line::require_file_place(out);
+        return;
+    }
+    if (mkdir(out.c_str(), 0777) != 0 && errno != EEXIST)
+        exit_with_error("%s: cannot make the folder: %s", out.c_str(), strerror(errno));
+    command_line::require_writable_folder(out);
 }
 
 } // namespace
@@ -135,17 +173,19 @@ int main(int argc, char **argv)
     options chosen = command_line::parse(argc, argv);
     /* Before the capture moves into the data folder. */
     std::string out = command_line::absolute(chosen.out);
-    if (chosen.mode == FRAMES) {
-        mkdir(out.c_str(), 0777);
-        command_line::require_writable_folder(out);
-    } else {
-        command_line::require_writable_folder(command_line::folder_of(out));
-    }
+    std::vector<DWORD> times = schedule(chosen);
+    /* The span is checked in seconds; its frames fall on whole ms, and a span shorter than a
+       frame's time can hold none. */
+    if (times.empty())
+        exit_with_error("--from %g --to %g: no frame in the span at %d frames/s", chosen.from,
+                        chosen.to, chosen.fps);
+    require_output(chosen, out);
+    if (chosen.mode == VIDEO)
+        ffmpeg_process::require_installed();
     std::string data = chosen.data.empty() ? command_line::program_folder() : chosen.data;
     if (chdir(data.c_str()) != 0)
         exit_with_error("--data %s: %s", data.c_str(), strerror(errno));
 
-    std::vector<DWORD> times = schedule(chosen);
     double started = monotonic_seconds();
     if (chosen.mode == STILL || chosen.mode == SHEET)
         capture_image(chosen, out, times);

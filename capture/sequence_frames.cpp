@@ -16,8 +16,14 @@ sequence_frames::outcome sequence_frames::play(const std::vector<DWORD> &times,
         }
         return start + (next < times.size() ? times[next] : SEQUENCE_END_MS);
     });
-    int status = WinMain(nullptr, nullptr, (LPSTR) "", 0);
+    outcome played = {0, false, 0};
+    try {
+        played.status = WinMain(nullptr, nullptr, (LPSTR) "", 0);
+    } catch (const offscreen::process_exit &end) {
+        played = {(int)end.status, true, 0};
+    }
     offscreen::set_frame_sink(nullptr);
     offscreen::set_output_size(0, 0);
-    return {status, next};
+    played.taken = next;
+    return played;
 }

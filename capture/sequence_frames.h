@@ -31,7 +31,8 @@ const DWORD SEQUENCE_END_MS = 40000;
 using frame_taker = std::function<void(size_t index, const frame_pixels::frame &frame)>;
 
 struct outcome {
-    int status;   /* what WinMain returned: 1 after the whole sequence */
+    int status;   /* what WinMain returned, 1 after the whole sequence, or what ExitProcess was given */
+    bool exited;  /* the demo ended by ExitProcess, as it does when it cannot open its display */
     size_t taken; /* frames handed to the taker: fewer than asked when the demo stopped early */
 };
 
@@ -39,7 +40,8 @@ struct outcome {
    the next of `times` (ms after the start, ascending, none after SEQUENCE_END_MS) still to
    come; after the last, the clock moves to the end and the demo closes. Its frames come out
    at width x height, the demo's fitted to it with black bars (offscreen.h), or at the demo's
-   own size for 0 x 0. Leaves the back end without a sink, at the demo's own size. */
+   own size for 0 x 0. An ExitProcess of the demo ends the play, not the process (offscreen.h).
+   Leaves the back end without a sink, at the demo's own size. */
 outcome play(const std::vector<DWORD> &times, const frame_taker &take, int width = 0,
              int height = 0);
 

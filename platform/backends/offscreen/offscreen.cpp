@@ -243,6 +243,8 @@ BOOL WINAPI QueryPerformanceCounter(LARGE_INTEGER *count)
 
 void WINAPI ExitProcess(UINT status)
 {
+    if (state.sink)
+        throw offscreen::process_exit{status};
     fflush(NULL);
     exit((int)status);
 }

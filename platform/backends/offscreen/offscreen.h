@@ -32,6 +32,14 @@ struct frame {
 using frame_sink = std::function<DWORD(const frame &)>;
 void set_frame_sink(frame_sink sink);
 
+/* While a frame sink is set, the program's ExitProcess ends its run, not the process: it throws
+   this, for whoever set the sink to catch around WinMain and to say what the run made. The
+   program's windows and contexts are left as they were. Without a sink, ExitProcess ends the
+   process with the status. */
+struct process_exit {
+    UINT status;
+};
+
 /* The size of the frames handed to the sink from the next context made current on: 0 x 0 (the
    default) for the window's own size. */
 void set_output_size(int width, int height);
