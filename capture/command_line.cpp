@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "capture_failure.h"
+#include "encoding_pipeline.h"
 #include "sequence_frames.h"
 
 using namespace command_line;
@@ -23,6 +24,12 @@ static const double SEQUENCE_SECONDS = sequence_frames::SEQUENCE_END_MS / 1000.0
    pixels at all (640x480 in 1 x 1 rounds to 1 x 0); beyond the largest, a side outgrows what
    OpenGL drivers commonly draw into and what memory holds for the frames in flight. */
 static const int SMALLEST_SIDE = 16, LARGEST_SIDE = 8192;
+
+/* --memory, in MiB. The least holds eleven PNG frames of the demo's own size (5.7 MiB each),
+   which is what is drawn without --size; by default the largest PNG frame fits (1028 MiB), and
+   at 1920x1080 (33 MiB a frame) enough frames to keep 30 threads busy. */
+static const long LEAST_MEMORY = 64, DEFAULT_MEMORY = 2048, MOST_MEMORY = 1 << 20;
+static const int MIB_SHIFT = 20;
 
 static const char USAGE[] =
     "usage: orvalune-capture [--data DIR] MODE\n"
@@ -40,6 +47,10 @@ static const char USAGE[] =
     "half the size, as at 640x480: --size 1280x960 makes its cells 640x480.\n"
     "--threads N encodes frames and video on N threads beside the drawing (by default one a\n"
     "core); the files are the same whatever the number.\n"
+    "--memory MIB keeps the frames waiting to be encoded and written within MIB MiB (by\n"
+    "default 2048, from 64): as many are held as fit, so threads beyond them add nothing. A\n"
+    "PNG frame of 8192x8192 takes 1028 MiB, a video frame 448 MiB; a frame that does not fit\n"
+    "is refused. The drawing itself takes memory beside it.\n"
     "--data names the folder holding clouds.png, pelk.png and redezevi.jpg (by default the\n"
     "folder of this program); missing files show as the texture library's placeholder.\n";
 
@@ -53,6 +64,7 @@ static options defaults()
     chosen.fps = 60;
     chosen.threads = (int)std::max(1u, std::thread::hardware_concurrency());
     chosen.width = chosen.height = 0;
+    chosen.memory = (size_t)DEFAULT_MEMORY << MIB_SHIFT;
     return chosen;
 }
 
@@ -116,6 +128,12 @@ options command_line::parse(int argc, char **argv)
             if (end == value || *end || threads < 1 || threads > 64)
                 exit_with_error("--threads %s: from 1 to 64", value);
             chosen.threads = (int)threads;
+        } else if (name == "--memory") {
+            char *end;
+            long memory = strtol(value, &end, 10);
+            if (end == value || *end || memory < LEAST_MEMORY || memory > MOST_MEMORY)
+                exit_with_error("--memory %s: MiB from %ld to %ld", value, LEAST_MEMORY, MOST_MEMORY);
+            chosen.memory = (size_t)memory << MIB_SHIFT;
         } else if (name == "--size") {
             size_argument(value, chosen);
         } else if (name == "--from") {
@@ -151,6 +169,10 @@ options command_line::parse(int argc, char **argv)
     if (chosen.mode == VIDEO && (chosen.width % 2 || chosen.height % 2))
         exit_with_error("--size %dx%d: a video needs an even width and height", chosen.width,
                         chosen.height);
+    size_t frame = encoding_pipeline::frame_bytes(chosen.width, chosen.height, chosen.mode == FRAMES);
+    if ((chosen.mode == FRAMES || chosen.mode == VIDEO) && frame > chosen.memory)
+        exit_with_error("--memory %zu: a frame of %dx%d takes %zu MiB", chosen.memory >> MIB_SHIFT,
+                        chosen.width, chosen.height, (frame + (1 << MIB_SHIFT) - 1) >> MIB_SHIFT);
     return chosen;
 }
 

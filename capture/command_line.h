@@ -23,12 +23,14 @@ struct options {
     double still, from, to; /* seconds after the start: the still, and the span of FRAMES and VIDEO */
     int fps, threads;
     int width, height; /* the frames' size; 0 x 0 for the demo's own, 640 x 480 */
+    size_t memory;     /* bytes that the frames held for encoding may take */
     std::string out;  /* the still or sheet file, the frames' folder or the video file */
     std::string data; /* empty: the program's folder */
 };
 
 /* The options of argv, with the defaults of those not given: every time within the
-   sequence, --from before --to for numbered frames and video, exactly one mode. */
+   sequence, --from before --to for numbered frames and video, exactly one mode, and room in
+   --memory for one frame of the size asked. */
 options parse(int argc, char **argv);
 
 /* `path` from the root, read against the current folder unless it starts there. */

@@ -2,18 +2,38 @@
 
 #include <algorithm>
 
-/* Each encoding thread one frame at work and one waiting, one frame being written and one
-   being drawn: enough to keep every thread busy while the drawing runs ahead. */
-static size_t frames_held(int threads)
+encoding_pipeline::encoding_pipeline(int thread_count, size_t budget, encode_step encode,
+                                     write_step write)
+    : thread_limit(std::max(thread_count, 1)), budget(budget), encode(std::move(encode)),
+      write(std::move(write))
 {
-    return 2 * (size_t)threads + 2;
 }
 
-encoding_pipeline::encoding_pipeline(int thread_count, encode_step encode, write_step write)
-    : encode(std::move(encode)), write(std::move(write)),
-      slots(frames_held(std::max(thread_count, 1)))
+size_t encoding_pipeline::frame_bytes(int width, int height, bool encoding)
 {
-    for (int i = 0; i < std::max(thread_count, 1); ++i)
+    size_t pixels = (size_t)width * height, rgb = 3 * pixels;
+    /* The room covers a row's filter byte, igzip's stored-block headers and its working
+       memory (about 300 KiB at level 1), and the PNG's chunks. */
+    size_t encoding_bytes = 3 * rgb + rgb / 64 + ((size_t)1 << 20);
+    return 4 * pixels + rgb + (encoding ? encoding_bytes : 0);
+}
+
+size_t encoding_pipeline::frames_in_flight(int threads, size_t budget, size_t frame_bytes)
+{
+    /* Each encoding thread one frame at work and one waiting, one frame being written and one
+       being drawn: enough to keep every thread busy while the drawing runs ahead. */
+    size_t busy = 2 * (size_t)std::max(threads, 1) + 2;
+    return std::max<size_t>(1, std::min(busy, budget / std::max<size_t>(frame_bytes, 1)));
+}
+
+/* Sizes the slots for frames like the first and starts the threads: an encoding thread beyond
+   the frames held would never have one to encode, yet could keep a frame's working memory. */
+void encoding_pipeline::start(const frame_pixels::frame &first)
+{
+    size_t bytes = frame_bytes(first.width, first.height, encode != nullptr);
+    slots.resize(frames_in_flight(thread_limit, budget, bytes));
+    size_t encoders = std::min(slots.size(), (size_t)thread_limit);
+    for (size_t i = 0; i < encoders; ++i)
         threads.emplace_back(&encoding_pipeline::encode_frames, this);
     threads.emplace_back(&encoding_pipeline::write_frames, this);
 }
@@ -25,6 +45,8 @@ encoding_pipeline::~encoding_pipeline()
 
 void encoding_pipeline::submit(const frame_pixels::frame &frame)
 {
+    if (slots.empty())
+        start(frame);
     std::unique_lock<std::mutex> held(lock);
     slot &next = slot_of(submitted);
     changed.wait(held, [&] { return next.stage == FREE; });

@@ -137,8 +137,8 @@ void capture_sequence(const options &chosen, const std::string &out, const std::
                   stderr);
     };
     /* Video goes to ffmpeg as raw RGB: turning the frame top-down is all the encoding here. */
-    encoding_pipeline pipeline(chosen.threads, chosen.mode == VIDEO ? nullptr : encode_frame_png,
-                               write);
+    encoding_pipeline pipeline(chosen.threads, chosen.memory,
+                               chosen.mode == VIDEO ? nullptr : encode_frame_png, write);
     auto take = [&](size_t index, const frame_pixels::frame &frame) {
         if (chosen.mode == VIDEO && index == 0)
             video.start(out, frame.width, frame.height, chosen.fps);
