@@ -176,7 +176,8 @@ typedef struct {
 #define MK_SHIFT 0x0004
 #define MK_CONTROL 0x0008
 #define MK_MBUTTON 0x0010
-#define KF_ALTDOWN 0x2000 /* in the key data's high word: Alt is held */
+#define KF_EXTENDED 0x0100 /* in the key data's high word: an extended key (E0-prefixed) */
+#define KF_ALTDOWN 0x2000 /* and: Alt is held */
 #define KF_REPEAT 0x4000  /* and: the key was down before */
 #define KF_UP 0x8000      /* and: the key is going up */
 #define WA_INACTIVE 0
@@ -205,6 +206,9 @@ typedef struct {
 #define VK_DOWN 0x28
 #define VK_INSERT 0x2D
 #define VK_DELETE 0x2E
+#define VK_LWIN 0x5B
+#define VK_RWIN 0x5C
+#define VK_APPS 0x5D
 #define VK_NUMPAD0 0x60
 #define VK_MULTIPLY 0x6A
 #define VK_ADD 0x6B
@@ -213,6 +217,8 @@ typedef struct {
 #define VK_DIVIDE 0x6F
 #define VK_F1 0x70
 #define VK_F10 0x79
+#define VK_NUMLOCK 0x90
+#define VK_SCROLL 0x91
 #define VK_OEM_1 0xBA
 #define VK_OEM_PLUS 0xBB
 #define VK_OEM_COMMA 0xBC

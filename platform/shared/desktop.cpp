@@ -73,6 +73,8 @@ void desktop::post_key(HWND handle, const key_event &key)
     bool system = key.alt_held || key.code == VK_MENU || key.code == VK_F10;
     UINT message = system ? (key.down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (key.down ? WM_KEYDOWN : WM_KEYUP);
     WORD flags = (WORD)(key.scan_code & 0xFF);
+    if (key.extended)
+        flags |= KF_EXTENDED;
     if (key.alt_held)
         flags |= KF_ALTDOWN;
     if (key.repeat || !key.down)

@@ -61,13 +61,15 @@ LRESULT send(HWND handle, UINT message, WPARAM wparam, LPARAM lparam);
 
 /* Posts a key press or release of virtual-key `code` as Windows words it: WM_SYSKEYDOWN and
    WM_SYSKEYUP for Alt, F10 and any key held with Alt, WM_KEYDOWN and WM_KEYUP otherwise; the
-   key data carries a repeat count of 1, the scan code, whether Alt is held (bit 29), whether
-   the key was down before (bit 30: a held key's repeat, and every release) and the transition
-   (bit 31: a release). */
+   key data carries a repeat count of 1, the scan code (bits 16 to 23: Windows' set-1 code, 0
+   where it is not known), whether the key is an extended one (bit 24), whether Alt is held
+   (bit 29), whether the key was down before (bit 30: a held key's repeat, and every release)
+   and the transition (bit 31: a release). A key's codes are those of keys.h. */
 struct key_event {
     WPARAM code;
     bool down, repeat, alt_held;
     int scan_code;
+    bool extended = false;
 };
 void post_key(HWND handle, const key_event &key);
 

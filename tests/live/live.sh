@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The native player and the framework on the live back end, end to end on a private Xvfb:
 # live.sh TEST BIN_DIR SOURCE_DIR, where TEST is one of full_run, escape, close_button,
-# terminate, input, minimise, scaled, setup_failure, no_display, missing_data, and run_beside_wine
-# (scripts/run plays the player and leaves the user's own Wine session alone).
+# terminate, interrupt, interrupt_without_window, interrupt_minimised, input, layout, minimise,
+# scaled, scaled_wide, large_display, sharp, setup_failure, no_display, missing_data, and
+# run_beside_wine (scripts/run plays the player and leaves the user's own Wine session alone).
 set -u
 test=$1
 bin=$(realpath "$2")
@@ -16,11 +17,13 @@ session() { # WIDTHxHEIGHT [Xvfb arguments]
 }
 
 # launch PROGRAM [DIR] [ARGUMENTS]: starts PROGRAM in DIR (the output folder by default) and
-# notes the time; its output goes to $work/stdout and $work/stderr.
+# notes the time; its output goes to $work/stdout and $work/stderr. NOTE: SIGINT keeps its own
+# action, as for a program started from a terminal: a shell ignores it in what it starts in the
+# background.
 launch() {
     local program=$1 dir=${2:-$bin}
     shift $(($# < 2 ? $# : 2))
-    (cd "$dir" && exec "$bin/$program" "$@") >"$work/stdout" 2>"$work/stderr" &
+    (cd "$dir" && exec env --default-signal=INT "$bin/$program" "$@") >"$work/stdout" 2>"$work/stderr" &
     pid=$!
     started=$(date +%s.%N)
 }
@@ -48,6 +51,35 @@ expect_exit() { # description expected
 # expect_line TEXT: the check program printed that line (within 10 s).
 expect_line() {
     check "live_check reports \"$1\"" wait_for_text "$work/stdout" "^$1\$" 10
+}
+
+# expect_keys "KEY:MESSAGE CODE KEYDATA,MESSAGE CODE KEYDATA ..." ...: each KEY pressed and
+# released with xdotool (or xdotool's arguments, where KEY has several words) reaches live_check
+# as those key messages, as Windows words them.
+expect_keys() {
+    local case key line
+    for case in "$@"; do
+        key=${case%%:*}
+        if [[ $key == *" "* ]]; then xdotool $key; else xdotool key "$key"; fi
+        IFS=, read -ra lines <<<"${case#*:}"
+        for line in "${lines[@]}"; do
+            check "$key: \"$line\"" wait_for_text "$work/stdout" "^$line\$" 10
+        done
+    done
+}
+
+# ends_within SECONDS: the program ends within that many seconds; its status in $status.
+ends_within() {
+    for _ in $(seq $(($1 * 10))); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        status=running
+        return 1
+    fi
+    wait "$pid"
+    status=$?
 }
 
 # The demo ends early: SECONDS after its window shows, ENDING ends it within a second.
@@ -105,6 +137,7 @@ partial_per_row() {
 }
 close_button() { "$bin/close_request" "$1"; }
 terminate() { kill -TERM "$pid"; }
+interrupt() { kill -INT "$pid"; }
 
 case $test in
 full_run)
@@ -121,6 +154,26 @@ full_run)
 escape) ends_early press_escape "Escape" ;;
 close_button) ends_early close_button "the window's close button" ;;
 terminate) ends_early terminate "SIGTERM" ;;
+interrupt) ends_early interrupt "SIGINT (Ctrl-C)" ;;
+interrupt_without_window)
+    # A failed set-up shows its message box while no window is shown: SIGINT and SIGTERM end
+    # the process at once, as their own action does.
+    for signal in INT:130 TERM:143; do
+        session 640x480 -extension GLX
+        launch orvalune
+        if wait_for_window Error >/dev/null; then
+            kill -"${signal%%:*}" "$pid"
+            ends_within 2
+            check "SIG${signal%%:*} with the message box up ends the run (status $status)" \
+                test "$status" = "${signal#*:}"
+            [ "$status" = running ] && { kill -KILL "$pid"; wait "$pid"; }
+        else
+            check "the failed set-up shows its message box" false
+            kill "$pid"
+        fi
+        xvfb_stop
+    done
+    ;;
 large_display)
     # On a 1280x960 display the demo is drawn at 1280x960: box-filtered down by 2, its picture at
     # 22.5 s is the golden frame's.
@@ -163,6 +216,20 @@ input)
         xdotool keyup "${key%%:*}"
         expect_line "key -1"
     done
+    # Windows' scan codes in the key data, the extended keys with bit 24; the punctuation keys
+    # and the keypad's Enter; Alt's keys are system keys (platform/shared/keys.h).
+    expect_keys "a:WM_KEYDOWN 65 001e0001,WM_KEYUP 65 c01e0001" \
+        "z:WM_KEYDOWN 90 002c0001" "9:WM_KEYDOWN 57 000a0001" "F12:WM_KEYDOWN 123 00580001" \
+        "Return:WM_KEYDOWN 13 001c0001" "KP_Enter:WM_KEYDOWN 13 011c0001,WM_KEYUP 13 c11c0001" \
+        "Left:WM_KEYDOWN 37 014b0001" "Delete:WM_KEYDOWN 46 01530001" \
+        "Control_R:WM_KEYDOWN 17 011d0001" "KP_Divide:WM_KEYDOWN 111 01350001" \
+        "semicolon:WM_KEYDOWN 186 00270001" "minus:WM_KEYDOWN 189 000c0001" \
+        "equal:WM_KEYDOWN 187 000d0001" "bracketleft:WM_KEYDOWN 219 001a0001" \
+        "bracketright:WM_KEYDOWN 221 001b0001" "backslash:WM_KEYDOWN 220 002b0001" \
+        "apostrophe:WM_KEYDOWN 222 00280001" "grave:WM_KEYDOWN 192 00290001" \
+        "comma:WM_KEYDOWN 188 00330001" "period:WM_KEYDOWN 190 00340001" \
+        "slash:WM_KEYDOWN 191 00350001" "F10:WM_SYSKEYDOWN 121 00440001,WM_SYSKEYUP 121 c0440001" \
+        "keydown alt keydown Escape keyup Escape keyup alt:WM_SYSKEYDOWN 18 20380001,WM_SYSKEYDOWN 27 20010001,WM_SYSKEYUP 27 e0010001,WM_SYSKEYUP 18 c0380001"
     xdotool mousemove 100 200
     expect_line "mouse 100 200 0"
     xdotool mousedown 1 mousemove 110 210
@@ -178,6 +245,29 @@ input)
     check "the frame fills the screen in green ($colour)" test "$colour" = "srgb(0,255,0)"
     xdotool key Escape
     expect_exit "Escape ends the framework's present loop" 0
+    ;;
+interrupt_minimised)
+    # Minimised, the program sleeps in WaitMessage: SIGINT still asks its window to close.
+    session 640x480
+    launch live_check "" sleep
+    expect_line "minimised"
+    sleep 0.5
+    interrupt
+    ends_within 2
+    check "SIGINT wakes the minimised program, whose window closes (status $status)" test "$status" = 0
+    [ "$status" = running ] && { kill -KILL "$pid"; wait "$pid"; }
+    ;;
+layout)
+    # On a French (AZERTY) layout a key is the one at its place: the key that types A is Q's,
+    # the one that types Q is A's, the one that types M is the US layout's semicolon.
+    session 640x480
+    check "the display takes a French layout" setxkbmap -layout fr
+    launch live_check
+    expect_line "samples 4"
+    expect_keys "a:WM_KEYDOWN 81 00100001,WM_KEYUP 81 c0100001" "q:WM_KEYDOWN 65 001e0001" \
+        "m:WM_KEYDOWN 186 00270001"
+    xdotool key Escape
+    expect_exit "Escape ends it" 0
     ;;
 minimise)
     session 640x480

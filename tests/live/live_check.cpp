@@ -1,11 +1,12 @@
 /* The framework on the live back end, as the end-to-end tests drive it (tests/live/live.sh).
 
    live_check present: opens full screen at 640x480, prints "samples N" (GL_SAMPLES of the
-   context), then presents green frames and prints a line for each change of input that the
-   framework reports: "key N" (qev_last_key), "mouse X Y BUTTONS" (qev_get_mouse). A key-down of
-   W waits in qev_wait_key_release and prints "released" after it. Escape or a close request
-   ends the process with status 0 through the framework's close handling; after 30 s it gives
-   up with status 2.
+   context), then presents green frames and prints each key message as it comes, as
+   "MESSAGE CODE KEYDATA" (KEYDATA in hexadecimal, as the web's input_check prints them), and a
+   line for each change of input that the framework reports: "key N" (qev_last_key),
+   "mouse X Y BUTTONS" (qev_get_mouse). A key-down of W waits in qev_wait_key_release and prints
+   "released" after it. Escape or a close request ends the process with status 0 through the
+   framework's close handling; after 30 s it gives up with status 2.
 
    live_check edge: opens full screen at 640x480 and presents, in frame pixels, white on black
    with a near-vertical edge from x = 300 at the bottom to x = 340 at the top, until Escape or
@@ -13,7 +14,10 @@
 
    live_check minimise: opens windowed, then feeds the window a minimise and, 300 ms later from
    another thread, a restore, as SDL reports them (a window manager would; an Xvfb has none).
-   Prints "ok: ..." or "FAIL: ..." per check and exits with the number of failures. */
+   Prints "ok: ..." or "FAIL: ..." per check and exits with the number of failures.
+
+   live_check sleep: opens windowed, feeds the window a minimise, prints "minimised" and waits
+   in qev_present (WaitMessage) until a close request ends it with status 0, or 30 s. */
 #include <GL/gl.h>
 #include <SDL.h>
 #include <stdio.h>
@@ -40,6 +44,34 @@ double seconds(clockid_t clock)
     timespec now;
     clock_gettime(clock, &now);
     return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+const char *key_message_name(UINT message)
+{
+    switch (message) {
+    case WM_KEYDOWN:
+        return "WM_KEYDOWN";
+    case WM_KEYUP:
+        return "WM_KEYUP";
+    case WM_SYSKEYDOWN:
+        return "WM_SYSKEYDOWN";
+    case WM_SYSKEYUP:
+        return "WM_SYSKEYUP";
+    }
+    return nullptr;
+}
+
+/* The messages that came while the last frame was shown, each handed on to the framework. */
+void print_and_dispatch_messages()
+{
+    MSG message;
+    while (PeekMessageA(&message, NULL, 0, 0, PM_REMOVE)) {
+        if (const char *name = key_message_name(message.message)) {
+            printf("%s %u %08x\n", name, (unsigned)message.wParam, (unsigned)(DWORD)message.lParam);
+            fflush(stdout);
+        }
+        DispatchMessageA(&message);
+    }
 }
 
 void present_green()
@@ -69,6 +101,7 @@ int present_and_report()
     DWORD start = GetTickCount();
     while (GetTickCount() - start < 30000) {
         present_green();
+        print_and_dispatch_messages();
         int key = qev_last_key(), new_x, new_y, new_buttons;
         qev_get_mouse(&new_x, &new_y, &new_buttons);
         if (key != last_key)
@@ -139,15 +172,32 @@ int minimise_and_restore()
     return failures;
 }
 
+/* Minimised, qev_present waits for a message; a close request ends the process. */
+int sleep_minimised()
+{
+    push_window_event(SDL_GetWindowID(SDL_GL_GetCurrentWindow()), SDL_WINDOWEVENT_MINIMIZED);
+    present_green();
+    printf("minimised\n");
+    fflush(stdout);
+    DWORD start = GetTickCount();
+    while (GetTickCount() - start < 30000)
+        present_green();
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    bool minimise = argc > 1 && strcmp(argv[1], "minimise") == 0;
-    bool edge = argc > 1 && strcmp(argv[1], "edge") == 0;
-    if (!qev_open(640, 480, TITLE, minimise ? 0 : QEV_FULLSCREEN)) {
+    const char *mode = argc > 1 ? argv[1] : "present";
+    bool windowed = !strcmp(mode, "minimise") || !strcmp(mode, "sleep");
+    if (!qev_open(640, 480, TITLE, windowed ? 0 : QEV_FULLSCREEN)) {
         printf("FAIL: %s\n", qev_error_text());
         return 3;
     }
-    return minimise ? minimise_and_restore() : edge ? present_edge() : present_and_report();
+    if (!strcmp(mode, "minimise"))
+        return minimise_and_restore();
+    if (!strcmp(mode, "sleep"))
+        return sleep_minimised();
+    return !strcmp(mode, "edge") ? present_edge() : present_and_report();
 }

@@ -288,6 +288,10 @@ TEST(DesktopRules, KeysCarryTheirSystemMessageAndKeyData)
         {{VK_ESCAPE, false, false, true, 1}, WM_SYSKEYUP, (LPARAM)0xE0010001u},
         {{VK_F10, true, false, false, 68}, WM_SYSKEYDOWN, 0x00440001},
         {{VK_MENU, true, false, false, 56}, WM_SYSKEYDOWN, 0x00380001},
+        /* Extended keys: the keypad's Enter, right Alt. */
+        {{VK_RETURN, true, false, false, 0x1C, true}, WM_KEYDOWN, 0x011C0001},
+        {{VK_RETURN, false, false, false, 0x1C, true}, WM_KEYUP, (LPARAM)0xC11C0001u},
+        {{VK_MENU, true, false, false, 0x38, true}, WM_SYSKEYDOWN, 0x01380001},
     };
     for (const auto &c : cases) {
         desktop::post_key(window, c.key);

@@ -423,32 +423,37 @@ ALT = 1  # the DevTools protocol's modifier flag
 
 # Key events as the page gets them, (type, key, code, keyCode, modifiers, repeat), and the key
 # messages that the program receives for them, as input_check prints them: MESSAGE CODE KEYDATA.
+# A key's virtual-key code and scan code are those of its place (platform/shared/keys.h).
 KEY_CASES = (
     ("a press and its release, which says that the key was down and is going up",
      [("keyDown", "a", "KeyA", 0x41, 0, False), ("keyUp", "a", "KeyA", 0x41, 0, False)],
-     ["WM_KEYDOWN 65 00000001", "WM_KEYUP 65 c0000001"]),
+     ["WM_KEYDOWN 65 001e0001", "WM_KEYUP 65 c01e0001"]),
     ("a held key's repeat says that the key was down",
      [("keyDown", "a", "KeyA", 0x41, 0, False), ("keyDown", "a", "KeyA", 0x41, 0, True),
       ("keyUp", "a", "KeyA", 0x41, 0, False)],
-     ["WM_KEYDOWN 65 00000001", "WM_KEYDOWN 65 40000001", "WM_KEYUP 65 c0000001"]),
+     ["WM_KEYDOWN 65 001e0001", "WM_KEYDOWN 65 401e0001", "WM_KEYUP 65 c01e0001"]),
     ("a key is the one at its place, whatever the layout types with it (Q on a French layout)",
      [("keyDown", "a", "KeyQ", 0x41, 0, False), ("keyUp", "a", "KeyQ", 0x41, 0, False)],
-     ["WM_KEYDOWN 81 00000001", "WM_KEYUP 81 c0000001"]),
+     ["WM_KEYDOWN 81 00100001", "WM_KEYUP 81 c0100001"]),
     ("a punctuation key has the platform's code, whatever the browser's (Firefox's ; is 59)",
      [("keyDown", ";", "Semicolon", 59, 0, False), ("keyUp", ";", "Semicolon", 59, 0, False)],
-     ["WM_KEYDOWN 186 00000001", "WM_KEYUP 186 c0000001"]),
-    ("a key without a code keeps the browser's key code",
+     ["WM_KEYDOWN 186 00270001", "WM_KEYUP 186 c0270001"]),
+    ("the keypad's Enter is Enter, an extended key",
+     [("keyDown", "Enter", "NumpadEnter", 0x0D, 0, False),
+      ("keyUp", "Enter", "NumpadEnter", 0x0D, 0, False)],
+     ["WM_KEYDOWN 13 011c0001", "WM_KEYUP 13 c11c0001"]),
+    ("a key without a code keeps the browser's key code, and has no scan code",
      [("keyDown", "a", "", 0x41, 0, False), ("keyUp", "a", "", 0x41, 0, False)],
      ["WM_KEYDOWN 65 00000001", "WM_KEYUP 65 c0000001"]),
     ("F10 is a system key",
      [("keyDown", "F10", "F10", 0x79, 0, False), ("keyUp", "F10", "F10", 0x79, 0, False)],
-     ["WM_SYSKEYDOWN 121 00000001", "WM_SYSKEYUP 121 c0000001"]),
+     ["WM_SYSKEYDOWN 121 00440001", "WM_SYSKEYUP 121 c0440001"]),
     ("Alt, and Escape held with it, are system keys, with Alt held in their key data",
      [("keyDown", "Alt", "AltLeft", 0x12, ALT, False),
       ("keyDown", "Escape", "Escape", 0x1B, ALT, False),
       ("keyUp", "Escape", "Escape", 0x1B, ALT, False), ("keyUp", "Alt", "AltLeft", 0x12, 0, False)],
-     ["WM_SYSKEYDOWN 18 20000001", "WM_SYSKEYDOWN 27 20000001", "WM_SYSKEYUP 27 e0000001",
-      "WM_SYSKEYUP 18 c0000001"]),
+     ["WM_SYSKEYDOWN 18 20380001", "WM_SYSKEYDOWN 27 20010001", "WM_SYSKEYUP 27 e0010001",
+      "WM_SYSKEYUP 18 c0380001"]),
 )
 
 

@@ -20,11 +20,27 @@
    where the driver can; where it cannot, frames are paced to the refresh rate of the mode
    shown (frame_pacing.h).
 
+   Display calls that fail. Where the display's bounds cannot be had, a full-screen window is
+   made and shown as a window at its own size. Where the display does not switch to the mode
+   held (SDL refuses the full-screen window or its mode, or the display's mode is another once
+   the window shows), the window is shown at its own size at the display's origin, the display
+   keeps its mode, and every later hold is drawn scaled at the desktop's mode. Each says why on
+   standard error; the program sees its frame all the same.
+
    Messages. Keys (WM_KEYDOWN and WM_KEYUP with virtual-key codes, WM_SYSKEYDOWN and
    WM_SYSKEYUP with Alt or for F10) and mouse moves (client coordinates, MK_ button flags) are
-   posted; close requests (the window's close button, or SIGINT and SIGTERM for the window
-   shown) and activation (WM_ACTIVATE, high word non-zero while minimised) are sent.
-   WaitMessage sleeps until the next event.
+   posted; close requests and activation (WM_ACTIVATE, high word non-zero while minimised) are
+   sent. WaitMessage sleeps until the next event. A key is known by its place, SDL's scan code,
+   and worded as keys.h has it: the virtual-key code of that place on the US layout, and
+   Windows' scan code and extended flag in the key data.
+
+   The end of the process. A window's close button asks it to close. SIGINT (Ctrl-C) and
+   SIGTERM, from the moment SDL's video starts, ask each window shown to close, at the next
+   PeekMessageA or within a tenth of a second of WaitMessage, as Windows asks a program's
+   windows when it is told to end; while no window is shown (before the first shows, between
+   windows, while a message box shows without one) they end the process at once, as the
+   signal's own action does: nothing of the display is held then. Before SDL's video starts the
+   signals have their own action; a signal that the process was started ignoring stays ignored.
 
    The rest. GetTickCount and QueryPerformanceCounter read the monotonic clock. The screen saver
    is left alone until the program switches it off, and given back at ExitProcess. MessageBoxA
@@ -40,13 +56,17 @@
 #include <windows.h>
 
 #include "desktop.h"
+#include "keys.h"
+
+#include <vector>
 
 namespace live {
 
 /* What hangs on a desktop window once SetPixelFormat has made its native window. */
 struct native_window {
     SDL_Window *sdl;
-    bool scaled;  /* full screen at the desktop's mode, the frame scaled to fit */
+    bool full_screen; /* a WS_POPUP window made while a mode was held, on a display of known bounds */
+    bool scaled;      /* full screen at the desktop's mode, the frame scaled to fit */
 };
 
 /* From now on no display mode is switched to: full-screen windows are drawn at the size that
@@ -57,15 +77,30 @@ void keep_desktop_mode();
    display. */
 bool video_ready();
 
-/* The window of an SDL window, and the window that ShowWindow last showed; null for none. */
+/* The window of an SDL window; the window that ShowWindow last showed, of those still shown,
+   null for none; every window shown, in the order they were shown. */
 desktop::window *window_of(Uint32 sdl_window_id);
 desktop::window *shown_window();
+std::vector<HWND> shown_windows();
 
 /* A point of the native window in the client area's coordinates. */
 POINT client_point(const desktop::window &window, int x, int y);
 
 /* Turns the pending SDL events into messages: the desktop's pump hook. */
 void pump_events();
+
+/* The key at the place of an SDL scan code; null for a key that keys.h does not have. */
+const keys::key *key_of(SDL_Scancode scancode);
+
+/* SIGINT and SIGTERM from now on, unless the process ignores them: while `count` windows are
+   shown (set_windows_shown) a signal is an end request that the pump takes; while none is, the
+   signal ends the process. */
+void listen_for_end_signals();
+void set_windows_shown(int count);
+bool end_requested();
+int take_end_request(); /* the signal, 0 for none; the request is taken */
+/* Ends the process as the signal's own action does. */
+[[noreturn]] void end_by_signal(int signal_number);
 
 /* The monotonic clock, in nanoseconds. */
 long long monotonic_ns();

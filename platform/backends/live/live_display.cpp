@@ -10,7 +10,10 @@
 #include <stdio.h>
 #include <time.h>
 
+#include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,10 +28,11 @@ struct display_state {
     bool mode_held;            /* from ChangeDisplaySettingsA(mode) to ChangeDisplaySettingsA(NULL) */
     bool mode_scaled;          /* the display has no such mode, or its own is kept */
     bool desktop_mode_kept;    /* the player's choice: no mode is ever switched to */
+    bool mode_switch_failed;   /* the display did not switch once: it is not asked again */
     SDL_DisplayMode mode;      /* the display's own, when it has it */
     int desktop_refresh_rate;  /* 0 where the display does not say */
     std::map<int, bool> samples_offered; /* whether the driver has formats with that many */
-    HWND shown;
+    std::vector<HWND> shown;   /* the windows shown, in the order they were shown */
     frame_pacer pacer;
 };
 
@@ -39,13 +43,21 @@ live::native_window *native_of(const desktop::window *window)
     return window ? (live::native_window *)window->native : nullptr;
 }
 
+/* Kept for the signal handler too, after the window shows and before it hides (live.h). */
+void set_shown(HWND handle, bool shown)
+{
+    std::erase(state.shown, handle);
+    if (shown)
+        state.shown.push_back(handle);
+    live::set_windows_shown((int)state.shown.size());
+}
+
 void forget_window(desktop::window &window)
 {
     live::native_window *native = native_of(&window);
-    if (state.shown == window.handle)
-        state.shown = nullptr;
     if (native)
         SDL_DestroyWindow(native->sdl);
+    set_shown(window.handle, false);
     delete native;
 }
 
@@ -156,25 +168,30 @@ bool make_native_window(desktop::window &window, int samples)
 {
     if (!live::video_ready())
         return false;
-    bool scaled = state.mode_held && state.mode_scaled && (window.style & WS_POPUP);
+    bool full_screen = state.mode_held && (window.style & WS_POPUP);
+    /* NOTE: without a window manager nothing places or sizes a full-screen window, so it is
+       made where and as large as it will be; SDL would wait for a move or resize afterwards
+       that nothing answers. */
+    SDL_Rect bounds = {SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, window.width, window.height};
+    SDL_Rect display;
+    if (full_screen && SDL_GetDisplayBounds(0, &display) != 0) {
+        fprintf(stderr, "SetPixelFormat: the display's bounds are unknown (%s): the window is "
+                        "shown at its own size\n", SDL_GetError());
+        full_screen = false;
+    }
+    bool scaled = full_screen && state.mode_scaled;
+    if (full_screen) {
+        bounds.x = display.x;
+        bounds.y = display.y;
+        if (scaled)
+            bounds.w = display.w, bounds.h = display.h;
+    }
     /* NOTE: nothing can be scaled onto a multisampled framebuffer: a scaled window's samples
        are in the framebuffer that the program draws into. */
     set_gl_attributes(scaled ? 0 : samples);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
     if (!(window.style & WS_CAPTION))
         flags |= SDL_WINDOW_BORDERLESS;
-    /* NOTE: without a window manager nothing places or sizes a full-screen window, so it is
-       made where and as large as it will be; SDL would wait for a move or resize afterwards
-       that nothing answers. */
-    SDL_Rect bounds = {SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, window.width, window.height};
-    if (state.mode_held && (window.style & WS_POPUP)) {
-        SDL_Rect display;
-        SDL_GetDisplayBounds(0, &display);
-        bounds.x = display.x;
-        bounds.y = display.y;
-        if (scaled)
-            bounds.w = display.w, bounds.h = display.h;
-    }
     SDL_Window *sdl = SDL_CreateWindow(window.title.c_str(), bounds.x, bounds.y, bounds.w,
                                        bounds.h, flags);
     if (!sdl) {
@@ -182,7 +199,7 @@ bool make_native_window(desktop::window &window, int samples)
         return false;
     }
     SDL_SetWindowData(sdl, "desktop", window.handle);
-    window.native = new live::native_window{sdl, scaled};
+    window.native = new live::native_window{sdl, full_screen, scaled};
     return true;
 }
 
@@ -269,8 +286,45 @@ void delete_context(void *native_context)
     delete context;
 }
 
-/* A WS_POPUP window shown while the program holds a display mode covers the display; frames
-   are then paced to the rate of the mode it shows. */
+/* Shows a full-screen window at the mode held, and paces frames to its rate. NOTE: SDL
+   switches the display only as a hidden window shows, and says nothing of a failure then: the
+   display's mode is looked at afterwards. Where it did not switch, the window is shown at its
+   own size and the display is not asked again (live.h). */
+void show_full_screen(live::native_window &native)
+{
+    if (native.scaled) {
+        /* Made as large as the display, it covers it even without full screen. */
+        if (SDL_SetWindowFullscreen(native.sdl, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            fprintf(stderr, "ShowWindow: no full screen (%s)\n", SDL_GetError());
+        SDL_ShowWindow(native.sdl);
+        return;
+    }
+    std::string failure;
+    if (SDL_SetWindowDisplayMode(native.sdl, &state.mode) != 0 ||
+        SDL_SetWindowFullscreen(native.sdl, SDL_WINDOW_FULLSCREEN) != 0)
+        failure = SDL_GetError();
+    SDL_ShowWindow(native.sdl);
+    SDL_DisplayMode current;
+    if (failure.empty() && SDL_GetCurrentDisplayMode(0, &current) != 0)
+        failure = SDL_GetError();
+    else if (failure.empty() && (current.w != state.mode.w || current.h != state.mode.h))
+        failure = "the display is at " + std::to_string(current.w) + "x" +
+                  std::to_string(current.h);
+    if (failure.empty()) {
+        state.pacer.period_ns = frame_period_ns(state.mode.refresh_rate);
+        return;
+    }
+    fprintf(stderr, "ShowWindow: the display did not switch to %dx%d (%s): the window is shown "
+                    "at its own size\n", state.mode.w, state.mode.h, failure.c_str());
+    SDL_SetWindowFullscreen(native.sdl, 0);
+    native.full_screen = false;
+    state.mode_switch_failed = true;
+    state.mode_scaled = true;
+}
+
+/* A WS_POPUP window shown while the program holds a display mode covers the display. NOTE: the
+   window counts as shown from before it shows until after it hides, while the display may be
+   at its mode (live.h: the end of the process). */
 void show_window(desktop::window &window, bool shown)
 {
     live::native_window *native = native_of(&window);
@@ -278,19 +332,14 @@ void show_window(desktop::window &window, bool shown)
         return;
     if (!shown) {
         SDL_HideWindow(native->sdl);
+        set_shown(window.handle, false);
         return;
     }
-    if (state.mode_held && (window.style & WS_POPUP)) {
-        if (native->scaled) {
-            SDL_SetWindowFullscreen(native->sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
-        } else {
-            SDL_SetWindowDisplayMode(native->sdl, &state.mode);
-            SDL_SetWindowFullscreen(native->sdl, SDL_WINDOW_FULLSCREEN);
-            state.pacer.period_ns = frame_period_ns(state.mode.refresh_rate);
-        }
-    }
-    SDL_ShowWindow(native->sdl);
-    state.shown = window.handle;
+    set_shown(window.handle, true);
+    if (state.mode_held && native->full_screen)
+        show_full_screen(*native);
+    else
+        SDL_ShowWindow(native->sdl);
 }
 
 void raise_window(desktop::window &window)
@@ -345,11 +394,15 @@ bool live::video_ready()
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    /* NOTE: SDL's own handlers of SIGINT and SIGTERM would only queue an event, which nothing
+       reads while no window is shown; the back end's own take their place (live.h). */
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     state.video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!state.video) {
         fprintf(stderr, "No display: %s\n", SDL_GetError());
         return false;
     }
+    live::listen_for_end_signals();
     SDL_DisplayMode desktop_mode;
     if (SDL_GetDesktopDisplayMode(0, &desktop_mode) == 0)
         state.desktop_refresh_rate = desktop_mode.refresh_rate;
@@ -370,7 +423,12 @@ desktop::window *live::window_of(Uint32 sdl_window_id)
 
 desktop::window *live::shown_window()
 {
-    return desktop::find(state.shown);
+    return state.shown.empty() ? nullptr : desktop::find(state.shown.back());
+}
+
+std::vector<HWND> live::shown_windows()
+{
+    return state.shown;
 }
 
 POINT live::client_point(const desktop::window &window, int x, int y)
@@ -396,7 +454,7 @@ LONG WINAPI ChangeDisplaySettingsA(DEVMODEA *mode, DWORD)
     if (!live::video_ready())
         return DISP_CHANGE_FAILED;
     state.mode_held = true;
-    state.mode_scaled = state.desktop_mode_kept ||
+    state.mode_scaled = state.desktop_mode_kept || state.mode_switch_failed ||
                         !find_display_mode(mode->dmPelsWidth, mode->dmPelsHeight, &state.mode);
     return DISP_CHANGE_SUCCESSFUL;
 }

@@ -1,41 +1,10 @@
 /* SDL's events as the window messages of the framework's window procedure. */
 #include "live.h"
+#include "keys.h"
+
+#include <vector>
 
 namespace {
-
-/* Keys whose virtual-key code is not their character. */
-const struct {
-    SDL_Keycode key;
-    WPARAM code;
-} VIRTUAL_KEYS[] = {
-    {SDLK_BACKSPACE, VK_BACK},   {SDLK_TAB, VK_TAB},         {SDLK_RETURN, VK_RETURN},
-    {SDLK_LSHIFT, VK_SHIFT},     {SDLK_RSHIFT, VK_SHIFT},    {SDLK_LCTRL, VK_CONTROL},
-    {SDLK_RCTRL, VK_CONTROL},    {SDLK_LALT, VK_MENU},       {SDLK_RALT, VK_MENU},
-    {SDLK_PAUSE, VK_PAUSE},      {SDLK_CAPSLOCK, VK_CAPITAL}, {SDLK_ESCAPE, VK_ESCAPE},
-    {SDLK_SPACE, VK_SPACE},      {SDLK_PAGEUP, VK_PRIOR},    {SDLK_PAGEDOWN, VK_NEXT},
-    {SDLK_END, VK_END},          {SDLK_HOME, VK_HOME},       {SDLK_LEFT, VK_LEFT},
-    {SDLK_UP, VK_UP},            {SDLK_RIGHT, VK_RIGHT},     {SDLK_DOWN, VK_DOWN},
-    {SDLK_INSERT, VK_INSERT},    {SDLK_DELETE, VK_DELETE},   {SDLK_KP_MULTIPLY, VK_MULTIPLY},
-    {SDLK_KP_PLUS, VK_ADD},      {SDLK_KP_MINUS, VK_SUBTRACT}, {SDLK_KP_PERIOD, VK_DECIMAL},
-    {SDLK_KP_DIVIDE, VK_DIVIDE},
-};
-
-/* The virtual-key code of a key, 0 for a key that has none. */
-WPARAM virtual_key(SDL_Keycode key)
-{
-    if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9))
-        return (WPARAM)SDL_toupper(key);
-    if (key >= SDLK_F1 && key <= SDLK_F12)
-        return VK_F1 + (key - SDLK_F1);
-    if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
-        return VK_NUMPAD0 + 1 + (key - SDLK_KP_1);
-    if (key == SDLK_KP_0)
-        return VK_NUMPAD0;
-    for (const auto &entry : VIRTUAL_KEYS)
-        if (entry.key == key)
-            return entry.code;
-    return 0;
-}
 
 void post_key(const SDL_KeyboardEvent &event)
 {
@@ -45,12 +14,12 @@ void post_key(const SDL_KeyboardEvent &event)
     desktop::window *window = live::window_of(event.windowID);
     if (!window)
         window = live::shown_window();
-    WPARAM code = virtual_key(event.keysym.sym);
-    if (!window || !code)
+    const keys::key *key = live::key_of(event.keysym.scancode);
+    if (!window || !key)
         return;
-    desktop::post_key(window->handle, {code, event.type == SDL_KEYDOWN, event.repeat != 0,
-                                       (event.keysym.mod & KMOD_ALT) != 0,
-                                       (int)event.keysym.scancode});
+    desktop::post_key(window->handle, {key->virtual_key, event.type == SDL_KEYDOWN,
+                                       event.repeat != 0, (event.keysym.mod & KMOD_ALT) != 0,
+                                       key->scan_code, key->extended});
 }
 
 void post_mouse_move(const SDL_MouseMotionEvent &event)
@@ -98,7 +67,22 @@ void send_window_event(const SDL_WindowEvent &event)
     }
 }
 
+/* Each window shown is asked to close, as Windows asks a program's windows when it is told to
+   end; false when none is shown. */
+bool ask_shown_windows_to_close()
+{
+    std::vector<HWND> shown = live::shown_windows();
+    for (HWND handle : shown)
+        desktop::send(handle, WM_CLOSE, 0, 0);
+    return !shown.empty();
+}
+
 } // namespace
+
+const keys::key *live::key_of(SDL_Scancode scancode)
+{
+    return keys::by_usage((int)scancode);
+}
 
 void live::pump_events()
 {
@@ -116,16 +100,24 @@ void live::pump_events()
             send_window_event(event.window);
             break;
         case SDL_QUIT:
-            /* SIGINT or SIGTERM: the shown window is asked to close, as Windows asks a
-               program's windows when it is told to end. */
-            if (desktop::window *shown = live::shown_window())
-                desktop::send(shown->handle, WM_CLOSE, 0, 0);
+            ask_shown_windows_to_close();
             break;
         }
     }
+    /* SIGINT or SIGTERM that came while a window was shown. */
+    if (int signal_number = live::take_end_request()) {
+        if (!ask_shown_windows_to_close())
+            live::end_by_signal(signal_number);
+    }
 }
 
+/* NOTE: a signal handled on another of SDL's threads does not wake the wait: the end request
+   is looked for every tenth of a second. */
 extern "C" BOOL WINAPI WaitMessage(void)
 {
-    return live::video_ready() && SDL_WaitEvent(nullptr);
+    if (!live::video_ready())
+        return FALSE;
+    while (!live::end_requested() && !SDL_WaitEventTimeout(nullptr, 100))
+        ;
+    return TRUE;
 }

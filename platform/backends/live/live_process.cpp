@@ -1,9 +1,69 @@
 /* The clock, message boxes and the end of the process. */
 #include "live.h"
 
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
+#include <unistd.h>
+
+namespace {
+
+/* What the signal handler reads and writes: the number of windows shown, and the signal that
+   asked them to close until the pump takes it. */
+volatile sig_atomic_t windows_shown;
+volatile sig_atomic_t end_request;
+
+/* NOTE: only async-signal-safe calls here. */
+void on_end_signal(int signal_number)
+{
+    if (windows_shown > 0) {
+        end_request = signal_number;
+        return;
+    }
+    signal(signal_number, SIG_DFL);
+    raise(signal_number);
+}
+
+} // namespace
+
+void live::listen_for_end_signals()
+{
+    for (int signal_number : {SIGINT, SIGTERM}) {
+        struct sigaction action;
+        if (sigaction(signal_number, nullptr, &action) != 0 || action.sa_handler != SIG_DFL)
+            continue;
+        /* NOTE: no SA_RESTART: a wait is interrupted. */
+        action = {};
+        action.sa_handler = on_end_signal;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal_number, &action, nullptr);
+    }
+}
+
+void live::set_windows_shown(int count)
+{
+    windows_shown = count;
+}
+
+bool live::end_requested()
+{
+    return end_request != 0;
+}
+
+int live::take_end_request()
+{
+    int signal_number = end_request;
+    end_request = 0;
+    return signal_number;
+}
+
+void live::end_by_signal(int signal_number)
+{
+    signal(signal_number, SIG_DFL);
+    raise(signal_number);
+    _exit(128 + signal_number); /* for a signal that the process blocks */
+}
 
 long long live::monotonic_ns()
 {

@@ -18,8 +18,9 @@
    alpha 1, as on Windows: web_frame_read.cpp.
 
    Input from the page becomes posted messages of the desktop queue: key presses and releases
-   to the window with the focus (WM_KEYDOWN and WM_KEYUP with the virtual-key code of the key's
-   place, as the event's code names it; WM_SYSKEYDOWN and WM_SYSKEYUP with Alt or for F10),
+   to the window with the focus (WM_KEYDOWN and WM_KEYUP with the virtual-key code and Windows'
+   scan code of the key's place, as the event's code names it in keys.h; WM_SYSKEYDOWN and
+   WM_SYSKEYUP with Alt or for F10),
    mouse moves over a window's canvas to that window, in the window's pixels however large the
    page shows it, and the page being hidden or shown again to the foreground window as its
    minimising and restoring activation.

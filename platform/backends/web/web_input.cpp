@@ -5,10 +5,9 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 #include <math.h>
-#include <stdlib.h>
-#include <string.h>
 
 #include "frame_fit.h"
+#include "keys.h"
 
 namespace {
 
@@ -29,85 +28,24 @@ void post(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
     wake_program();
 }
 
-/* Keys by their code, where the virtual-key code is not the code's own letter or digit. The
-   punctuation keys are those of the US layout, which the codes are named after. */
-const struct {
-    const char *code;
-    WPARAM key;
-} VIRTUAL_KEYS[] = {
-    {"Backspace", VK_BACK},          {"Tab", VK_TAB},               {"Enter", VK_RETURN},
-    {"NumpadEnter", VK_RETURN},      {"ShiftLeft", VK_SHIFT},       {"ShiftRight", VK_SHIFT},
-    {"ControlLeft", VK_CONTROL},     {"ControlRight", VK_CONTROL},  {"AltLeft", VK_MENU},
-    {"AltRight", VK_MENU},           {"Pause", VK_PAUSE},           {"CapsLock", VK_CAPITAL},
-    {"Escape", VK_ESCAPE},           {"Space", VK_SPACE},           {"PageUp", VK_PRIOR},
-    {"PageDown", VK_NEXT},           {"End", VK_END},               {"Home", VK_HOME},
-    {"ArrowLeft", VK_LEFT},          {"ArrowUp", VK_UP},            {"ArrowRight", VK_RIGHT},
-    {"ArrowDown", VK_DOWN},          {"Insert", VK_INSERT},         {"Delete", VK_DELETE},
-    {"NumpadMultiply", VK_MULTIPLY}, {"NumpadAdd", VK_ADD},         {"NumpadSubtract", VK_SUBTRACT},
-    {"NumpadDecimal", VK_DECIMAL},   {"NumpadDivide", VK_DIVIDE},   {"Semicolon", VK_OEM_1},
-    {"Equal", VK_OEM_PLUS},          {"Comma", VK_OEM_COMMA},       {"Minus", VK_OEM_MINUS},
-    {"Period", VK_OEM_PERIOD},       {"Slash", VK_OEM_2},           {"Backquote", VK_OEM_3},
-    {"BracketLeft", VK_OEM_4},       {"Backslash", VK_OEM_5},       {"BracketRight", VK_OEM_6},
-    {"Quote", VK_OEM_7},             {"IntlBackslash", VK_OEM_102},
-};
-
-/* The character that follows the prefix in a code of one more character from low to high
-   ("KeyQ", "Digit1"); 0 for any other code. */
-char suffix(const char *code, const char *prefix, char low, char high)
-{
-    size_t length = strlen(prefix);
-    if (strncmp(code, prefix, length) || code[length] < low || code[length] > high ||
-        code[length + 1])
-        return 0;
-    return code[length];
-}
-
-/* 1 to 12 for "F1" to "F12", 0 for any other code. */
-int function_key_number(const char *code)
-{
-    if (code[0] != 'F' || code[1] < '1' || code[1] > '9')
-        return 0;
-    char *end;
-    long number = strtol(code + 1, &end, 10);
-    return !*end && number <= 12 ? (int)number : 0;
-}
-
-/* The virtual-key code of a key code, 0 for a code that is not known here. */
-WPARAM virtual_key_of_code(const char *code)
-{
-    if (char letter = suffix(code, "Key", 'A', 'Z'))
-        return (WPARAM)letter;
-    if (char digit = suffix(code, "Digit", '0', '9'))
-        return (WPARAM)digit;
-    if (char digit = suffix(code, "Numpad", '0', '9'))
-        return VK_NUMPAD0 + (digit - '0');
-    if (int number = function_key_number(code))
-        return VK_F1 + (number - 1);
-    for (const auto &entry : VIRTUAL_KEYS)
-        if (!strcmp(entry.code, code))
-            return entry.key;
-    return 0;
-}
-
-/* The virtual-key code of a key event: by its code, which names the key the same way in every
-   browser, and otherwise by the browser's key code, which for most keys is the platform's.
+/* A key event as Windows words it: by its code, which names the key's place the same way in
+   every browser, as keys.h has it (the virtual-key code of that place on the US layout, and
+   Windows' scan code). A key whose code keys.h does not know has the browser's key code, which
+   for most keys is the platform's, and no scan code.
    NOTE: a letter key is named by its place (code "KeyQ" is Q on a French layout too), where
    Windows would name it by the layout's letter: browsers' key codes for letters differ between
-   layouts and browsers, and a program's keys stay where it put them. */
-WPARAM virtual_key(const EmscriptenKeyboardEvent &event)
-{
-    WPARAM key = virtual_key_of_code(event.code);
-    return key ? key : event.keyCode;
-}
-
-/* No scan code in the key data: the page does not give one. */
+   layouts and browsers, and a program's keys stay where it put them. The native player names
+   keys by their place too. */
 EM_BOOL on_key(int type, const EmscriptenKeyboardEvent *event, void *)
 {
-    WPARAM key = virtual_key(*event);
-    if (!key)
+    const keys::key *known = keys::by_code(event->code);
+    desktop::key_event key = {known ? known->virtual_key : (WPARAM)event->keyCode,
+                              type == EMSCRIPTEN_EVENT_KEYDOWN, event->repeat != 0,
+                              event->altKey != 0, known ? known->scan_code : 0,
+                              known && known->extended};
+    if (!key.code)
         return EM_FALSE;
-    desktop::post_key(desktop::focus(), {key, type == EMSCRIPTEN_EVENT_KEYDOWN,
-                                         event->repeat != 0, event->altKey != 0, 0});
+    desktop::post_key(desktop::focus(), key);
     wake_program();
     return EM_FALSE;
 }
