@@ -31,9 +31,24 @@ void end_frame_read(void *)
 
 } // namespace
 
+/* Only the reads are the drawing layer's concern. */
 const platform::back_end platform::this_back_end = {
+    .pump = nullptr,
+    .show_window = nullptr,
+    .raise_window = nullptr,
+    .focus_window = nullptr,
+    .forget_window = nullptr,
+    .show_cursor = nullptr,
+    .offers_samples = nullptr,
+    .set_pixel_format = nullptr,
+    .create_context = nullptr,
+    .make_current = nullptr,
+    .drawing_size = nullptr,
     .begin_frame_read = begin_frame_read,
     .end_frame_read = end_frame_read,
+    .present = nullptr,
+    .delete_context = nullptr,
+    .get_proc_address = nullptr,
 };
 
 extern "C" {
