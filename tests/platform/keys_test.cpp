@@ -1,6 +1,6 @@
 /* Keys by their place (platform/shared/keys.h) against what Windows gives for them: each key's
    virtual-key code on the US layout, its set-1 scan code and whether it is extended (bit 24 of
-   the key data), as Microsoft's keyboard scan code specification lists them. The rows below are
+   the key data), as a Windows program receives them. The rows below are
    written in the order of the scan codes, apart from the table's own, and each is checked both
    ways the back ends find a key: by KeyboardEvent.code (the web back end) and by SDL's scan code
    (the live back end), so that both word every key alike. */
