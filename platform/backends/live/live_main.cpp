@@ -18,10 +18,10 @@ namespace {
 
 const char USAGE[] =
     "usage: %s [--desktop-mode]\n"
-    "Plays full screen at 640x480 where the display has that mode, switching it back at the end;\n"
-    "elsewhere at the desktop's own mode, the picture drawn at the size that fits it.\n"
-    "  --desktop-mode  keep the desktop's own mode even where 640x480 exists\n"
-    "Escape or closing the window ends it.\n";
+    "Plays %s in a window, or full screen in the display mode that it asks for, switching the\n"
+    "mode back at the end; where the display lacks that mode, at the desktop's own mode, the\n"
+    "picture drawn at the size that fits it. It reads its files from its own folder.\n"
+    "  --desktop-mode  keep the desktop's own mode even where the display has the one asked for\n";
 
 void move_to_program_folder()
 {
@@ -42,7 +42,8 @@ int main(int argc, char **argv)
     std::string command_line;
     for (int i = 1; i < argc; ++i) {
         if (!strcmp(argv[i], "--help") || !strcmp(argv[i], "-h")) {
-            printf(USAGE, argv[0]);
+            const char *name = strrchr(argv[0], '/');
+            printf(USAGE, argv[0], name ? name + 1 : argv[0]);
             return 0;
         }
         if (!strcmp(argv[i], "--desktop-mode"))

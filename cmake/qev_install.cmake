@@ -1,0 +1,36 @@
+# The framework for projects of their own, through find_package(qev) after cmake --install: the
+# headers, the libraries of the platform built for, its targets under qev:: and qev_add_program.
+# Each build installs its own platform beside the others in one prefix, so that one package
+# serves the Windows, Linux and browser builds of a project.
+if(WIN32)
+    set(platform windows)
+    set(targets qev ziz)
+elseif(EMSCRIPTEN)
+    set(platform web)
+    set(targets qev ziz platform_headers platform_runtime platform_shared platform_frame_fit
+        platform_web platform_web_main)
+else()
+    set(platform linux)
+    set(targets qev ziz platform_headers platform_runtime platform_shared platform_frame_fit
+        platform_resolved_framebuffer platform_mesa_functions)
+    if(TARGET platform_live)
+        list(APPEND targets live_frame_pacing platform_live platform_live_main)
+    endif()
+    if(TARGET platform_offscreen)
+        list(APPEND targets platform_offscreen frame_pixels sequence_frames frame_encoding
+             contact_sheet progress_line capture_tool)
+    endif()
+endif()
+set(libraries lib/qev/${platform})
+install(TARGETS ${targets} EXPORT qev
+        ARCHIVE DESTINATION ${libraries} LIBRARY DESTINATION ${libraries}
+        RUNTIME DESTINATION ${libraries} OBJECTS DESTINATION ${libraries}/objects)
+install(EXPORT qev NAMESPACE qev:: FILE qev-${platform}-targets.cmake DESTINATION lib/cmake/qev)
+install(FILES qev/qev.h texture/ziz.h platform/shared/program_facts.h DESTINATION include/qev)
+if(NOT WIN32)
+    install(FILES platform/include/windows.h platform/include/assert.h
+            DESTINATION include/qev/win32)
+endif()
+install(FILES cmake/qevConfig.cmake cmake/qev_program.cmake cmake/mingw-w64-x86_64.cmake
+              platform/backends/web/page.html platform/backends/web/wrapped_gl.js
+        DESTINATION lib/cmake/qev)

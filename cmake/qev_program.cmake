@@ -1,0 +1,161 @@
+# qev_add_program: a program on qev, from one set of sources, for every platform the build is for.
+#
+#   qev_add_program(<name>
+#       SOURCES <file>...               the program's sources, its WinMain among them
+#       [DATA <file>...]                files it reads from its working folder
+#       [ICON <file.ico>]               the Windows program's icon
+#       [SECONDS <seconds>]             how long it plays before it ends by itself
+#       [SHEET <seconds> <label>...]    the frames of its contact sheet, and what each shows
+#       [TEXTURES])                     it calls the texture library (ziz.h)
+#
+# What it makes, in the folder of the directory's programs (CMAKE_RUNTIME_OUTPUT_DIRECTORY), the
+# DATA files beside each:
+#   Windows     <name>.exe, a GUI program, with ziz.dll beside it when it calls the library
+#   Linux       <name>, the native player, and <name>-capture, its frames, video and contact
+#               sheet drawn on a clock that waits for each frame
+#   Emscripten  the page: index.html, <name>.js and <name>.wasm
+#
+# Included by the project itself and by its CMake package (find_package(qev)), which gives the
+# same targets under the same qev:: names.
+include_guard(GLOBAL)
+
+if(WIN32)
+    enable_language(RC)
+endif()
+
+function(qev_add_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "TEXTURES" "ICON;SECONDS" "SOURCES;DATA;SHEET")
+    if(NOT ARG_SOURCES OR ARG_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "qev_add_program(${name}): SOURCES needed; not understood: ${ARG_UNPARSED_ARGUMENTS}")
+    endif()
+    list(LENGTH ARG_SHEET sheet_words)
+    math(EXPR odd "${sheet_words} % 2")
+    if(odd)
+        message(FATAL_ERROR "qev_add_program(${name}): SHEET takes pairs of seconds and a label")
+    endif()
+    set(libraries qev::qev)
+    if(ARG_TEXTURES)
+        list(APPEND libraries qev::ziz)
+    endif()
+    list(TRANSFORM ARG_DATA PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]")
+
+    if(WIN32)
+        set(icon)
+        if(ARG_ICON)
+            get_filename_component(icon_file ${ARG_ICON} ABSOLUTE)
+            set(icon ${CMAKE_CURRENT_BINARY_DIR}/${name}_icon.rc)
+            # qev's window class loads icon group 102.
+            file(CONFIGURE OUTPUT ${icon} CONTENT "102 ICON \"${icon_file}\"\n")
+        endif()
+        add_executable(${name} WIN32 ${ARG_SOURCES} ${icon})
+        # GLU, as the other platforms have it with their OpenGL.
+        target_link_libraries(${name} PRIVATE ${libraries} glu32)
+        if(MINGW)
+            # The program carries its own C++ runtime: no MinGW DLL beside it.
+            target_link_options(${name} PRIVATE -static)
+        endif()
+        _qev_copy_beside(${name} ${ARG_DATA})
+        if(ARG_TEXTURES)
+            _qev_copy_beside(${name} $<TARGET_FILE:qev::ziz>)
+        endif()
+    elseif(EMSCRIPTEN)
+        add_executable(${name} ${ARG_SOURCES})
+        target_link_libraries(${name} PRIVATE ${libraries} qev::web_main)
+        # NOTE: Debian's Emscripten optimizes the link's JavaScript with Debian's acorn module,
+        # which a node that is not Debian's finds only through NODE_PATH.
+        set_target_properties(${name} PROPERTIES CXX_LINKER_LAUNCHER
+                              "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
+        qev_web_page(${name} ${name} ${ARG_DATA})
+    else()
+        if(TARGET qev::live_main)
+            add_executable(${name} ${ARG_SOURCES})
+            target_link_libraries(${name} PRIVATE ${libraries} qev::live_main)
+            _qev_copy_beside(${name} ${ARG_DATA})
+        endif()
+        if(TARGET qev::capture)
+            set(facts ${CMAKE_CURRENT_BINARY_DIR}/${name}_facts.cpp)
+            _qev_write_facts(${facts} ${name} "${ARG_SECONDS}" "${ARG_SHEET}" "${ARG_DATA}")
+            add_executable(${name}-capture ${ARG_SOURCES} ${facts})
+            target_link_libraries(${name}-capture PRIVATE ${libraries} qev::capture)
+            _qev_copy_beside(${name}-capture ${ARG_DATA})
+        endif()
+    endif()
+endfunction()
+
+# Copies each file beside the target's program after each link.
+function(_qev_copy_beside target)
+    foreach(file ${ARGN})
+        add_custom_command(TARGET ${target} POST_BUILD
+            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} $<TARGET_FILE_DIR:${target}>)
+    endforeach()
+endfunction()
+
+# The C++ text of a string: quotes and backslashes escaped.
+function(_qev_string_literal text out)
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "\"" "\\\"" text "${text}")
+    string(REPLACE "\n" "\\n" text "${text}")
+    set(${out} "\"${text}\"" PARENT_SCOPE)
+endfunction()
+
+# What the capture tool knows of its program (program_facts.h), as a source of its own.
+function(_qev_write_facts file name seconds sheet data)
+    if(NOT seconds)
+        set(seconds 0)
+    endif()
+    set(scenes "")
+    set(scene_count 0)
+    while(sheet)
+        list(POP_FRONT sheet at label)
+        _qev_string_literal("${label}" label)
+        string(APPEND scenes "    {${at}, ${label}},\n")
+        math(EXPR scene_count "${scene_count} + 1")
+    endwhile()
+    set(files "")
+    set(file_count 0)
+    foreach(path ${data})
+        get_filename_component(file_name ${path} NAME)
+        _qev_string_literal("${file_name}" file_name)
+        string(APPEND files "    ${file_name},\n")
+        math(EXPR file_count "${file_count} + 1")
+    endforeach()
+    set(text "// Made by qev_add_program(${name}).\n#include \"program_facts.h\"\n\n")
+    set(sheet_name nullptr)
+    if(scene_count)
+        string(APPEND text "static const program_scene SHEET[] = {\n${scenes}};\n")
+        set(sheet_name SHEET)
+    endif()
+    set(data_name nullptr)
+    if(file_count)
+        string(APPEND text "static const char *const DATA[] = {\n${files}};\n")
+        set(data_name DATA)
+    endif()
+    string(APPEND text "\nconst program_facts this_program = {\"${name}\", ${seconds}, "
+                       "${sheet_name}, ${scene_count}, ${data_name}, ${file_count}};\n")
+    file(CONFIGURE OUTPUT ${file} CONTENT "${text}")
+endfunction()
+
+# qev_web_page(<target> <title> [<file>...]): the target's page, index.html beside its script,
+# and the files that it loads into the program's working folder before it starts.
+function(qev_web_page target title)
+    # The title as HTML text, where it is written once: the page's script reads it back from
+    # document.title, so that no title can end the script or change what it does.
+    string(REPLACE "&" "&amp;" PAGE_TITLE "${title}")
+    string(REPLACE "<" "&lt;" PAGE_TITLE "${PAGE_TITLE}")
+    string(REPLACE ">" "&gt;" PAGE_TITLE "${PAGE_TITLE}")
+    set(PAGE_SCRIPT ${target}.js)
+    set(PAGE_DATA_FILES)
+    foreach(path ${ARGN})
+        get_filename_component(name ${path} NAME)
+        string(APPEND PAGE_DATA_FILES "'${name}', ")
+    endforeach()
+    string(REGEX REPLACE ", $" "" PAGE_DATA_FILES "${PAGE_DATA_FILES}")
+    _qev_copy_beside(${target} ${ARGN})
+    get_property(template GLOBAL PROPERTY QEV_PAGE_TEMPLATE)
+    set(page ${CMAKE_CURRENT_BINARY_DIR}/${target}.html)
+    configure_file(${template} ${page} @ONLY)
+    # The copy below runs only when the program is linked: a changed page links it again.
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page})
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page} $<TARGET_FILE_DIR:${target}>/index.html)
+endfunction()
