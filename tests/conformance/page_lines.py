@@ -2,7 +2,7 @@
 
     page_lines.py PAGE_DIR SCALE SOURCE_DIR
 
-serves PAGE_DIR (a program's page, as add_web_page makes it) on 127.0.0.1, opens it in headless
+serves PAGE_DIR (a program's page, as qev_web_page makes it) on 127.0.0.1, opens it in headless
 Chromium on a screen of SCALE device pixels to the CSS pixel, waits for the program to end and
 writes on standard output the lines that the program printed to its standard output, and nothing
 else, so that they compare line by line with what the same program printed on Windows. A program
