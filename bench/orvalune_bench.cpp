@@ -56,6 +56,8 @@ const phase PHASES[] = {
     {"1: clouds", 5000}, {"2: banner", 15000}, {"3: picture", 22500}, {"4: all three", 30000},
 };
 const phase BLACK_PHASE = {"5: black", 37500};
+/* The demo draws its last frame at this time, then closes (demo/c.h). */
+const DWORD SEQUENCE_END_MS = 40000;
 
 /* The helper programs, found beside this one. */
 const char *const HELPERS[] = {"orvalune_bench_xor", "orvalune_bench_timer"};
@@ -160,7 +162,7 @@ void demo_frame(benchmark::State &state, DWORD at)
     bool running = true;
     offscreen::set_frame_sink([&](const offscreen::frame &) -> DWORD {
         running = running && state.KeepRunning();
-        return start + (running ? at : sequence_frames::SEQUENCE_END_MS);
+        return start + (running ? at : SEQUENCE_END_MS);
     });
     WinMain(nullptr, nullptr, (LPSTR) "", 0);
     offscreen::set_frame_sink(nullptr);

@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 #include "offscreen.h"
-#include "sequence_frames.h"
+
+/* The demo's whole sequence, in seconds (demo/c.h). */
+static const long SEQUENCE_SECONDS = 40;
 
 static double monotonic_seconds()
 {
@@ -43,5 +45,5 @@ int main(int argc, char **argv)
     int status = WinMain(nullptr, nullptr, (LPSTR) "", 0);
     double took = monotonic_seconds() - started;
     printf("%ld %.3f\n", drawn, took);
-    return status == 1 && drawn > (long)(sequence_frames::SEQUENCE_END_MS / 1000 * fps) ? 0 : 1;
+    return status == 1 && drawn > (long)(SEQUENCE_SECONDS * fps) ? 0 : 1;
 }

@@ -1,5 +1,5 @@
 /* The capture's one way out when it cannot go on: its message on standard error, after the
-   program's name, and exit status 2.
+   tool's name ("orvalune-capture: ", from the program's facts), and exit status 2.
 
        if (!write_file(path, png))
            exit_with_error("%s: cannot write the image", path.c_str());

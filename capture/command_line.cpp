@@ -14,45 +14,98 @@
 
 #include "capture_failure.h"
 #include "encoding_pipeline.h"
-#include "sequence_frames.h"
+#include "program_facts.h"
 
 using namespace command_line;
-
-static const double SEQUENCE_SECONDS = sequence_frames::SEQUENCE_END_MS / 1000.0;
 
 /* The sides of --size. Below the smallest, the frame fitted to a narrow output could have no
    pixels at all (640x480 in 1 x 1 rounds to 1 x 0); beyond the largest, a side outgrows what
    OpenGL drivers commonly draw into and what memory holds for the frames in flight. */
 static const int SMALLEST_SIDE = 16, LARGEST_SIDE = 8192;
 
-/* --memory, in MiB. The least holds eleven PNG frames of the demo's own size (5.7 MiB each),
-   which is what is drawn without --size; by default the largest PNG frame fits (1028 MiB), and
-   at 1920x1080 (33 MiB a frame) enough frames to keep 30 threads busy. */
+/* --memory, in MiB. The least holds eleven PNG frames of 640x480 (5.7 MiB each); by default
+   the largest PNG frame fits (1028 MiB), and at 1920x1080 (33 MiB a frame) enough frames to
+   keep 30 threads busy. */
 static const long LEAST_MEMORY = 64, DEFAULT_MEMORY = 2048, MOST_MEMORY = 1 << 20;
 static const int MIB_SHIFT = 20;
 
-static const char USAGE[] =
-    "usage: orvalune-capture [--data DIR] MODE\n"
+/* The usage's paragraphs are filled to this width. */
+static const size_t USAGE_COLUMNS = 90;
+
+static const char MODES[] =
     "modes:\n"
     "  --still SECONDS --out FILE.png        the frame at that time after the start\n"
     "  [--fps N] [--from S] [--to S] --out DIR\n"
     "                                        numbered PNG frames, DIR/frame_00000.png on\n"
     "  [--fps N] [--from S] [--to S] --video FILE.mp4\n"
     "                                        a video, encoded by ffmpeg\n"
-    "  --sheet FILE.png                      a contact sheet of the sequence\n"
-    "Times are seconds from 0 to 40; --fps defaults to 60, --from to 0, --to to 40.\n"
-    "--size WIDTHxHEIGHT draws the frames at that size (by default 640x480, the demo's own),\n"
-    "each side from 16 to 8192: the 4:3 frame is fitted to it, centred, with black bars where\n"
-    "the shapes differ. A video needs an even width and height. The sheet shows its frames at\n"
-    "half the size, as at 640x480: --size 1280x960 makes its cells 640x480.\n"
-    "--threads N encodes frames and video on N threads beside the drawing (by default one a\n"
-    "core); the files are the same whatever the number.\n"
-    "--memory MIB keeps the frames waiting to be encoded and written within MIB MiB (by\n"
-    "default 2048, from 64): as many are held as fit, so threads beyond them add nothing. A\n"
-    "PNG frame of 8192x8192 takes 1028 MiB, a video frame 448 MiB; a frame that does not fit\n"
-    "is refused. The drawing itself takes memory beside it.\n"
-    "--data names the folder holding clouds.png, pelk.png and redezevi.jpg (by default the\n"
-    "folder of this program); missing files show as the texture library's placeholder.\n";
+    "  --sheet FILE.png                      a contact sheet of the program\n";
+
+/* The latest time that may be asked for: the program's length, or the latest the tick count
+   holds for a program of no fixed length. */
+static double latest_seconds()
+{
+    return this_program.seconds > 0 ? this_program.seconds : LATEST_SECONDS;
+}
+
+static std::string filled(const std::string &paragraph)
+{
+    std::string text, line;
+    size_t begin = 0;
+    while (begin < paragraph.size()) {
+        size_t end = std::min(paragraph.find(' ', begin), paragraph.size());
+        std::string word = paragraph.substr(begin, end - begin);
+        if (!line.empty() && line.size() + 1 + word.size() > USAGE_COLUMNS) {
+            text += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        begin = end + 1;
+    }
+    return text + line + "\n";
+}
+
+/* "clouds.png, pelk.png and redezevi.jpg" */
+static std::string data_files()
+{
+    std::string names;
+    for (size_t i = 0; i < this_program.data_size; ++i)
+        names += std::string(i == 0 ? "" : i + 1 < this_program.data_size ? ", " : " and ") +
+                 this_program.data[i];
+    return names;
+}
+
+static std::string usage()
+{
+    char times[256];
+    if (this_program.seconds > 0)
+        snprintf(times, sizeof times,
+                 "Times are seconds from 0 to %.15g; --fps defaults to 60, --from to 0, --to to %.15g.",
+                 this_program.seconds, this_program.seconds);
+    else
+        snprintf(times, sizeof times,
+                 "Times are seconds from 0 to %.15g; --fps defaults to 60, --from to 0. Without --to, "
+                 "numbered frames and video go on until the program ends by itself.",
+                 LATEST_SECONDS);
+    std::string data = this_program.data_size > 0
+                           ? "--data names the folder holding " + data_files()
+                           : std::string("--data names the folder that the program reads its files from");
+    data += " (by default the folder of this program): the program's working folder.";
+    return std::string("usage: ") + this_program.name + "-capture [--data DIR] MODE\n" + MODES +
+           filled(times) +
+           filled("--size WIDTHxHEIGHT draws the frames at that size (by default the program's "
+                  "own), each side from 16 to 8192: the program's frame is fitted to it, centred, "
+                  "with black bars where the shapes differ. A video needs an even width and "
+                  "height. The sheet shows its frames at half the size: --size 1280x960 makes its "
+                  "cells 640x480.") +
+           filled("--threads N encodes frames and video on N threads beside the drawing (by "
+                  "default one a core); the files are the same whatever the number.") +
+           filled("--memory MIB keeps the frames waiting to be encoded and written within MIB MiB "
+                  "(by default 2048, from 64): as many are held as fit, so threads beyond them add "
+                  "nothing. A PNG frame of 8192x8192 takes 1028 MiB, a video frame 448 MiB; a "
+                  "frame that does not fit is refused. The drawing itself takes memory beside it.") +
+           filled(data);
+}
 
 static options defaults()
 {
@@ -60,7 +113,7 @@ static options defaults()
     chosen.mode = NO_MODE;
     chosen.still = -1;
     chosen.from = 0;
-    chosen.to = SEQUENCE_SECONDS;
+    chosen.to = latest_seconds();
     chosen.fps = 60;
     chosen.threads = (int)std::max(1u, std::thread::hardware_concurrency());
     chosen.width = chosen.height = 0;
@@ -73,8 +126,8 @@ static double seconds_argument(const char *name, const char *text)
     char *end;
     errno = 0;
     double value = strtod(text, &end);
-    if (errno || end == text || *end || !(value >= 0 && value <= SEQUENCE_SECONDS))
-        exit_with_error("%s %s: a time in seconds from 0 to %g", name, text, SEQUENCE_SECONDS);
+    if (errno || end == text || *end || !(value >= 0 && value <= latest_seconds()))
+        exit_with_error("%s %s: a time in seconds from 0 to %.15g", name, text, latest_seconds());
     return value;
 }
 
@@ -96,22 +149,23 @@ static void size_argument(const char *text, options &chosen)
 static void set_mode(options &chosen, capture_mode mode)
 {
     if (chosen.mode != NO_MODE && chosen.mode != mode)
-        exit_with_error("choose one of --still, --out DIR, --video and --sheet\n%s", USAGE);
+        exit_with_error("choose one of --still, --out DIR, --video and --sheet\n%s",
+                        usage().c_str());
     chosen.mode = mode;
 }
 
 options command_line::parse(int argc, char **argv)
 {
     options chosen = defaults();
-    bool out_given = false;
+    bool out_given = false, to_given = false;
     for (int i = 1; i < argc; ++i) {
         std::string name = argv[i];
         if (name == "--help" || name == "-h") {
-            fputs(USAGE, stdout);
+            fputs(usage().c_str(), stdout);
             exit(0);
         }
         if (i + 1 >= argc)
-            exit_with_error("%s needs a value\n%s", argv[i], USAGE);
+            exit_with_error("%s needs a value\n%s", argv[i], usage().c_str());
         const char *value = argv[++i];
         if (name == "--still") {
             set_mode(chosen, STILL);
@@ -140,6 +194,7 @@ options command_line::parse(int argc, char **argv)
             chosen.from = seconds_argument("--from", value);
         } else if (name == "--to") {
             chosen.to = seconds_argument("--to", value);
+            to_given = true;
         } else if (name == "--out") {
             chosen.out = value;
             out_given = true;
@@ -152,28 +207,39 @@ options command_line::parse(int argc, char **argv)
         } else if (name == "--data") {
             chosen.data = value;
         } else {
-            exit_with_error("unknown option %s\n%s", argv[i - 1], USAGE);
+            exit_with_error("unknown option %s\n%s", argv[i - 1], usage().c_str());
         }
     }
     if (chosen.mode == NO_MODE && out_given)
         chosen.mode = FRAMES;
+    chosen.to_the_end = (chosen.mode == FRAMES || chosen.mode == VIDEO) && !to_given &&
+                        this_program.seconds <= 0;
     if (chosen.mode == STILL && !out_given)
         exit_with_error("--still needs --out FILE.png");
     if (chosen.mode == NO_MODE || chosen.out.empty())
-        exit_with_error("nothing to capture\n%s", USAGE);
+        exit_with_error("nothing to capture\n%s", usage().c_str());
     if ((chosen.mode == VIDEO || chosen.mode == SHEET) && out_given)
-        exit_with_error("--out goes with --still or alone (numbered frames)\n%s", USAGE);
+        exit_with_error("--out goes with --still or alone (numbered frames)\n%s", usage().c_str());
     if ((chosen.mode == FRAMES || chosen.mode == VIDEO) && !(chosen.from < chosen.to))
-        exit_with_error("--from %g is not before --to %g", chosen.from, chosen.to);
+        exit_with_error("--from %.15g is not before --to %.15g", chosen.from, chosen.to);
+    if (chosen.width > 0) {
+        std::string size = "--size " + std::to_string(chosen.width) + "x" +
+                           std::to_string(chosen.height);
+        require_frame_size(chosen, chosen.width, chosen.height, size.c_str());
+    }
+    return chosen;
+}
+
+void command_line::require_frame_size(const options &chosen, int width, int height,
+                                      const char *size)
+{
     /* NOTE: x264's yuv420p keeps one colour sample for each 2x2 block of pixels. */
-    if (chosen.mode == VIDEO && (chosen.width % 2 || chosen.height % 2))
-        exit_with_error("--size %dx%d: a video needs an even width and height", chosen.width,
-                        chosen.height);
-    size_t frame = encoding_pipeline::frame_bytes(chosen.width, chosen.height, chosen.mode == FRAMES);
+    if (chosen.mode == VIDEO && (width % 2 || height % 2))
+        exit_with_error("%s: a video needs an even width and height", size);
+    size_t frame = encoding_pipeline::frame_bytes(width, height, chosen.mode == FRAMES);
     if ((chosen.mode == FRAMES || chosen.mode == VIDEO) && frame > chosen.memory)
         exit_with_error("--memory %zu: a frame of %dx%d takes %zu MiB", chosen.memory >> MIB_SHIFT,
-                        chosen.width, chosen.height, (frame + (1 << MIB_SHIFT) - 1) >> MIB_SHIFT);
-    return chosen;
+                        width, height, (frame + (1 << MIB_SHIFT) - 1) >> MIB_SHIFT);
 }
 
 std::string command_line::absolute(const std::string &path)
@@ -201,7 +267,7 @@ void command_line::require_writable_folder(const std::string &folder)
         exit_with_error("%s: not a folder", folder.c_str());
     /* NOTE: access() answers from the permission bits, which a read-only mount or a
        privileged user passes without being able to write: a file made and removed answers. */
-    std::string probe = folder + "/.orvalune-capture-XXXXXX";
+    std::string probe = folder + "/." + this_program.name + "-capture-XXXXXX";
     int file = mkstemp(&probe[0]);
     if (file < 0)
         exit_with_error("%s: cannot write there: %s", folder.c_str(), strerror(errno));

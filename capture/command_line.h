@@ -18,20 +18,32 @@ namespace command_line {
 
 enum capture_mode { NO_MODE, STILL, FRAMES, VIDEO, SHEET };
 
+/* The latest time that a program of no fixed length is captured at: the tick count's
+   milliseconds wrap after 49.7 days, and this leaves room for the start tick. */
+const double LATEST_SECONDS = 1000000;
+
 struct options {
     capture_mode mode;
     double still, from, to; /* seconds after the start: the still, and the span of FRAMES and VIDEO */
+    bool to_the_end; /* no --to for a program of no fixed length: FRAMES or VIDEO until it ends,
+                        `to` the latest time */
     int fps, threads;
-    int width, height; /* the frames' size; 0 x 0 for the demo's own, 640 x 480 */
+    int width, height; /* the frames' size; 0 x 0 for the program's own */
     size_t memory;     /* bytes that the frames held for encoding may take */
     std::string out;  /* the still or sheet file, the frames' folder or the video file */
     std::string data; /* empty: the program's folder */
 };
 
 /* The options of argv, with the defaults of those not given: every time within the
-   sequence, --from before --to for numbered frames and video, exactly one mode, and room in
-   --memory for one frame of the size asked. */
+   program's length (this_program, program_facts.h), or up to LATEST_SECONDS for a program of no
+   fixed length; --from before --to for numbered frames and video, exactly one mode, and frames
+   of the size asked that can be made (require_frame_size). */
 options parse(int argc, char **argv);
+
+/* Ends the program, saying why, unless frames of width x height can be made as `chosen` asks:
+   an even size for a video, and room in --memory for one frame of numbered frames or video.
+   `size` names the size in the reason ("--size 1921x1080"). */
+void require_frame_size(const options &chosen, int width, int height, const char *size);
 
 /* `path` from the root, read against the current folder unless it starts there. */
 std::string absolute(const std::string &path);

@@ -1,10 +1,39 @@
 #include "contact_sheet.h"
 
+#include <math.h>
+#include <stdio.h>
 #include <string.h>
 
-#include <iterator>
+#include <algorithm>
 
 #include "stb_easy_font.h"
+
+/* The dark grey of the sheet, under the text and between frames of uneven size. */
+static const unsigned char BACKGROUND = 24;
+
+static std::string time_label(double seconds)
+{
+    char label[32];
+    snprintf(label, sizeof label, "%.1f s", seconds);
+    return label;
+}
+
+std::vector<sheet_entry> sheet_entries(const program_facts &program)
+{
+    std::vector<sheet_entry> entries;
+    for (size_t i = 0; i < program.sheet_size; ++i) {
+        const program_scene &scene = program.sheet[i];
+        entries.push_back({scene.seconds, time_label(scene.seconds) + "  " + scene.label});
+    }
+    if (!entries.empty() || program.seconds <= 0)
+        return entries;
+    /* Down to a tenth, so that the label tells the time exactly and stays within the length. */
+    for (int i = 0; i < SPREAD_FRAMES; ++i) {
+        double seconds = floor((i + 0.5) * program.seconds / SPREAD_FRAMES * 10) / 10;
+        entries.push_back({seconds, time_label(seconds)});
+    }
+    return entries;
+}
 
 void contact_sheet::add(int index, const std::vector<unsigned char> &rgb, int frame_width,
                         int frame_height)
@@ -12,10 +41,10 @@ void contact_sheet::add(int index, const std::vector<unsigned char> &rgb, int fr
     if (image.empty()) {
         cell_width = frame_width / 2;
         cell_height = frame_height / 2 + LABEL;
-        int rows = (int)((std::size(SHEET_FRAMES) + SHEET_COLUMNS - 1) / SHEET_COLUMNS);
+        int rows = (int)((entries.size() + SHEET_COLUMNS - 1) / SHEET_COLUMNS);
         width = cell_width * SHEET_COLUMNS;
         height = cell_height * rows;
-        image.assign((size_t)width * height * 3, 24);
+        image.assign((size_t)width * height * 3, BACKGROUND);
     }
     int left = index % SHEET_COLUMNS * cell_width, top = index / SHEET_COLUMNS * cell_height;
     for (int y = 0; y < frame_height / 2; ++y)
@@ -26,7 +55,13 @@ void contact_sheet::add(int index, const std::vector<unsigned char> &rgb, int fr
                 image[((size_t)(top + y) * width + left + x) * 3 + c] =
                     (unsigned char)((in[0] + in[3] + in[row] + in[row + 3] + 2) / 4);
             }
-    draw_text(image, width, height, left + 8, top + frame_height / 2 + 6, SHEET_FRAMES[index].label, 2);
+    /* Drawn on a strip of its own, so that a label too long for its cell is cut at the cell's
+       edge rather than written into the next. */
+    std::vector<unsigned char> strip((size_t)cell_width * LABEL * 3, BACKGROUND);
+    draw_text(strip, cell_width, LABEL, 8, 6, entries[index].label.c_str(), 2);
+    for (int y = 0; y < LABEL; ++y)
+        std::copy_n(&strip[(size_t)y * cell_width * 3], (size_t)cell_width * 3,
+                    &image[((size_t)(top + frame_height / 2 + y) * width + left) * 3]);
 }
 
 /* Fills each of stb_easy_font's quads, given by its first and third corners. */

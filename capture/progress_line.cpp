@@ -12,3 +12,11 @@ std::string progress_line(size_t done, size_t total, double elapsed)
              rate, left / 60, left % 60, done == total ? "\n" : "");
     return line;
 }
+
+std::string progress_line(size_t done, double elapsed)
+{
+    char line[64];
+    snprintf(line, sizeof line, "\r%zu frames, %.1f frames/s ", done,
+             elapsed > 0 ? done / elapsed : 0.0);
+    return line;
+}

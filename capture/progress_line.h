@@ -17,4 +17,8 @@
    frame is done. */
 std::string progress_line(size_t done, size_t total, double elapsed);
 
+/* The line of a capture that goes on until the program ends, with no total to go by: frames
+   done and the rate so far ("\r120 frames, 40.0 frames/s "), which no report ends. */
+std::string progress_line(size_t done, double elapsed);
+
 #endif

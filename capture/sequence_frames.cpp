@@ -2,28 +2,46 @@
 
 #include "offscreen.h"
 
-sequence_frames::outcome sequence_frames::play(const std::vector<DWORD> &times,
+namespace {
+
+/* Thrown by the sink once the last frame wanted is taken, to end a program that would draw on:
+   one with no fixed length never closes by itself. */
+struct frames_taken {};
+
+} // namespace
+
+sequence_frames::outcome sequence_frames::play(size_t count, const frame_clock &time_of,
                                                 const frame_taker &take, int width, int height)
 {
     offscreen::set_output_size(width, height);
     size_t next = 0;
-    /* The clock stands still until the first SwapBuffers: this is the demo's start tick. */
+    /* The clock stands still until the first SwapBuffers: this is the program's start tick. */
     DWORD start = GetTickCount();
     offscreen::set_frame_sink([&](const offscreen::frame &frame) -> DWORD {
-        if (next < times.size() && frame.tick - start == times[next]) {
+        if (next < count && frame.tick - start == time_of(next)) {
             take(next, {frame.rgba, frame.width, frame.height});
             ++next;
         }
-        return start + (next < times.size() ? times[next] : SEQUENCE_END_MS);
+        if (next == count)
+            throw frames_taken{};
+        return start + time_of(next);
     });
-    outcome played = {0, false, 0};
+    outcome played = {false, false, 0, 0};
     try {
         played.status = WinMain(nullptr, nullptr, (LPSTR) "", 0);
+        played.ended = true;
     } catch (const offscreen::process_exit &end) {
-        played = {(int)end.status, true, 0};
+        played = {true, true, (int)end.status, 0};
+    } catch (const frames_taken &) {
     }
     offscreen::set_frame_sink(nullptr);
     offscreen::set_output_size(0, 0);
     played.taken = next;
     return played;
+}
+
+sequence_frames::outcome sequence_frames::play(const std::vector<DWORD> &times,
+                                                const frame_taker &take, int width, int height)
+{
+    return play(times.size(), [&](size_t index) { return times[index]; }, take, width, height);
 }

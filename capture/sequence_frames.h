@@ -1,5 +1,5 @@
-/* The demo's frames at chosen times of its sequence: one run of its real WinMain on the
-   offscreen back end, with the clock moved straight to each time wanted.
+/* A program's frames at chosen times: one run of its real WinMain on the offscreen back end,
+   with the clock moved straight to each time wanted.
 
        std::vector<DWORD> times = {5000, 22500};         // ms after the start, ascending
        std::vector<unsigned char> rgb;
@@ -9,8 +9,10 @@
            ...                                            // the frame at times[index]
        });
        sequence_frames::play(times, take, 1920, 1080);   // the same frames at 1920x1080
+       sequence_frames::play(600, [](size_t k) { return (DWORD)(k * 1000 / 60); }, take);
 
-   The demo reads its images from the working directory, as the product does. */
+   The WinMain played is whichever the program linked beside this module brings. It reads its
+   files from the working directory, as the program does. */
 #ifndef SEQUENCE_FRAMES_H
 #define SEQUENCE_FRAMES_H
 
@@ -23,25 +25,31 @@
 
 namespace sequence_frames {
 
-/* The demo draws its last frame at this time after its start, then closes. */
-const DWORD SEQUENCE_END_MS = 40000;
-
-/* Called with each frame wanted, in the order of `times`: the frame's texels last only for the
-   call, during which the demo's GL context is current. */
+/* Called with each frame wanted, in order: the frame's texels last only for the call, during
+   which the program's GL context is current. */
 using frame_taker = std::function<void(size_t index, const frame_pixels::frame &frame)>;
 
+/* The time of frame `index`, in ms after the start: never earlier than the frame before. */
+using frame_clock = std::function<DWORD(size_t index)>;
+
 struct outcome {
-    int status;   /* what WinMain returned, 1 after the whole sequence, or what ExitProcess was given */
-    bool exited;  /* the demo ended by ExitProcess, as it does when it cannot open its display */
-    size_t taken; /* frames handed to the taker: fewer than asked when the demo stopped early */
+    bool ended;   /* the program ended by itself before the last frame wanted */
+    bool exited;  /* ... by ExitProcess (as when it cannot open its display), not by returning */
+    int status;   /* what WinMain returned or ExitProcess was given, when it ended */
+    size_t taken; /* frames handed to the taker: all of them unless it ended */
 };
 
-/* Plays the sequence once. The demo draws its first frame at the start and each later one at
-   the next of `times` (ms after the start, ascending, none after SEQUENCE_END_MS) still to
-   come; after the last, the clock moves to the end and the demo closes. Its frames come out
-   at width x height, the demo's fitted to it with black bars (offscreen.h), or at the demo's
-   own size for 0 x 0. An ExitProcess of the demo ends the play, not the process (offscreen.h).
-   Leaves the back end without a sink, at the demo's own size. */
+/* Plays the program once, for `count` frames at the times `time_of` gives. The program draws
+   its first frame at the start and each later one at the time of the next frame still to
+   come; once the last is taken the run is over, whether or not the program would go on: it
+   is left where it stood, its windows and contexts as they were, as after its ExitProcess
+   (offscreen.h). Its frames come out at width x height, the program's fitted to it with black
+   bars (offscreen.h), or at its own size for 0 x 0. Leaves the back end without a sink, at the
+   program's own size. */
+outcome play(size_t count, const frame_clock &time_of, const frame_taker &take, int width = 0,
+             int height = 0);
+
+/* The frames at `times`, ms after the start, ascending. */
 outcome play(const std::vector<DWORD> &times, const frame_taker &take, int width = 0,
              int height = 0);
 

@@ -17,6 +17,9 @@
 
 namespace {
 
+/* The demo draws its last frame at this time after its start, then closes (demo/c.h). */
+const DWORD SEQUENCE_END_MS = 40000;
+
 struct image {
     int width = 0, height = 0;
     std::vector<unsigned char> rgb; /* top row first */
@@ -38,7 +41,7 @@ std::map<DWORD, image> capture(std::vector<DWORD> times, int width = 0, int heig
         frame_pixels::to_top_down_rgb(frame, kept.rgb.data());
     };
     sequence_frames::outcome played = sequence_frames::play(times, take, width, height);
-    EXPECT_EQ(played.status, 1);
+    EXPECT_FALSE(played.ended) << "the demo ended by itself, status " << played.status;
     EXPECT_EQ(played.taken, times.size()) << "frames missing";
     return frames;
 }
@@ -128,7 +131,7 @@ TEST_F(CaptureTest, TheFrameIsDrawnWithTheFourSamplesThatTheFrameworkAskedFor)
     GLint samples = -1;
     auto take = [&](size_t, const frame_pixels::frame &) { glGetIntegerv(GL_SAMPLES, &samples); };
     sequence_frames::outcome played = sequence_frames::play({0}, take);
-    EXPECT_EQ(played.status, 1);
+    EXPECT_EQ(played.taken, 1u);
     EXPECT_EQ(samples, 4);
 }
 
@@ -147,7 +150,7 @@ TEST_F(CaptureTest, TheCloudsCoverTheScreenInPhasesOneAndFour)
 
 TEST_F(CaptureTest, PhaseFiveIsBlack)
 {
-    for (const auto &[clock, frame] : capture(sample_times(35000, sequence_frames::SEQUENCE_END_MS, 6)))
+    for (const auto &[clock, frame] : capture(sample_times(35000, SEQUENCE_END_MS, 6)))
         for (size_t i = 0; i < frame.rgb.size(); ++i)
             ASSERT_EQ(frame.rgb[i], 0) << "at " << clock << " ms, byte " << i;
 }

@@ -1,5 +1,6 @@
 /* The contact sheet from small made-up frames: each frame at half size in its own cell, its
-   label in the strip under it; and the text drawing itself, letter by letter. */
+   label in the strip under it; the sheet's frames as a program's facts give them; and the text
+   drawing itself, letter by letter. */
 #include <gtest/gtest.h>
 #include <stdio.h>
 
@@ -12,10 +13,18 @@
 
 namespace {
 
+/* A sheet of seven frames: the last row is not full, and one label is too long for its cell. */
+const program_scene SCENES[] = {
+    {0, "start"}, {1.25, "one"}, {2.5, "two"}, {2.5, "again"}, {9.95, "last but two"},
+    {12, "eleven"}, {37.5, "black"},
+};
+const program_facts WITH_A_SHEET = {"sheet", 40, SCENES, std::size(SCENES), nullptr, 0};
+const std::vector<sheet_entry> ENTRIES = sheet_entries(WITH_A_SHEET);
+
 /* Wide enough for the longest label at the sheet's scale, and otherwise small. */
 const int FRAME_WIDTH = 400, FRAME_HEIGHT = 12;
 const int CELL_WIDTH = FRAME_WIDTH / 2, PICTURE_HEIGHT = FRAME_HEIGHT / 2;
-const int FRAMES = (int)std::size(SHEET_FRAMES);
+const int FRAMES = (int)std::size(SCENES);
 const unsigned char BACKGROUND = 24, WHITE = 255;
 
 /* The blue of a block of 2x2 pixels: its base, and what its bottom-right pixel has more. */
@@ -56,7 +65,7 @@ std::vector<unsigned char> made_up_frame(int index)
 
 contact_sheet sheet_of_made_up_frames()
 {
-    contact_sheet sheet;
+    contact_sheet sheet(ENTRIES);
     /* Last first: the index places a frame, not the order of the calls. */
     for (int index = FRAMES - 1; index >= 0; --index)
         sheet.add(index, made_up_frame(index), FRAME_WIDTH, FRAME_HEIGHT);
@@ -105,7 +114,8 @@ TEST(ContactSheet, EachLabelIsWrittenInTheStripUnderItsFrame)
 {
     contact_sheet sheet = sheet_of_made_up_frames();
     for (int index = 0; index < FRAMES; ++index) {
-        SCOPED_TRACE(SHEET_FRAMES[index].label);
+        const char *label = ENTRIES[index].label.c_str();
+        SCOPED_TRACE(label);
         int left = index % SHEET_COLUMNS * CELL_WIDTH;
         int strip_top = index / SHEET_COLUMNS * (PICTURE_HEIGHT + contact_sheet::LABEL) + PICTURE_HEIGHT;
         std::vector<unsigned char> strip;
@@ -116,23 +126,55 @@ TEST(ContactSheet, EachLabelIsWrittenInTheStripUnderItsFrame)
             }
         size_t white = std::count(strip.begin(), strip.end(), WHITE);
         EXPECT_GT(white, 3u * 100) << "a hundred pixels of text at least";
-        EXPECT_EQ(strip, expected_strip(SHEET_FRAMES[index].label));
+        EXPECT_EQ(strip, expected_strip(label));
     }
 }
 
-/* The sequence is played once, forward: the sheet's times come in its order. */
-TEST(ContactSheet, EachLabelStartsWithTheTimeOfItsFrameInTheSequencesOrder)
+/* A program's facts and the sheet they give: its times and labels, in its order. */
+struct entries_case {
+    const char *name;
+    program_facts program;
+    std::vector<std::pair<double, std::string>> entries;
+};
+
+void PrintTo(const entries_case &row, std::ostream *out) { *out << row.name; }
+
+const program_scene ONE_SCENE[] = {{3, "title"}};
+
+const entries_case ENTRIES_CASES[] = {
+    {"named_frames",
+     WITH_A_SHEET,
+     {{0, "0.0 s  start"}, {1.25, "1.2 s  one"}, {2.5, "2.5 s  two"}, {2.5, "2.5 s  again"},
+      {9.95, "9.9 s  last but two"}, {12, "12.0 s  eleven"}, {37.5, "37.5 s  black"}}},
+    /* A program of no fixed length may name its frames. */
+    {"named_frames_without_a_length",
+     {"open", 0, ONE_SCENE, 1, nullptr, 0},
+     {{3, "3.0 s  title"}}},
+    /* The middles of eight equal parts, down to a tenth. */
+    {"spread_over_40_s",
+     {"long", 40, nullptr, 0, nullptr, 0},
+     {{2.5, "2.5 s"}, {7.5, "7.5 s"}, {12.5, "12.5 s"}, {17.5, "17.5 s"}, {22.5, "22.5 s"},
+      {27.5, "27.5 s"}, {32.5, "32.5 s"}, {37.5, "37.5 s"}}},
+    {"spread_over_10_s",
+     {"short", 10, nullptr, 0, nullptr, 0},
+     {{0.6, "0.6 s"}, {1.8, "1.8 s"}, {3.1, "3.1 s"}, {4.3, "4.3 s"}, {5.6, "5.6 s"},
+      {6.8, "6.8 s"}, {8.1, "8.1 s"}, {9.3, "9.3 s"}}},
+    {"neither_frames_nor_a_length", {"open", 0, nullptr, 0, nullptr, 0}, {}},
+};
+
+class SheetEntries : public ::testing::TestWithParam<entries_case> {};
+
+TEST_P(SheetEntries, ComeFromTheProgramsFacts)
 {
-    for (int index = 0; index < FRAMES; ++index) {
-        const sheet_entry &entry = SHEET_FRAMES[index];
-        char time[32];
-        snprintf(time, sizeof time, "%.1f s  ", entry.seconds);
-        EXPECT_EQ(std::string(entry.label).rfind(time, 0), 0u) << entry.label;
-        if (index > 0) {
-            EXPECT_LT(SHEET_FRAMES[index - 1].seconds, entry.seconds) << entry.label;
-        }
-    }
+    const entries_case &row = GetParam();
+    std::vector<std::pair<double, std::string>> entries;
+    for (const sheet_entry &entry : sheet_entries(row.program))
+        entries.push_back({entry.seconds, entry.label});
+    EXPECT_EQ(entries, row.entries);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SheetEntries, ::testing::ValuesIn(ENTRIES_CASES),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 /* Text drawn into a small image; the picture is the image as expected, '#' for white and '.'
    for untouched black, and sets its size. */

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "offscreen.h"
-#include "sequence_frames.h"
 
 static long allocations;
 
@@ -41,12 +40,15 @@ void *__wrap_realloc(void *block, size_t size)
 
 namespace {
 
+/* The demo draws its last frame at this time after its start, then closes (demo/c.h). */
+const DWORD SEQUENCE_END_MS = 40000;
+
 TEST(FrameAllocation, NoFrameOfAnyPhaseAllocates)
 {
     ASSERT_EQ(chdir(ORVALUNE_DATA), 0);
     const std::vector<DWORD> times = {0, 1000, 9999, 10000, 15000, 20000, 22500,
                                       25000, 30000, 34999, 35000, 39999,
-                                      sequence_frames::SEQUENCE_END_MS};
+                                      SEQUENCE_END_MS};
     std::vector<long> per_frame;
     per_frame.reserve(times.size());
     long before_start = allocations, at_frame = 0;

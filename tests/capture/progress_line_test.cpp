@@ -42,4 +42,13 @@ TEST_P(ProgressLine, ShowsTheRateAndTheTimeLeft)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProgressLine, ::testing::ValuesIn(CASES));
 
+/* Until the program ends there is no total: frames and rate alone, and no report ends the
+   line. */
+TEST(ProgressLineToTheEnd, ShowsTheFramesAndTheRate)
+{
+    EXPECT_EQ(progress_line(0, 0.0), "\r0 frames, 0.0 frames/s ");
+    EXPECT_EQ(progress_line(5, 0.0), "\r5 frames, 0.0 frames/s ");
+    EXPECT_EQ(progress_line(120, 3.0), "\r120 frames, 40.0 frames/s ");
+}
+
 } // namespace
