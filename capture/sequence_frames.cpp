@@ -8,6 +8,18 @@ namespace {
    one with no fixed length never closes by itself. */
 struct frames_taken {};
 
+/* What the end of the program's process would free: the context it was drawing with, and with
+   it the frame's buffers, which a run that ends the program no other way would otherwise keep
+   for as long as the caller lives. */
+void delete_context_left()
+{
+    HGLRC left = wglGetCurrentContext();
+    if (!left)
+        return;
+    wglMakeCurrent(NULL, NULL);
+    wglDeleteContext(left);
+}
+
 } // namespace
 
 sequence_frames::outcome sequence_frames::play(size_t count, const frame_clock &time_of,
@@ -32,7 +44,9 @@ sequence_frames::outcome sequence_frames::play(size_t count, const frame_clock &
         played.ended = true;
     } catch (const offscreen::process_exit &end) {
         played = {true, true, (int)end.status, 0};
+        delete_context_left();
     } catch (const frames_taken &) {
+        delete_context_left();
     }
     offscreen::set_frame_sink(nullptr);
     offscreen::set_output_size(0, 0);

@@ -41,9 +41,10 @@ struct outcome {
 
 /* Plays the program once, for `count` frames at the times `time_of` gives. The program draws
    its first frame at the start and each later one at the time of the next frame still to
-   come; once the last is taken the run is over, whether or not the program would go on: it
-   is left where it stood, its windows and contexts as they were, as after its ExitProcess
-   (offscreen.h). Its frames come out at width x height, the program's fitted to it with black
+   come; once the last is taken the run is over, whether or not the program would go on. A
+   program that does not return (the run over, or its ExitProcess) is left where it stood, as
+   a process that ends is: its windows as they were, but the context it was drawing with
+   deleted, so that runs one after another in a process do not keep their frames' buffers. Its frames come out at width x height, the program's fitted to it with black
    bars (offscreen.h), or at its own size for 0 x 0. Leaves the back end without a sink, at the
    program's own size. */
 outcome play(size_t count, const frame_clock &time_of, const frame_taker &take, int width = 0,
