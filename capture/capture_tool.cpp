@@ -60,15 +60,17 @@ size_t frames_in_span(const options &chosen)
 schedule schedule_of(const options &chosen, const std::vector<sheet_entry> &sheet)
 {
     if (chosen.mode == FRAMES || chosen.mode == VIDEO)
-        return {frames_in_span(chosen), [&chosen](size_t index) { return span_time(chosen, index); }};
+        return {frames_in_span(chosen),
+                [&chosen](size_t index) { return span_time(chosen, index); }};
     std::vector<DWORD> times;
     if (chosen.mode == STILL)
         times.push_back(ms(chosen.still));
     for (size_t i = 0; chosen.mode == SHEET && i < sheet.size(); ++i) {
         /* The program is played once, forward. */
-        if (sheet[i].seconds < (i > 0 ? sheet[i - 1].seconds : 0) || sheet[i].seconds > LATEST_SECONDS)
-            exit_with_error("the program's sheet: %s: its times must run forward from 0",
-                            sheet[i].label.c_str());
+        double earliest = i > 0 ? sheet[i - 1].seconds : 0;
+        if (!(sheet[i].seconds >= earliest && sheet[i].seconds <= latest_seconds()))
+            exit_with_error("the program's sheet: %s: a time from %.15g to %.15g",
+                            sheet[i].label.c_str(), earliest, latest_seconds());
         times.push_back(ms(sheet[i].seconds));
     }
     return {times.size(), [times](size_t index) { return times[index]; }};

@@ -29,6 +29,9 @@ static const int SMALLEST_SIDE = 16, LARGEST_SIDE = 8192;
 static const long LEAST_MEMORY = 64, DEFAULT_MEMORY = 2048, MOST_MEMORY = 1 << 20;
 static const int MIB_SHIFT = 20;
 
+/* The latest time of a program of no fixed length (latest_seconds). */
+static const double LATEST_SECONDS = 1000000;
+
 /* The usage's paragraphs are filled to this width. */
 static const size_t USAGE_COLUMNS = 90;
 
@@ -41,13 +44,12 @@ static const char MODES[] =
     "                                        a video, encoded by ffmpeg\n"
     "  --sheet FILE.png                      a contact sheet of the program\n";
 
-/* The latest time that may be asked for: the program's length, or the latest the tick count
-   holds for a program of no fixed length. */
-static double latest_seconds()
+double command_line::latest_seconds()
 {
     return this_program.seconds > 0 ? this_program.seconds : LATEST_SECONDS;
 }
 
+/* The paragraph's words in lines of at most USAGE_COLUMNS characters. */
 static std::string filled(const std::string &paragraph)
 {
     std::string text, line;
@@ -80,16 +82,17 @@ static std::string usage()
     char times[256];
     if (this_program.seconds > 0)
         snprintf(times, sizeof times,
-                 "Times are seconds from 0 to %.15g; --fps defaults to 60, --from to 0, --to to %.15g.",
+                 "Times are seconds from 0 to %.15g; --fps defaults to 60, --from to 0, --to to "
+                 "%.15g.",
                  this_program.seconds, this_program.seconds);
     else
         snprintf(times, sizeof times,
-                 "Times are seconds from 0 to %.15g; --fps defaults to 60, --from to 0. Without --to, "
-                 "numbered frames and video go on until the program ends by itself.",
+                 "Times are seconds from 0 to %.15g; --fps defaults to 60, --from to 0. Without "
+                 "--to, numbered frames and video go on until the program ends by itself.",
                  LATEST_SECONDS);
     std::string data = this_program.data_size > 0
                            ? "--data names the folder holding " + data_files()
-                           : std::string("--data names the folder that the program reads its files from");
+                           : "--data names the folder that the program reads its files from";
     data += " (by default the folder of this program): the program's working folder.";
     return std::string("usage: ") + this_program.name + "-capture [--data DIR] MODE\n" + MODES +
            filled(times) +

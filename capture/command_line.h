@@ -18,15 +18,11 @@ namespace command_line {
 
 enum capture_mode { NO_MODE, STILL, FRAMES, VIDEO, SHEET };
 
-/* The latest time that a program of no fixed length is captured at: the tick count's
-   milliseconds wrap after 49.7 days, and this leaves room for the start tick. */
-const double LATEST_SECONDS = 1000000;
-
 struct options {
     capture_mode mode;
     double still, from, to; /* seconds after the start: the still, and the span of FRAMES and VIDEO */
-    bool to_the_end; /* no --to for a program of no fixed length: FRAMES or VIDEO until it ends,
-                        `to` the latest time */
+    bool to_the_end;        /* FRAMES or VIDEO of a program of no fixed length without --to: until
+                               it ends, `to` the latest time */
     int fps, threads;
     int width, height; /* the frames' size; 0 x 0 for the program's own */
     size_t memory;     /* bytes that the frames held for encoding may take */
@@ -34,10 +30,14 @@ struct options {
     std::string data; /* empty: the program's folder */
 };
 
-/* The options of argv, with the defaults of those not given: every time within the
-   program's length (this_program, program_facts.h), or up to LATEST_SECONDS for a program of no
-   fixed length; --from before --to for numbered frames and video, exactly one mode, and frames
-   of the size asked that can be made (require_frame_size). */
+/* The latest time that may be asked for, in seconds: the program's length (this_program,
+   program_facts.h), or for a program of no fixed length 1000000, well before its tick count's
+   milliseconds wrap (after 49.7 days) whatever its start tick. */
+double latest_seconds();
+
+/* The options of argv, with the defaults of those not given: every time from 0 to
+   latest_seconds(), --from before --to for numbered frames and video, exactly one mode, and
+   frames of the size asked that can be made (require_frame_size). */
 options parse(int argc, char **argv);
 
 /* Ends the program, saying why, unless frames of width x height can be made as `chosen` asks:

@@ -44,8 +44,9 @@ struct outcome {
    come; once the last is taken the run is over, whether or not the program would go on. A
    program that does not return (the run over, or its ExitProcess) is left where it stood, as
    a process that ends is: its windows as they were, but the context it was drawing with
-   deleted, so that runs one after another in a process do not keep their frames' buffers. Its frames come out at width x height, the program's fitted to it with black
-   bars (offscreen.h), or at its own size for 0 x 0. Leaves the back end without a sink, at the
+      deleted, so that runs one after another in a process do not keep their frames' buffers.
+   Its frames come out at width x height, the program's fitted to it with black bars
+   (offscreen.h), or at its own size for 0 x 0. Leaves the back end without a sink, at the
    program's own size. */
 outcome play(size_t count, const frame_clock &time_of, const frame_taker &take, int width = 0,
              int height = 0);
