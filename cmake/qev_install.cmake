@@ -26,7 +26,7 @@ install(TARGETS ${targets} EXPORT qev
         ARCHIVE DESTINATION ${libraries} LIBRARY DESTINATION ${libraries}
         RUNTIME DESTINATION ${libraries} OBJECTS DESTINATION ${libraries}/objects)
 install(EXPORT qev NAMESPACE qev:: FILE qev-${platform}-targets.cmake DESTINATION lib/cmake/qev)
-install(FILES qev/qev.h texture/ziz.h platform/shared/program_facts.h DESTINATION include/qev)
+install(FILES qev/qev.h texture/ziz.h capture/program_facts.h DESTINATION include/qev)
 if(NOT WIN32)
     install(FILES platform/include/windows.h platform/include/assert.h
             DESTINATION include/qev/win32)

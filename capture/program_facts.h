@@ -1,11 +1,10 @@
-/* What the build knows of the program that a native player or a capture tool is made for,
-   written from the program's qev_add_program call into a source of its own:
+/* What the build knows of the program that a capture tool is made for, written from the
+   program's qev_add_program call into a source of its own:
 
        const program_facts this_program = {"orvalune", 40, SHEET, 8, DATA, 3};
 
-   The player names the program in its usage; the capture takes its times, its contact sheet
-   and the data files it names in its usage from here, so that the tool is the same for every
-   program. */
+   The capture takes its name, its times, its contact sheet and the data files it names in its
+   usage from here, so that the tool is the same for every program. */
 #ifndef PROGRAM_FACTS_H
 #define PROGRAM_FACTS_H
 
