@@ -22,6 +22,9 @@ else()
     endif()
 endif()
 set(libraries lib/qev/${platform})
+# What the install needs built, as one target: the release builds it before it installs.
+add_custom_target(qev_package)
+add_dependencies(qev_package ${targets})
 install(TARGETS ${targets} EXPORT qev
         ARCHIVE DESTINATION ${libraries} LIBRARY DESTINATION ${libraries}
         RUNTIME DESTINATION ${libraries} OBJECTS DESTINATION ${libraries}/objects)

@@ -33,6 +33,9 @@ PICTURE_PACKAGES=(imagemagick)
 X_TEST_PACKAGES=(xdotool x11-utils bc "${PICTURE_PACKAGES[@]}")
 
 # What each build compiles with alone, without the tools that run or test it.
+# The capture tool's parts in the Linux build: Mesa's OSMesa, which it draws with, and ISA-L, which
+# compresses its PNG files.
+CAPTURE_BUILD_PACKAGES=(libosmesa6-dev libisal-dev)
 WINDOWS_BUILD_PACKAGES=("${BUILD_PACKAGES[@]}" g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64)
 PLAYER_BUILD_PACKAGES=("${NATIVE_BUILD_PACKAGES[@]}" libsdl2-dev)
 WEB_BUILD_PACKAGES=("${BUILD_PACKAGES[@]}" emscripten)
@@ -41,7 +44,7 @@ WEB_BUILD_PACKAGES=("${BUILD_PACKAGES[@]}" emscripten)
 # The Windows build and Wine on a virtual display.
 WINDOWS_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" wine wine64 "${VIRTUAL_DISPLAY_PACKAGES[@]}")
 # The Linux build and its unit tests.
-LINUX_PACKAGES=("${NATIVE_BUILD_PACKAGES[@]}" clang libclang-rt-14-dev libosmesa6-dev libpng-dev libisal-dev)
+LINUX_PACKAGES=("${NATIVE_BUILD_PACKAGES[@]}" clang libclang-rt-14-dev "${CAPTURE_BUILD_PACKAGES[@]}" libpng-dev)
 # The native player, and a virtual display for a machine without one; xfonts-base gives SDL's
 # message box the X server's core fonts that it draws with.
 PLAYER_PACKAGES=("${PLAYER_BUILD_PACKAGES[@]}" "${VIRTUAL_DISPLAY_PACKAGES[@]}" xfonts-base)
@@ -51,10 +54,10 @@ LIVE_PACKAGES=("${PLAYER_PACKAGES[@]}" libx11-dev "${X_TEST_PACKAGES[@]}")
 BENCH_PACKAGES=(libbenchmark-dev ffmpeg)
 # The browser build, and the headless browser that its tests and benchmarks drive.
 WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" chromium-headless-shell python3 "${PICTURE_PACKAGES[@]}")
-# The release: the three builds, zip, and git, which names the version and gives the time that
-# the archives record.
+# The release: the three builds, the capture tool's parts that the framework's archive carries,
+# zip, and git, which names the version and gives the time that the archives record.
 RELEASE_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" "${PLAYER_BUILD_PACKAGES[@]}" "${WEB_BUILD_PACKAGES[@]}"
-                  zip git)
+                  "${CAPTURE_BUILD_PACKAGES[@]}" zip git)
 # What the end-to-end tests drive the programs with, and the release that they make and unpack;
 # git also lists the sources that the reproducible-build test copies.
 E2E_PACKAGES=("${X_TEST_PACKAGES[@]}" icoutils unzip "${RELEASE_PACKAGES[@]}")

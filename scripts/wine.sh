@@ -16,7 +16,8 @@ export WINEARCH=win64
 
 wine_prefix() {
     local build
-    build=$(cd "$1" && pwd)
+    # A missing build folder must not turn into a prefix at /wineprefix.
+    build=$(cd "$1" && pwd) || return 1
     wine_prefix_in "$build/wineprefix" ||
         wine_prefix_in "/tmp/orvalune-wine-$(id -u)/$(cksum <<<"$build" | cut -d' ' -f1)" ||
         return 1

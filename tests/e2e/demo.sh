@@ -5,7 +5,8 @@
 # linux_unpacked and web_unpacked (each archive of scripts/release, unpacked into an empty
 # folder, checks and plays: the Windows zip under Wine, the native player on an Xvfb, the page in
 # headless Chromium), linux_elsewhere (the unpacked player, started from another folder, shows
-# its images) and release_twice (a second release gives the same bytes).
+# its images), framework_unpacked (a program of one's own builds and plays from the unpacked
+# framework alone) and release_twice (a second release gives the same bytes).
 set -u
 test=$1
 bin=$(realpath "$2")
@@ -33,9 +34,10 @@ launch() {
 }
 
 # unpack_release N: runs scripts/release and unpacks the Nth archive that it made (1 Windows,
-# 2 Linux, 3 web) into an empty folder; `archive` is then its path, `folder` its one folder.
+# 2 Linux, 3 web, 4 the framework) into an empty folder; `archive` is then its path, `folder` its
+# one folder.
 unpack_release() {
-    archive=$(cd "$source_dir" && set -o pipefail && scripts/release | tail -n 3 | sed -n "$1p") ||
+    archive=$(cd "$source_dir" && set -o pipefail && scripts/release | tail -n 4 | sed -n "$1p") ||
         { echo "FAIL: scripts/release"; exit 1; }
     archive=$source_dir/$archive
     mkdir "$work/download"
@@ -43,19 +45,26 @@ unpack_release() {
     *.zip) unzip -q "$archive" -d "$work/download" ;;
     *.tar.gz) tar -xzf "$archive" -C "$work/download" ;;
     esac
-    folder=$(echo "$work/download"/orvalune-*)
+    folder=$(echo "$work/download"/*)
 }
 
 # check_unpacked FILE...: the unpacked folder holds these files, the images and SHA256SUMS, and
-# nothing else; the sums list every other file and match; no file names the folder it was built
-# in.
+# nothing else; then check_sums.
 check_unpacked() {
-    local expected named
+    local expected
     expected=$(printf '%s\n' SHA256SUMS "$@" $(cat "$source_dir/data/images.txt") | sort | tr '\n' ' ')
     check "the archive holds one folder with $*, the images and SHA256SUMS" \
         test "$(cd "$folder" && ls | sort | tr '\n' ' ')" = "$expected"
+    check_sums
+}
+
+# check_sums: SHA256SUMS of the unpacked folder lists every other file, in every subfolder, and
+# the sums match; no file names the folder it was built in.
+check_sums() {
+    local named
     check "SHA256SUMS lists every other file" \
-        test "$(cut -c 67- "$folder/SHA256SUMS" | sort | tr '\n' ' ')" = "${expected/SHA256SUMS /}"
+        test "$(cut -c 67- "$folder/SHA256SUMS" | sort | tr '\n' ' ')" = \
+             "$(cd "$folder" && find . -type f ! -path ./SHA256SUMS -printf '%P\n' | sort | tr '\n' ' ')"
     check "every checksum matches" sh -c "cd '$folder' && sha256sum --quiet -c SHA256SUMS"
     named=$(grep -rlF "$source_dir" "$folder" | xargs -r -n 1 basename | tr '\n' ' ')
     check "no file names the source folder${named:+ (these do: $named)}" test -z "$named"
@@ -212,15 +221,31 @@ web_unpacked)
     python3 "$source_dir/tests/web/page_test.py" picture "$folder" "$source_dir"
     expect_status "the unpacked page, served, shows the picture at 22.5 s" 0 $?
     ;;
+framework_unpacked)
+    unpack_release 4
+    check "the archive holds one folder with README.txt, SHA256SUMS, examples, include and lib" \
+        test "$(cd "$folder" && LC_ALL=C ls | tr '\n' ' ')" = "README.txt SHA256SUMS examples include lib "
+    for file in include/qev/qev.h include/qev/ziz.h include/qev/win32/windows.h \
+                lib/cmake/qev/qevConfig.cmake lib/cmake/qev/mingw-w64-x86_64.cmake \
+                lib/cmake/qev/qev-{linux,windows,web}-targets.cmake lib/qev/windows/ziz.dll \
+                $(cd "$source_dir" && git ls-files examples); do
+        check "it holds $file" test -f "$folder/$file"
+    done
+    check_sums
+    check "every entry belongs to user and group 0" \
+        test -z "$(tar -tvzf "$archive" --numeric-owner | awk '$2 != "0/0"')"
+    bash "$source_dir/tests/outside/outside.sh" installed "$source_dir" "$folder"
+    expect_status "a program of one's own builds, plays and captures from the unpacked folder alone" 0 $?
+    ;;
 release_twice)
     for run in first second; do
-        archives=$(cd "$source_dir" && set -o pipefail && scripts/release | tail -n 3) ||
+        archives=$(cd "$source_dir" && set -o pipefail && scripts/release | tail -n 4) ||
             { echo "FAIL: scripts/release"; exit 1; }
         (cd "$source_dir" && sha256sum $archives) >"$work/$run"
         # A second apart at least, so that any time of the packing would differ.
         sleep 1
     done
-    check "three archives" test "$(wc -l <"$work/first")" = 3
+    check "four archives" test "$(wc -l <"$work/first")" = 4
     check "a second release gives the same bytes for each" cmp "$work/first" "$work/second"
     ;;
 *)
