@@ -1,0 +1,183 @@
+"""The examples' pages in headless Chromium, end to end:
+
+    page_test.py EXAMPLE TEST BIN_DIR SOURCE_DIR
+
+where EXAMPLE is sketch or readback, BIN_DIR its page's folder, and TEST one of stills (the
+frames at the golden frames' times, on Chromium's virtual time, are the golden frames) and
+input (what the example does with the mouse and keys). The browser, the page's probe and the
+checks are tests/web/page_test.py's.
+"""
+import os
+import shutil
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
+import page_test as page  # noqa: E402
+from chromium import Chromium, Server  # noqa: E402
+
+check = page.check
+
+
+def golden_folder(source, example):
+    return os.path.join(source, "tests", "golden", "examples", example)
+
+
+def golden_stills(source, example):
+    """The golden frames' times in seconds, as their file names write them (02.0 is
+    frame_02.0s.png): the list that the build's golden_example_frames target reads too."""
+    with open(os.path.join(golden_folder(source, example), "frame_times.txt")) as times:
+        return [line.strip() for line in times if line.strip()]
+
+
+def canvas_point(browser, x, y):
+    """The page's point of the frame's pixel (x, y), from the top left: its centre."""
+    left, top, _, _ = page.canvas_rect(browser)
+    return left + x + 0.5, top + y + 0.5
+
+
+def next_frames(browser, count=3):
+    drawn = page.frames(browser)
+    return page.wait_until(lambda: page.frames(browser) >= drawn + count, 10)
+
+
+def readback_drawn(path):
+    """Whether a shot of the readback example shows its whole frame: the swatch's dark panel."""
+    return page.colour_at(path, 470, 372) == (38, 38, 38)
+
+
+# What a shot of each example must show to be of a whole frame.
+WHOLE_FRAME = {"sketch": lambda path: True, "readback": readback_drawn}
+
+
+def shot(browser, example, path):
+    """The canvas once it shows a whole frame, ten frames at most. NOTE: headless Chromium on
+    SwiftShader at times shows a frame that read the canvas back (glReadPixels of the drawing
+    buffer) as no more than its clear; the program draws every frame whole, and the next one
+    shows it. On a paused virtual clock that next frame is drawn at the same time."""
+    for _ in range(10):
+        page.screenshot(browser, path)
+        if WHOLE_FRAME[example](path):
+            return True
+        next_frames(browser, 1)
+    return False
+
+
+def test_stills(example, bin_dir, source, work):
+    with Server(bin_dir) as server, Chromium(width=1024, height=800) as browser:
+        page.open_page(browser, server.url)
+        browser.command("Emulation.setVirtualTimePolicy", policy="pause")
+        for still in golden_stills(source, example):
+            path = os.path.join(work, f"still_{still}.png")
+            if not page.freeze_at(browser, float(still)):
+                check(f"a frame is drawn at {still} s", False)
+                continue
+            check(f"the page shows the whole frame at {still} s", shot(browser, example, path))
+            rmse = page.difference(path, os.path.join(golden_folder(source, example), f"frame_{still}s.png"))
+            check(f"the frame at {still} s is the golden frame (RMSE {rmse:.4f})", rmse < page.STILL_TOLERANCE)
+        errors = page.reported_gl_errors(browser)
+        check(f"no GL errors ({'; '.join(errors[:3]) or 'none'})", not errors)
+
+
+# The sketch's colours (examples/sketch/sketch.cpp) as 8-bit values, and where its question's
+# green box is.
+PAPER = (245, 242, 230)
+INK = (26, 26, 31)
+RED = (217, 38, 38)
+QUESTION_YES = (51, 179, 51)
+QUESTION_YES_AT = (335, 300)
+
+
+def press(browser, key, code, key_code):
+    """A key held for a few frames: the examples read keys once a frame."""
+    page.key_event(browser, "keyDown", key, code, key_code)
+    next_frames(browser)
+    page.key_event(browser, "keyUp", key, code, key_code)
+    next_frames(browser)
+
+
+def drag(browser, y, x0, x1):
+    """A stroke along row y with the left button held, frame by frame, then a move without it.
+    NOTE: only moves, no press: a click on the page asks for full screen."""
+    for x in range(x0, x1 + 1, 20):
+        page.move_mouse(browser, *canvas_point(browser, x, y), buttons=1)
+        next_frames(browser, 2)
+    page.move_mouse(browser, *canvas_point(browser, x1, y + 20))
+    next_frames(browser)
+
+
+def sketch_colour(browser, work, name, x, y):
+    path = os.path.join(work, name + ".png")
+    page.screenshot(browser, path)
+    return page.colour_at(path, x, y)
+
+
+def test_sketch_input(bin_dir, work):
+    with Server(bin_dir) as server, Chromium(width=1024, height=800) as browser:
+        page.open_page(browser, server.url)
+        next_frames(browser)
+        drag(browser, 540, 80, 200)
+        colour = sketch_colour(browser, work, "ink", 130, 540)
+        check(f"a drag with the left button draws in ink {colour}", page.near(colour, INK, 3))
+        press(browser, "2", "Digit2", 0x32)
+        drag(browser, 570, 80, 200)
+        colour = sketch_colour(browser, work, "red", 130, 570)
+        check(f"after key 2 the pen draws red {colour}", page.near(colour, RED, 3))
+        press(browser, "c", "KeyC", 0x43)
+        colour = sketch_colour(browser, work, "cleared", 130, 540)
+        check(f"C clears the page {colour}", page.near(colour, PAPER, 3))
+
+        press(browser, "Escape", "Escape", 0x1B)
+        colour = sketch_colour(browser, work, "asked", *QUESTION_YES_AT)
+        check(f"Escape asks whether to quit {colour}", page.near(colour, QUESTION_YES, 3))
+        check("and does not end the program", page.exit_status(browser) is None)
+        press(browser, "n", "KeyN", 0x4E)
+        colour = sketch_colour(browser, work, "answered_no", *QUESTION_YES_AT)
+        check(f"N takes the question away {colour}", page.near(colour, PAPER, 3))
+        press(browser, "Escape", "Escape", 0x1B)
+        press(browser, "y", "KeyY", 0x59)
+        ended = page.wait_until(lambda: page.exit_status(browser) is not None, 5)
+        status = page.exit_status(browser)
+        check(f"asked again, Y ends the program (status {status})", ended and status == "0")
+
+
+# Where the readback example shows the colour that it read.
+SWATCH = (584, 420)
+
+
+def test_readback_input(bin_dir, work):
+    """At times fixed on the virtual clock, the swatch shows the frame's colour under the
+    pointer, wherever it is."""
+    with Server(bin_dir) as server, Chromium(width=1024, height=800) as browser:
+        page.open_page(browser, server.url)
+        browser.command("Emulation.setVirtualTimePolicy", policy="pause")
+        under_pointer = []
+        for x, y, still in ((440, 240, 3.25), (200, 240, 3.5), (30, 240, 3.75)):
+            page.move_mouse(browser, *canvas_point(browser, x, y))
+            if not page.freeze_at(browser, still):
+                check(f"a frame is drawn at {still} s", False)
+                return
+            path = os.path.join(work, f"at_{x}_{y}.png")
+            check(f"the page shows the whole frame at {still} s", shot(browser, "readback", path))
+            under, swatch = page.colour_at(path, x, y), page.colour_at(path, *SWATCH)
+            check(f"with the pointer at {x},{y} the swatch {swatch} is the colour under it {under}",
+                  page.near(swatch, under, 1))
+            under_pointer.append(under)
+        check(f"the colours under the pointer differ {under_pointer}", len(set(under_pointer)) == 3)
+
+
+def test_input(example, bin_dir, source, work):
+    {"sketch": test_sketch_input, "readback": test_readback_input}[example](bin_dir, work)
+
+
+TESTS = {"stills": test_stills, "input": test_input}
+
+if __name__ == "__main__":
+    if len(sys.argv) != 5 or sys.argv[2] not in TESTS:
+        sys.exit(f"usage: page_test.py sketch|readback {'|'.join(TESTS)} BIN_DIR SOURCE_DIR")
+    work = tempfile.mkdtemp(prefix="orvalune-example-")
+    try:
+        TESTS[sys.argv[2]](sys.argv[1], os.path.realpath(sys.argv[3]), os.path.realpath(sys.argv[4]), work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    sys.exit(1 if page.failed else 0)
