@@ -32,17 +32,22 @@ expect_window_size() { # WIDTH HEIGHT
     check "the window's client area is $1x$2 ($size)" test "$size" = "$1x$2"
 }
 
-# shot NAME: the window's client area as drawn now, in $work/NAME.png.
+# shot NAME: the window's client area as drawn now, in $work/NAME.png; none once the window has
+# gone. NOTE: import waits for a window to be picked with the mouse when the one named is not
+# there.
 shot() {
     sleep 0.3
-    import -window "$window" "$work/$1.png"
+    rm -f "$work/$1.png"
+    xwininfo -id "$window" >/dev/null 2>&1 && timeout 10 import -window "$window" "$work/$1.png"
 }
 
 # rgb_at NAME X,Y: "R G B" of a pixel of a shot, each from 0 to 255.
 rgb_at() {
     local x=${2%,*} y=${2#*,}
-    convert "$work/$1.png" -format "%[fx:int(255*p{$x,$y}.r+0.5)] %[fx:int(255*p{$x,$y}.g+0.5)] %[fx:int(255*p{$x,$y}.b+0.5)]" info:
+    convert "$work/$1.png" -format "%[fx:int(255*p{$x,$y}.r+0.5)] %[fx:int(255*p{$x,$y}.g+0.5)] %[fx:int(255*p{$x,$y}.b+0.5)]" info: 2>/dev/null
 }
+
+running() { kill -0 "$pid" 2>/dev/null; }
 
 # near "R G B" "R G B": within 3 of each other in each channel.
 near() {
@@ -76,10 +81,10 @@ drag() {
 # ends_within SECONDS: the program ends within that many seconds; its status in $status.
 ends_within() {
     for _ in $(seq $(($1 * 10))); do
-        kill -0 "$pid" 2>/dev/null || break
+        running || break
         sleep 0.1
     done
-    if kill -0 "$pid" 2>/dev/null; then
+    if running; then
         status=running
         kill -KILL "$pid"
         wait "$pid"
@@ -130,13 +135,13 @@ sketch() {
     # The close callback: a close request asks, N goes back, Escape asks again and Y ends it.
     "$close_request" "$window"
     shot asked
-    check "the close button does not end the program" kill -0 "$pid"
+    check "the close button does not end the program" running
     check "it asks ($(rgb_at asked $QUESTION_YES_AT))" near "$(rgb_at asked $QUESTION_YES_AT)" "$QUESTION_YES"
     check "over the page, dimmed ($(rgb_at asked 130,540))" near "$(rgb_at asked 130,540)" "123 121 115"
     press n
     shot answered_no
     check "N takes the question away ($(rgb_at answered_no $QUESTION_YES_AT))" near "$(rgb_at answered_no $QUESTION_YES_AT)" "$PAPER"
-    check "and the program goes on" kill -0 "$pid"
+    check "and the program goes on" running
     press Escape
     shot escape
     check "Escape asks too ($(rgb_at escape $QUESTION_YES_AT))" near "$(rgb_at escape $QUESTION_YES_AT)" "$QUESTION_YES"
@@ -152,7 +157,7 @@ readback() {
     launch
     expect_window_size 640 480
     local point colours=()
-    for point in 440,240 200,240 30,240; do
+    for point in 420,140 230,330 600,100; do
         xdotool mousemove --window "$window" ${point/,/ }
         shot "at_$point"
         local under swatch
@@ -166,7 +171,7 @@ readback() {
         test "${colours[0]}" != "${colours[2]}"
     sleep 0.5
     shot later
-    rmse=$(difference "$work/at_30,240.png" "$work/later.png")
+    rmse=$(difference "$work/at_600,100.png" "$work/later.png")
     check "the wheel turns: half a second later the frame differs (RMSE $rmse)" less 0.01 "$rmse"
     press Escape
     ends_within 3

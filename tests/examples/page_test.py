@@ -152,7 +152,7 @@ def test_readback_input(bin_dir, work):
         page.open_page(browser, server.url)
         browser.command("Emulation.setVirtualTimePolicy", policy="pause")
         under_pointer = []
-        for x, y, still in ((440, 240, 3.25), (200, 240, 3.5), (30, 240, 3.75)):
+        for x, y, still in ((420, 140, 3.25), (230, 330, 3.5), (600, 100, 3.75)):
             page.move_mouse(browser, *canvas_point(browser, x, y))
             if not page.freeze_at(browser, still):
                 check(f"a frame is drawn at {still} s", False)
