@@ -23,7 +23,7 @@
 
 #define WIDTH 800
 #define HEIGHT 600
-#define MAX_POINTS 20000
+#define MAX_POINTS 20000 /* the pen stops drawing once the page holds this many, until C */
 #define PEN_RADIUS 3.0f
 #define CURVE_MS 4000 /* how long the curve takes to draw itself */
 #define CURVE_POINTS 400
@@ -73,28 +73,29 @@ static void fill_rect(float x0, float y0, float x1, float y1)
 /* A segment as a quad PEN_RADIUS either side of the line, with a square at its far end to
    round off the joins: wide lines are not drawn alike everywhere (WebGL draws them one pixel
    wide). */
-static void draw_segment(struct point from, struct point to)
+static void draw_segment(float x0, float y0, float x1, float y1)
 {
-    float dx = to.x - from.x, dy = to.y - from.y;
+    float dx = x1 - x0, dy = y1 - y0;
     float length = sqrtf(dx * dx + dy * dy);
     if (length > 0) {
         float nx = -dy / length * PEN_RADIUS, ny = dx / length * PEN_RADIUS;
         glBegin(GL_QUADS);
-        glVertex2f(from.x + nx, from.y + ny);
-        glVertex2f(to.x + nx, to.y + ny);
-        glVertex2f(to.x - nx, to.y - ny);
-        glVertex2f(from.x - nx, from.y - ny);
+        glVertex2f(x0 + nx, y0 + ny);
+        glVertex2f(x1 + nx, y1 + ny);
+        glVertex2f(x1 - nx, y1 - ny);
+        glVertex2f(x0 - nx, y0 - ny);
         glEnd();
     }
-    fill_rect(to.x - PEN_RADIUS, to.y - PEN_RADIUS, to.x + PEN_RADIUS, to.y + PEN_RADIUS);
+    fill_rect(x1 - PEN_RADIUS, y1 - PEN_RADIUS, x1 + PEN_RADIUS, y1 + PEN_RADIUS);
 }
 
 static void draw_strokes(void)
 {
     for (int i = 0; i < sketch.point_count; ++i) {
-        struct point p = sketch.points[i];
-        glColor3fv(PALETTE[p.colour]);
-        draw_segment(p.starts_line ? p : sketch.points[i - 1], p);
+        struct point to = sketch.points[i];
+        struct point from = to.starts_line ? to : sketch.points[i - 1];
+        glColor3fv(PALETTE[to.colour]);
+        draw_segment(from.x, from.y, to.x, to.y);
     }
 }
 
@@ -102,14 +103,15 @@ static void draw_strokes(void)
 static void draw_curve(DWORD elapsed)
 {
     int last = elapsed >= CURVE_MS ? CURVE_POINTS : (int)(elapsed * CURVE_POINTS / CURVE_MS);
-    struct point previous = {0, 0, 0, 1};
+    float previous_x = WIDTH / 2, previous_y = HEIGHT / 2;
     glColor3fv(PALETTE[3]);
     for (int i = 0; i <= last; ++i) {
         float angle = (float)i / CURVE_POINTS * 3.14159265f;
         float radius = 220 * sinf(3 * angle);
-        struct point p = {WIDTH / 2 + radius * cosf(angle), HEIGHT / 2 + radius * sinf(angle), 3, 0};
-        draw_segment(i ? previous : p, p);
-        previous = p;
+        float x = WIDTH / 2 + radius * cosf(angle), y = HEIGHT / 2 + radius * sinf(angle);
+        draw_segment(previous_x, previous_y, x, y);
+        previous_x = x;
+        previous_y = y;
     }
 }
 

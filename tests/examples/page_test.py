@@ -128,9 +128,12 @@ def test_sketch_input(bin_dir, work):
         check(f"C clears the page {colour}", page.near(colour, PAPER, 3))
 
         press(browser, "Escape", "Escape", 0x1B)
+        status = page.exit_status(browser)
+        check(f"Escape does not end the program (status {status})", status is None)
+        if status is not None:
+            return
         colour = sketch_colour(browser, work, "asked", *QUESTION_YES_AT)
-        check(f"Escape asks whether to quit {colour}", page.near(colour, QUESTION_YES, 3))
-        check("and does not end the program", page.exit_status(browser) is None)
+        check(f"it asks whether to quit {colour}", page.near(colour, QUESTION_YES, 3))
         press(browser, "n", "KeyN", 0x4E)
         colour = sketch_colour(browser, work, "answered_no", *QUESTION_YES_AT)
         check(f"N takes the question away {colour}", page.near(colour, PAPER, 3))
