@@ -49,6 +49,12 @@ rgb_at() {
 
 running() { kill -0 "$pid" 2>/dev/null; }
 
+# flat_around NAME X,Y: 1 where the pixel and its eight neighbours have one colour.
+flat_around() {
+    convert "$work/$1.png" -crop "3x3+$((${2%,*} - 1))+$((${2#*,} - 1))" +repage -unique-colors \
+        -format "%w" info: 2>/dev/null
+}
+
 # near "R G B" "R G B": within 3 of each other in each channel.
 near() {
     local a=($1) b=($2) i
@@ -159,7 +165,13 @@ readback() {
     local point colours=()
     for point in 420,140 230,330 600,100; do
         xdotool mousemove --window "$window" ${point/,/ }
-        shot "at_$point"
+        # NOTE: a sector's edge that crosses the pointer mixes colours there, which a screenshot
+        # taken while the window is being updated can show from the next frame: the pointer is
+        # read where the frame is flat, a few frames later if need be.
+        for _ in 1 2 3 4 5; do
+            shot "at_$point"
+            [ "$(flat_around "at_$point" "$point")" = 1 ] && break
+        done
         local under swatch
         under=$(rgb_at "at_$point" "$point")
         swatch=$(rgb_at "at_$point" $SWATCH)
