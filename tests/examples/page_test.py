@@ -11,6 +11,7 @@ import os
 import shutil
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
 import page_test as page  # noqa: E402
@@ -89,9 +90,10 @@ QUESTION_YES_AT = (335, 300)
 
 
 def press(browser, key, code, key_code):
-    """A key held for a few frames: the examples read keys once a frame."""
+    """A key held for a fifth of a second, some frames: the examples read keys once a frame.
+    NOTE: held, a key that the sketch acts on stops its frames until the release."""
     page.key_event(browser, "keyDown", key, code, key_code)
-    next_frames(browser)
+    time.sleep(0.2)
     page.key_event(browser, "keyUp", key, code, key_code)
     next_frames(browser)
 
@@ -123,6 +125,15 @@ def test_sketch_input(bin_dir, work):
         drag(browser, 570, 80, 200)
         colour = sketch_colour(browser, work, "red", 130, 570)
         check(f"after key 2 the pen draws red {colour}", page.near(colour, RED, 3))
+        page.key_event(browser, "keyDown", "3", "Digit3", 0x33)
+        time.sleep(0.2)
+        held_at = page.frames(browser)
+        time.sleep(0.5)
+        stopped = page.frames(browser) - held_at
+        check(f"while key 3 is held the program waits for its release ({stopped} frames in half a second)",
+              stopped == 0)
+        page.key_event(browser, "keyUp", "3", "Digit3", 0x33)
+        check("released, it draws frames again", next_frames(browser))
         press(browser, "c", "KeyC", 0x43)
         colour = sketch_colour(browser, work, "cleared", 130, 540)
         check(f"C clears the page {colour}", page.near(colour, PAPER, 3))
