@@ -46,7 +46,7 @@ static struct {
     GLuint wheel; /* the buffer holding the wheel's triangles */
 } readback;
 
-/* Null when the driver lacks any of them. */
+/* 0 when the driver lacks any of them. */
 static int load_buffer_functions(void)
 {
     readback.glGenBuffersARB = (PFNGLGENBUFFERSARBPROC)(void (*)(void))wglGetProcAddress("glGenBuffersARB");
