@@ -236,6 +236,20 @@ framework_unpacked)
         test -z "$(tar -tvzf "$archive" --numeric-owner | awk '$2 != "0/0"')"
     bash "$source_dir/tests/outside/outside.sh" installed "$source_dir" "$folder"
     expect_status "a program of one's own builds, plays and captures from the unpacked folder alone" 0 $?
+    # An example, as the archive carries it, built alone for Linux and Windows: its still is the
+    # golden frame.
+    example=$folder/examples/sketch
+    cmake -S "$example" -B "$work/sketch" -Dqev_DIR="$folder/lib/cmake/qev" >/dev/null &&
+        cmake --build "$work/sketch" >/dev/null &&
+        "$work/sketch/sketch-capture" --still 5.0 --out "$work/sketch.png"
+    expect_status "the archive's sketch example builds for Linux and captures a still" 0 $?
+    check "its still is the example's golden frame" \
+        cmp "$work/sketch.png" "$source_dir/tests/golden/examples/sketch/frame_05.0s.png"
+    cmake -S "$example" -B "$work/sketch-windows" -Dqev_DIR="$folder/lib/cmake/qev" \
+        -DCMAKE_TOOLCHAIN_FILE="$folder/lib/cmake/qev/mingw-w64-x86_64.cmake" >/dev/null &&
+        cmake --build "$work/sketch-windows" >/dev/null
+    expect_status "the archive's sketch example builds for Windows" 0 $?
+    check "sketch.exe is made" test -f "$work/sketch-windows/sketch.exe"
     ;;
 release_twice)
     for run in first second; do
