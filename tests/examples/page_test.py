@@ -134,6 +134,15 @@ def test_sketch_input(bin_dir, work):
               stopped == 0)
         page.key_event(browser, "keyUp", "3", "Digit3", 0x33)
         check("released, it draws frames again", next_frames(browser))
+        x, y = canvas_point(browser, 400, 520)
+        for kind in ("mousePressed", "mouseReleased"):
+            browser.command("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+                            buttons=1 if kind == "mousePressed" else 0, clickCount=1)
+        full_screen = page.wait_until(lambda: browser.evaluate("document.fullscreenElement !== null"), 1)
+        check("a click in the window is the program's: no full screen", not full_screen)
+        press(browser, "f", "KeyF", 0x46)
+        full_screen = page.wait_until(lambda: browser.evaluate("document.fullscreenElement !== null"), 1)
+        check("nor is the F key", not full_screen)
         press(browser, "c", "KeyC", 0x43)
         colour = sketch_colour(browser, work, "cleared", 130, 540)
         check(f"C clears the page {colour}", page.near(colour, PAPER, 3))
