@@ -56,16 +56,26 @@ expect_line() {
 # expect_keys "KEY:MESSAGE CODE KEYDATA,MESSAGE CODE KEYDATA ..." ...: each KEY pressed and
 # released with xdotool (or xdotool's arguments, where KEY has several words) reaches live_check
 # as those key messages, as Windows words them.
+# NOTE: on Xvfb about one of a hundred key events that xdotool sends never reaches SDL (with
+# any input method or none); a key whose messages are not all there after a second is sent
+# once more, so that only a key that is wrong or lost twice fails.
 expect_keys() {
     local case key line
     for case in "$@"; do
         key=${case%%:*}
-        if [[ $key == *" "* ]]; then xdotool $key; else xdotool key "$key"; fi
         IFS=, read -ra lines <<<"${case#*:}"
+        send_keys "$key"
+        for line in "${lines[@]}"; do
+            wait_for_text "$work/stdout" "^$line\$" 1 || { send_keys "$key"; break; }
+        done
         for line in "${lines[@]}"; do
             check "$key: \"$line\"" wait_for_text "$work/stdout" "^$line\$" 10
         done
     done
+}
+
+send_keys() {
+    if [[ $1 == *" "* ]]; then xdotool $1; else xdotool key "$1"; fi
 }
 
 # ends_within SECONDS: the program ends within that many seconds; its status in $status.
