@@ -145,24 +145,29 @@ static int open_first_pass(int width, int height, const char *title,
 }
 
 /* A window's pixel format can be set only once, so the multisampled format needs a new window.
-   The entry points fetched by the first pass serve without a current context. */
+   The entry points fetched by the first pass serve without a current context. NOTE: both lists
+   name the back buffer, depth and stencil: left out, they are not wanted, and drivers (Wine's
+   among them) answer a single-buffered format without depth first. The bits are minimums here,
+   where the descriptor's are wishes: its 32 depth bits give 24, and asked here they match
+   nothing. */
 static int open_second_pass(int width, int height, const char *title,
                             const PIXELFORMATDESCRIPTOR *descriptor)
 {
     int int_attributes[ATTRIBUTE_SLOTS] = {
         WGL_DOUBLE_BUFFER_ARB, 1, WGL_ACCELERATION_ARB, WGL_FULL_ACCELERATION_ARB,
+        WGL_COLOR_BITS_ARB, 32, WGL_DEPTH_BITS_ARB, 24, WGL_STENCIL_BITS_ARB, 8,
     };
+    const int sample_pairs = 10; /* where the samples go, after the buffers */
     FLOAT float_attributes[ATTRIBUTE_SLOTS] = {0};
     int format = 0; /* matching nothing leaves 0, which SetPixelFormat refuses */
 
     if (!build_window(width, height, title))
         return 0;
     choose_format(int_attributes, float_attributes, &format);
-    /* The sample pairs overwrite the first two: the list then asks for samples alone. */
-    int_attributes[0] = WGL_SAMPLE_BUFFERS_ARB;
-    int_attributes[1] = 1;
-    int_attributes[2] = WGL_SAMPLES_ARB;
-    int_attributes[3] = 4;
+    int_attributes[sample_pairs] = WGL_SAMPLE_BUFFERS_ARB;
+    int_attributes[sample_pairs + 1] = 1;
+    int_attributes[sample_pairs + 2] = WGL_SAMPLES_ARB;
+    int_attributes[sample_pairs + 3] = 4;
     choose_format(int_attributes, float_attributes, &format);
     if (!make_context_current(format, descriptor))
         return 0;

@@ -89,8 +89,10 @@ Log expected_open(const open_mode &mode)
     log.insert(log.end(), first_close.begin(), first_close.end());
     append_build(log, mode, 2);
     Log second_pass = {
-        "wglChoosePixelFormatARB(hdc2, {0x2011, 0x1, 0x2003, 0x2027}, {}, 1)",
-        "wglChoosePixelFormatARB(hdc2, {0x2041, 0x1, 0x2042, 0x4}, {}, 1)",
+        "wglChoosePixelFormatARB(hdc2, {0x2011, 0x1, 0x2003, 0x2027, 0x2014, 0x20, 0x2022, 0x18, "
+        "0x2023, 0x8}, {}, 1)",
+        "wglChoosePixelFormatARB(hdc2, {0x2011, 0x1, 0x2003, 0x2027, 0x2014, 0x20, 0x2022, 0x18, "
+        "0x2023, 0x8, 0x2041, 0x1, 0x2042, 0x4}, {}, 1)",
         std::string("SetPixelFormat(hdc2, 12, ") + DESCRIPTOR + ")",
         "wglCreateContext(hdc2)",
         "wglMakeCurrent(hdc2, hglrc2)",
