@@ -1,5 +1,9 @@
 #include "resolved_framebuffer.h"
 
+/* NOTE: the program's glGet answers its own framebuffer bindings, 0 for the window; this file
+   needs OpenGL's. */
+extern "C" void __real_glGetIntegerv(GLenum name, GLint *values);
+
 bool make_resolved_framebuffer(resolved_framebuffer &target, int width, int height, int samples)
 {
     target.width = width;
@@ -72,11 +76,10 @@ void resolve_frame(const resolved_framebuffer &target)
    is the mean of the four it was drawn as. */
 bool begin_frame_read(resolved_framebuffer &target, int frame_width, int frame_height)
 {
-    GLint read = 0, draw = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
-    if (!target.drawn || (GLuint)read != target.drawn)
+    if (!target.drawn)
         return false;
+    GLint draw = 0;
+    __real_glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
     resolve_frame(target);
     if (frame_width != target.width || frame_height != target.height) {
         if (target.frame_width != frame_width || target.frame_height != frame_height)

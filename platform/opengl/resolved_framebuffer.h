@@ -24,10 +24,11 @@ bool make_resolved_framebuffer(resolved_framebuffer &target, int width, int heig
    resolved framebuffer bound for reading, the drawn one for drawing. */
 void resolve_frame(const resolved_framebuffer &target);
 
-/* A read of the frame as the program drew it, at the frame's size: begin_frame_read resolves
-   what was drawn (scaled to frame_width x frame_height where that is another size) and binds it
-   for reading, unless the program has a framebuffer of its own bound for reading; it returns
-   whether it did. end_frame_read binds the drawn framebuffer for reading again. */
+/* A read of the frame as the program drew it, at the frame's size, while the program reads from
+   the window: begin_frame_read resolves what was drawn (scaled to frame_width x frame_height
+   where that is another size) and binds it for reading, and returns whether it did (not before
+   the framebuffers are made). end_frame_read binds the drawn framebuffer for reading again.
+   Needs the linker's wrapper of glGetIntegerv (platform_shared). */
 bool begin_frame_read(resolved_framebuffer &target, int frame_width, int frame_height);
 void end_frame_read(const resolved_framebuffer &target);
 

@@ -51,6 +51,10 @@ struct back_end {
     bool (*make_current)(desktop::window *, void *context);   /* both null: none current. On
                                                 success the back end's own framebuffer (if it
                                                 draws into one) is bound for drawing and reading */
+    unsigned (*window_framebuffer)(void *context); /* that framebuffer, which the program's
+                                                framebuffer 0 stands for; asked once, after the
+                                                context's first make_current; may be null: the
+                                                back end draws on the window's own */
     void (*drawing_size)(void *context, int *width, int *height); /* the drawing buffer of the
                                                 current context, asked after each make_current
                                                 and present; the frame is the window's client
@@ -58,12 +62,13 @@ struct back_end {
     bool (*begin_frame_read)(void *context, int frame_width, int frame_height); /* binds, for
                                                 reading, a framebuffer holding the frame as the
                                                 program drew it: resolved, at the frame's size.
-                                                False where reading the bound framebuffer
-                                                already is that (or the program bound its own);
-                                                may be null */
+                                                Asked only while the program reads from the
+                                                window. False where reading the window already
+                                                is that; may be null */
     void (*end_frame_read)(void *context);   /* binds back what begin_frame_read replaced */
-    bool (*present)(desktop::window &, void *context);        /* context current on window;
-                                                leaves its framebuffer bound as make_current */
+    bool (*present)(desktop::window &, void *context);        /* context current on window,
+                                                the window bound; leaves its framebuffer bound
+                                                as make_current */
     void (*delete_context)(void *context);                    /* never while current */
     void *(*get_proc_address)(const char *name); /* the driver's OpenGL function by name while
                                                 a context is current, null where it has none */

@@ -3,8 +3,20 @@
 #include "back_end.h"
 
 #include <limits.h>
+#include <string.h>
 
 #include <algorithm>
+
+#ifndef GL_FRAMEBUFFER
+#define GL_FRAMEBUFFER 0x8D40
+#define GL_FRAMEBUFFER_BINDING 0x8CA6
+#endif
+#ifndef GL_READ_FRAMEBUFFER
+#define GL_READ_FRAMEBUFFER 0x8CA8
+#define GL_DRAW_FRAMEBUFFER 0x8CA9
+#define GL_DRAW_FRAMEBUFFER_BINDING 0x8CA6
+#define GL_READ_FRAMEBUFFER_BINDING 0x8CAA
+#endif
 
 extern "C" {
 void __real_glViewport(GLint x, GLint y, GLsizei width, GLsizei height);
@@ -42,10 +54,18 @@ GLint clamped(long long value)
 
 using box_call = void (*)(GLint x, GLint y, GLsizei width, GLsizei height);
 
+/* Scaled to the drawing buffer only on the window: a framebuffer of the program's own has the
+   size the program gave it. */
 void apply(const frame_drawing &drawing, const box &frame, box_call real)
 {
-    box drawn = on_drawing(drawing, frame);
+    box drawn = drawing.drawn_into ? frame : on_drawing(drawing, frame);
     real(drawn.x, drawn.y, drawn.width, drawn.height);
+}
+
+void give_boxes()
+{
+    apply(*current, current->viewport, __real_glViewport);
+    apply(*current, current->scissor, __real_glScissor);
 }
 
 /* The program's box is kept as given and reaches OpenGL scaled. Negative sizes are passed on
@@ -60,12 +80,83 @@ void take(box frame_drawing::*kept, box_call real, GLint x, GLint y, GLsizei wid
     apply(*current, current->*kept, real);
 }
 
+using bind_call = void(APIENTRY *)(GLenum target, GLuint framebuffer);
+using delete_call = void(APIENTRY *)(GLsizei count, const GLuint *framebuffers);
+
+/* The driver's functions behind the layer's own, by the names the program asked for. */
+struct driver_functions {
+    bind_call bind, bind_ext;
+    delete_call erase, erase_ext;
+    bind_call rebind; /* the one the program bound its framebuffers with last */
+};
+
+driver_functions driver;
+
+void bind(bind_call real, GLenum target, GLuint framebuffer)
+{
+    if (!current) {
+        real(target, framebuffer);
+        return;
+    }
+    driver.rebind = real;
+    real(target, framebuffer ? framebuffer : current->window);
+    bool on_window = !current->drawn_into;
+    if (target == GL_FRAMEBUFFER || target == GL_DRAW_FRAMEBUFFER)
+        current->drawn_into = framebuffer;
+    if (target == GL_FRAMEBUFFER || target == GL_READ_FRAMEBUFFER)
+        current->read_from = framebuffer;
+    if (on_window != !current->drawn_into)
+        give_boxes();
+}
+
+/* NOTE: OpenGL binds 0 in place of a bound framebuffer that goes, and 0 is the window. */
+void erase(delete_call real, bind_call binder, GLsizei count, const GLuint *framebuffers)
+{
+    real(count, framebuffers);
+    if (!current || !framebuffers)
+        return;
+    bool drawn_gone = false, read_gone = false;
+    for (GLsizei i = 0; i < count; ++i) {
+        drawn_gone |= framebuffers[i] && framebuffers[i] == current->drawn_into;
+        read_gone |= framebuffers[i] && framebuffers[i] == current->read_from;
+    }
+    if (drawn_gone && read_gone)
+        bind(binder, GL_FRAMEBUFFER, 0);
+    else if (drawn_gone)
+        bind(binder, GL_DRAW_FRAMEBUFFER, 0);
+    else if (read_gone)
+        bind(binder, GL_READ_FRAMEBUFFER, 0);
+}
+
+void APIENTRY bind_framebuffer(GLenum target, GLuint framebuffer)
+{
+    bind(driver.bind, target, framebuffer);
+}
+
+void APIENTRY bind_framebuffer_ext(GLenum target, GLuint framebuffer)
+{
+    bind(driver.bind_ext, target, framebuffer);
+}
+
+/* A program that deletes framebuffers has bound them through one of the two names. */
+void APIENTRY delete_framebuffers(GLsizei count, const GLuint *framebuffers)
+{
+    erase(driver.erase, driver.bind ? driver.bind : driver.bind_ext, count, framebuffers);
+}
+
+void APIENTRY delete_framebuffers_ext(GLsizei count, const GLuint *framebuffers)
+{
+    erase(driver.erase_ext, driver.bind_ext ? driver.bind_ext : driver.bind, count, framebuffers);
+}
+
 } // namespace
 
-void drawing::start(frame_drawing &drawing, void *context, int frame_width, int frame_height,
-                    int drawing_width, int drawing_height)
+void drawing::start(frame_drawing &drawing, void *context, GLuint window, int frame_width,
+                    int frame_height, int drawing_width, int drawing_height)
 {
     drawing.context = context;
+    drawing.window = window;
+    drawing.drawn_into = drawing.read_from = 0;
     drawing.frame_width = std::max(frame_width, 1);
     drawing.frame_height = std::max(frame_height, 1);
     drawing.viewport = drawing.scissor = {0, 0, frame_width, frame_height};
@@ -87,8 +178,7 @@ void drawing::resize(int drawing_width, int drawing_height)
 {
     current->width = drawing_width;
     current->height = drawing_height;
-    apply(*current, current->viewport, __real_glViewport);
-    apply(*current, current->scissor, __real_glScissor);
+    give_boxes();
 }
 
 /* NOTE: each edge is scaled on its own, so that boxes that meet in the frame meet in the
@@ -103,18 +193,70 @@ box drawing::on_drawing(const frame_drawing &drawing, const box &frame)
     return {x, y, clamped((long long)clamped(right) - x), clamped((long long)clamped(top) - y)};
 }
 
-const box *drawing::program_box(GLenum name)
+int drawing::kept_values(GLenum name, GLint values[4])
 {
     if (!current)
-        return nullptr;
-    if (name == GL_VIEWPORT)
-        return &current->viewport;
-    if (name == GL_SCISSOR_BOX)
-        return &current->scissor;
-    return nullptr;
+        return 0;
+    const box *kept = name == GL_VIEWPORT ? &current->viewport
+                      : name == GL_SCISSOR_BOX ? &current->scissor : nullptr;
+    if (kept) {
+        values[0] = kept->x;
+        values[1] = kept->y;
+        values[2] = kept->width;
+        values[3] = kept->height;
+        return 4;
+    }
+    if (name == GL_DRAW_FRAMEBUFFER_BINDING || name == GL_READ_FRAMEBUFFER_BINDING) {
+        values[0] = (GLint)(name == GL_DRAW_FRAMEBUFFER_BINDING ? current->drawn_into
+                                                                : current->read_from);
+        return 1;
+    }
+    return 0;
 }
 
-drawing::frame_read::frame_read() : drawing(current)
+void *drawing::entry_point(const char *name, void *driver_function)
+{
+    static const struct {
+        const char *name;
+        void *own;
+        void **driver;
+    } entries[] = {
+        {"glBindFramebuffer", (void *)bind_framebuffer, (void **)&driver.bind},
+        {"glBindFramebufferEXT", (void *)bind_framebuffer_ext, (void **)&driver.bind_ext},
+        {"glDeleteFramebuffers", (void *)delete_framebuffers, (void **)&driver.erase},
+        {"glDeleteFramebuffersEXT", (void *)delete_framebuffers_ext, (void **)&driver.erase_ext},
+    };
+    for (const auto &entry : entries)
+        if (driver_function && strcmp(entry.name, name) == 0) {
+            *entry.driver = driver_function;
+            return entry.own;
+        }
+    return driver_function;
+}
+
+/* NOTE: a program that has a framebuffer of its own bound has bound it through the layer, so
+   the driver's function to bind with is known. */
+void drawing::bind_window()
+{
+    if (current && (current->drawn_into || current->read_from))
+        driver.rebind(GL_FRAMEBUFFER, current->window);
+}
+
+void drawing::bind_program_framebuffers()
+{
+    if (!current || !(current->drawn_into || current->read_from))
+        return;
+    if (current->drawn_into == current->read_from) {
+        driver.rebind(GL_FRAMEBUFFER, current->drawn_into);
+        return;
+    }
+    if (current->drawn_into)
+        driver.rebind(GL_DRAW_FRAMEBUFFER, current->drawn_into);
+    if (current->read_from)
+        driver.rebind(GL_READ_FRAMEBUFFER, current->read_from);
+}
+
+drawing::frame_read::frame_read() : drawing(current && !current->read_from ? current : nullptr)
 {
     const platform::back_end &back_end = platform::this_back_end;
     if (drawing && !(back_end.begin_frame_read &&
@@ -143,25 +285,24 @@ void __wrap_glScissor(GLint x, GLint y, GLsizei width, GLsizei height)
 
 void __wrap_glGetIntegerv(GLenum name, GLint *values)
 {
-    if (!drawing::answer_box(name, values))
+    if (!drawing::answer(name, values))
         __real_glGetIntegerv(name, values);
 }
 
 void __wrap_glGetFloatv(GLenum name, GLfloat *values)
 {
-    if (!drawing::answer_box(name, values))
+    if (!drawing::answer(name, values))
         __real_glGetFloatv(name, values);
 }
 
 void __wrap_glGetBooleanv(GLenum name, GLboolean *values)
 {
-    GLint box[4];
-    if (!drawing::answer_box(name, box)) {
+    GLint kept[4];
+    int count = drawing::kept_values(name, kept);
+    if (!count)
         __real_glGetBooleanv(name, values);
-        return;
-    }
-    for (int i = 0; i < 4; ++i)
-        values[i] = box[i] != 0;
+    for (int i = 0; i < count; ++i)
+        values[i] = kept[i] != 0;
 }
 
 void __wrap_glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,

@@ -6,22 +6,32 @@
    with samples that plain reads refuse. Every OpenGL call that takes or returns window pixels
    is translated here so that the program cannot tell:
 
-     glViewport, glScissor        scaled to the drawing buffer, edge by edge
+     glViewport, glScissor        scaled to the drawing buffer, edge by edge, while the program
+                                  draws on the window; as given while it draws into a
+                                  framebuffer of its own
      glGet* of GL_VIEWPORT and GL_SCISSOR_BOX   what the program set
      glReadPixels, glCopyTexImage2D, glCopyTexSubImage2D, and where the OpenGL has them
      glCopyPixels, glCopyTexImage1D, glCopyTexSubImage1D   read from the frame as the program
                                   drew it: resolved and at the frame's size, through the back
-                                  end's begin_frame_read (back_end.h)
+                                  end's begin_frame_read (back_end.h); a framebuffer of the
+                                  program's own is read as it is
+
+   Framebuffer 0 is the window, also where the back end draws into a framebuffer of its own:
+   the layer hands out its own glBindFramebuffer and glDeleteFramebuffers (and their EXT names)
+   for the driver's, which bind the back end's framebuffer for 0, and glGet* of
+   GL_FRAMEBUFFER_BINDING, GL_DRAW_FRAMEBUFFER_BINDING and GL_READ_FRAMEBUFFER_BINDING answer 0
+   while it is bound. Deleting a bound framebuffer binds the window, as OpenGL binds 0.
 
    Pixel-sized drawing (glDrawPixels, glBitmap, glCopyPixels's writes, glLineWidth,
    glPointSize) is in the drawing buffer's pixels, where the viewport places it.
 
    The program's calls reach the wrappers through the linker (--wrap, which platform_shared
-   adds to every program it links); the product's sources do not change. The WGL layer keeps a
-   drawing record in each context and selects it when the context is made current:
+   adds to every program it links) or through wglGetProcAddress (entry_point); the product's
+   sources do not change. The WGL layer keeps a drawing record in each context and selects it
+   when the context is made current:
 
        drawing::frame_drawing drawing;
-       drawing::start(drawing, native, 640, 480, 1280, 960); // its first make-current selects it
+       drawing::start(drawing, native, 0, 640, 480, 1280, 960); // its first make-current selects it
        glViewport(0, 0, 640, 480);                          // reaches OpenGL as (0, 0, 1280, 960)
        drawing::resize(1920, 1440);                         // (0, 0, 1920, 1440)
        drawing::select(nullptr);                            // none current: calls pass through
@@ -43,13 +53,17 @@ struct frame_drawing {
     int frame_width, frame_height;  /* the window's client area */
     int width, height;              /* the drawing buffer's */
     box viewport, scissor;          /* the program's, in frame pixels */
+    GLuint window;                  /* the back end's framebuffer that stands for the window, 0
+                                       where it draws on the window's own */
+    GLuint drawn_into, read_from;   /* the program's framebuffer bindings, 0 for the window */
 };
 
 /* A context's first make-current: its viewport and scissor box are the whole frame, as a new
-   context's are, given to OpenGL at the drawing size, and its drawing is selected. Frame sizes
-   below 1 count as 1. */
-void start(frame_drawing &drawing, void *context, int frame_width, int frame_height,
-           int drawing_width, int drawing_height);
+   context's are, given to OpenGL at the drawing size, the window is bound, and its drawing is
+   selected. `window` is the back end's framebuffer for the window (0: the window's own). Frame
+   sizes below 1 count as 1. */
+void start(frame_drawing &drawing, void *context, GLuint window, int frame_width,
+           int frame_height, int drawing_width, int drawing_height);
 
 /* The drawing of the current context, null while none is current. */
 void select(frame_drawing *drawing);
@@ -63,21 +77,28 @@ void resize(int drawing_width, int drawing_height);
    within OpenGL's integers. */
 box on_drawing(const frame_drawing &drawing, const box &frame);
 
-/* The program's own box for GL_VIEWPORT and GL_SCISSOR_BOX, null for any other name or while
-   no context is current; answer_box writes it to a glGet's values and says whether it did. */
-const box *program_box(GLenum name);
+/* What the layer answers for a glGet of the program's boxes (GL_VIEWPORT, GL_SCISSOR_BOX) and
+   framebuffer bindings: writes it to `values` and says how many values it wrote, 0 for any
+   other name or while no context is current. answer writes them as a glGet of numbers does. */
+int kept_values(GLenum name, GLint values[4]);
 
-template <typename T> bool answer_box(GLenum name, T *values)
+template <typename T> bool answer(GLenum name, T *values)
 {
-    const box *kept = program_box(name);
-    if (kept) {
-        values[0] = (T)kept->x;
-        values[1] = (T)kept->y;
-        values[2] = (T)kept->width;
-        values[3] = (T)kept->height;
-    }
-    return kept != nullptr;
+    GLint kept[4];
+    int count = kept_values(name, kept);
+    for (int i = 0; i < count; ++i)
+        values[i] = (T)kept[i];
+    return count > 0;
 }
+
+/* The layer's own function for a driver's function of that name (`driver`, null where the
+   driver has none), where it keeps a rule for it; otherwise `driver` itself. */
+void *entry_point(const char *name, void *driver);
+
+/* The window bound for drawing and reading, for the back end's presentation; then the program's
+   own framebuffers bound again where it had them, after presentation and each make-current. */
+void bind_window();
+void bind_program_framebuffers();
 
 /* Held around a read of window pixels: while it lives, reads see the frame as the program
    drew it (the back end's begin_frame_read and end_frame_read). */

@@ -12,7 +12,7 @@ void __real_glCopyTexSubImage1D(GLenum target, GLint level, GLint xoffset, GLint
 
 void __wrap_glGetDoublev(GLenum name, GLdouble *values)
 {
-    if (!drawing::answer_box(name, values))
+    if (!drawing::answer(name, values))
         __real_glGetDoublev(name, values);
 }
 

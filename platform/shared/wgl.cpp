@@ -8,6 +8,10 @@
 #include <iterator>
 #include <map>
 
+#define WGL_COLOR_BITS_ARB 0x2014
+#define WGL_ALPHA_BITS_ARB 0x201B
+#define WGL_DEPTH_BITS_ARB 0x2022
+#define WGL_STENCIL_BITS_ARB 0x2023
 #define WGL_SAMPLE_BUFFERS_ARB 0x2041
 #define WGL_SAMPLES_ARB 0x2042
 
@@ -55,19 +59,23 @@ void restore_current()
 }
 
 /* The context now current follows its drawing buffer: started at its first make-current, its
-   boxes given again when the buffer has changed size. */
+   boxes given again when the buffer has changed size. The back end has bound the window: the
+   program's own framebuffers are bound again. */
 void follow_drawing_size(context_record &context, const desktop::window &window)
 {
     int width, height;
     back_end.drawing_size(context.native, &width, &height);
     if (!context.started) {
-        drawing::start(context.drawing, context.native, window.width, window.height, width, height);
+        unsigned framebuffer = back_end.window_framebuffer ? back_end.window_framebuffer(context.native) : 0;
+        drawing::start(context.drawing, context.native, framebuffer, window.width, window.height,
+                       width, height);
         context.started = true;
         return;
     }
     drawing::select(&context.drawing);
     if (width != context.drawing.width || height != context.drawing.height)
         drawing::resize(width, height);
+    drawing::bind_program_framebuffers();
 }
 
 const char *WINAPI get_extensions_string(HDC)
@@ -80,19 +88,38 @@ BOOL WINAPI get_pixel_format_attributes(HDC, int, int, UINT, const int *, void *
     return FALSE;
 }
 
+/* Whether every format has at least the bits asked of that attribute. */
+bool bits_offered(int attribute, int bits)
+{
+    static const struct {
+        int attribute, bits;
+    } format_bits[] = {
+        {WGL_COLOR_BITS_ARB, wgl::COLOR_BITS},
+        {WGL_ALPHA_BITS_ARB, wgl::ALPHA_BITS},
+        {WGL_DEPTH_BITS_ARB, wgl::DEPTH_BITS},
+        {WGL_STENCIL_BITS_ARB, wgl::STENCIL_BITS},
+    };
+    for (const auto &kept : format_bits)
+        if (kept.attribute == attribute)
+            return bits <= kept.bits;
+    return true;
+}
+
 BOOL WINAPI choose_pixel_format(HDC, const int *int_attributes, const FLOAT *, UINT max_formats,
                                 int *formats, UINT *count)
 {
     int sample_buffers = 0, samples = 0;
+    bool bits = true;
     for (int i = 0; int_attributes && int_attributes[i]; i += 2) {
         if (int_attributes[i] == WGL_SAMPLE_BUFFERS_ARB)
             sample_buffers = int_attributes[i + 1];
         if (int_attributes[i] == WGL_SAMPLES_ARB)
             samples = int_attributes[i + 1];
+        bits &= bits_offered(int_attributes[i], int_attributes[i + 1]);
     }
     int wanted = sample_buffers ? samples : 0;
     *count = 0;
-    for (int format = 1; format <= FORMAT_COUNT && *count < max_formats; ++format)
+    for (int format = 1; bits && format <= FORMAT_COUNT && *count < max_formats; ++format)
         if (wgl::samples_of(format) >= wanted && offered(format))
             formats[(*count)++] = format;
     return TRUE;
@@ -201,7 +228,7 @@ PROC WINAPI wglGetProcAddress(LPCSTR name)
     for (const auto &entry : entries)
         if (strcmp(entry.name, name) == 0)
             return (PROC)entry.entry;
-    return state.current ? (PROC)back_end.get_proc_address(name) : NULL;
+    return state.current ? (PROC)drawing::entry_point(name, back_end.get_proc_address(name)) : NULL;
 }
 
 HGLRC WINAPI wglGetCurrentContext(void)
@@ -220,8 +247,11 @@ BOOL WINAPI SwapBuffers(HDC dc)
     if (!window || !state.current || state.current_window != window->handle)
         return FALSE;
     context_record &context = state.contexts[state.current];
-    if (!back_end.present(*window, context.native))
+    drawing::bind_window();
+    if (!back_end.present(*window, context.native)) {
+        drawing::bind_program_framebuffers();
         return FALSE;
+    }
     follow_drawing_size(context, *window);
     return TRUE;
 }

@@ -1,5 +1,9 @@
 /* The program's frame on a drawing buffer of another size, as OpenGL gets it: recorded_gl.cpp
    stands in for OpenGL's calls of window pixels and for the back end. */
+#include <windows.h>
+
+#include <GL/gl.h>
+#include <GL/glext.h>
 #include <gtest/gtest.h>
 
 #include <limits.h>
@@ -15,7 +19,7 @@ protected:
 
     void start(int frame_width, int frame_height, int width, int height)
     {
-        drawing::start(context, nullptr, frame_width, frame_height, width, height);
+        drawing::start(context, nullptr, 0, frame_width, frame_height, width, height);
     }
 
     drawing::frame_drawing context = {};
@@ -104,7 +108,7 @@ TEST_F(Drawing, EachContextKeepsItsOwnScale)
 {
     drawing::frame_drawing other = {};
     start(640, 480, 1280, 960);
-    drawing::start(other, nullptr, 320, 240, 320, 240);
+    drawing::start(other, nullptr, 0, 320, 240, 320, 240);
     glViewport(10, 10, 100, 100);
     EXPECT_EQ(viewport, (box{10, 10, 100, 100}));
     drawing::select(&context);
@@ -169,6 +173,169 @@ TEST_F(Drawing, ReadsSeeTheFrameWhereTheBackEndDrawsElsewhere)
     reads.clear();
     glCopyPixels(0, 0, 1, 1, GL_COLOR);
     EXPECT_EQ(reads, std::vector<std::string>{"glCopyPixels: bound"}) << "no context current";
+}
+
+/* The same rules through the WGL layer, as a program meets them: its window and context on a
+   back end that draws into a framebuffer of its own. */
+class WindowDrawing : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        WNDCLASSA window_class = {};
+        window_class.lpfnWndProc = DefWindowProcA;
+        window_class.lpszClassName = "drawing";
+        RegisterClassA(&window_class);
+    }
+
+    void SetUp() override
+    {
+        drawing_width = 1280;
+        drawing_height = 960;
+        window = CreateWindowExA(0, "drawing", "", 0, 0, 0, 640, 480, NULL, NULL, NULL, NULL);
+        dc = GetDC(window);
+        PIXELFORMATDESCRIPTOR descriptor = {};
+        ASSERT_TRUE(SetPixelFormat(dc, 1, &descriptor));
+        context = wglCreateContext(dc);
+        ASSERT_TRUE(wglMakeCurrent(dc, context));
+    }
+
+    void TearDown() override
+    {
+        wglMakeCurrent(NULL, NULL);
+        wglDeleteContext(context);
+        DestroyWindow(window);
+    }
+
+    using bind_function = void(APIENTRY *)(GLenum, GLuint);
+    using delete_function = void(APIENTRY *)(GLsizei, const GLuint *);
+
+    static bind_function bind_named(const char *name)
+    {
+        return (bind_function)(void (*)(void))wglGetProcAddress(name);
+    }
+
+    static GLint binding(GLenum name)
+    {
+        GLint value = -1;
+        glGetIntegerv(name, &value);
+        return value;
+    }
+
+    HWND window;
+    HDC dc;
+    HGLRC context;
+};
+
+/* NOTE: a canvas that follows the page changes one side at a time (1282 to 1283 wide at 962
+   high), where both Linux back ends keep the size they started with. */
+TEST_F(WindowDrawing, TheBoxesFollowEachSideOfTheDrawingBuffer)
+{
+    glViewport(0, 0, 640, 480);
+    const struct {
+        int width, height;
+    } sizes[] = {{1282, 962}, {1283, 962}, {1283, 961}, {640, 480}};
+    for (const auto &size : sizes) {
+        drawing_width = size.width;
+        drawing_height = size.height;
+        ASSERT_TRUE(SwapBuffers(dc));
+        EXPECT_EQ(viewport, (box{0, 0, size.width, size.height})) << size.width << "x" << size.height;
+        EXPECT_EQ(scissor, (box{0, 0, size.width, size.height})) << size.width << "x" << size.height;
+    }
+}
+
+TEST_F(WindowDrawing, FramebufferZeroIsTheWindowThroughEitherName)
+{
+    for (const char *name : {"glBindFramebuffer", "glBindFramebufferEXT"}) {
+        bind_function bind = bind_named(name);
+        ASSERT_NE(bind, nullptr) << name;
+        bind(GL_FRAMEBUFFER, 5);
+        EXPECT_EQ(drawn_into, 5u) << name;
+        EXPECT_EQ(binding(GL_FRAMEBUFFER_BINDING), 5) << name;
+        bind(GL_FRAMEBUFFER, 0);
+        EXPECT_EQ(drawn_into, WINDOW_FRAMEBUFFER) << name;
+        EXPECT_EQ(read_from, WINDOW_FRAMEBUFFER) << name;
+        GLint integer = -1;
+        GLfloat real = -1;
+        GLboolean boolean = GL_TRUE;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &integer);
+        glGetFloatv(GL_READ_FRAMEBUFFER_BINDING, &real);
+        glGetBooleanv(GL_FRAMEBUFFER_BINDING, &boolean);
+        EXPECT_EQ(integer, 0) << name;
+        EXPECT_EQ(real, 0) << name;
+        EXPECT_EQ(boolean, GL_FALSE) << name;
+    }
+    EXPECT_EQ(wglGetProcAddress("glBindRenderbufferEXT"), nullptr) << "what the driver lacks";
+}
+
+TEST_F(WindowDrawing, TheProgramsFramebufferTakesItsBoxesAsGiven)
+{
+    bind_function bind = bind_named("glBindFramebufferEXT");
+    bind(GL_FRAMEBUFFER, 5);
+    glViewport(0, 0, 64, 64);
+    glScissor(8, 8, 32, 32);
+    EXPECT_EQ(viewport, (box{0, 0, 64, 64}));
+    EXPECT_EQ(scissor, (box{8, 8, 32, 32}));
+    bind(GL_FRAMEBUFFER, 0);
+    EXPECT_EQ(viewport, (box{0, 0, 128, 128})) << "the window's scale again";
+    EXPECT_EQ(scissor, (box{16, 16, 64, 64}));
+    bind(GL_DRAW_FRAMEBUFFER, 5);
+    EXPECT_EQ(viewport, (box{0, 0, 64, 64}));
+    drawing_width = 1920;
+    drawing_height = 1440;
+    SwapBuffers(dc);
+    EXPECT_EQ(viewport, (box{0, 0, 64, 64})) << "a new drawing size leaves it alone";
+    GLint kept[4];
+    glGetIntegerv(GL_VIEWPORT, kept);
+    EXPECT_EQ((box{kept[0], kept[1], kept[2], kept[3]}), (box{0, 0, 64, 64}));
+}
+
+TEST_F(WindowDrawing, AFramebufferOfTheProgramsOwnIsReadAsItIs)
+{
+    back_end_binds_frame = true;
+    bind_function bind = bind_named("glBindFramebuffer");
+    glViewport(0, 0, 640, 480);
+    bind(GL_READ_FRAMEBUFFER, 5);
+    EXPECT_EQ(viewport, (box{0, 0, 1280, 960})) << "drawn on the window still";
+    EXPECT_EQ(binding(GL_READ_FRAMEBUFFER_BINDING), 5);
+    EXPECT_EQ(binding(GL_DRAW_FRAMEBUFFER_BINDING), 0);
+    reads.clear();
+    unsigned char pixel[4];
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    bind(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_EQ(reads, (std::vector<std::string>{"glReadPixels: bound", "glReadPixels: frame"}));
+}
+
+TEST_F(WindowDrawing, PresentingAndMakingCurrentKeepTheProgramsBindings)
+{
+    bind_function bind = bind_named("glBindFramebuffer");
+    bind(GL_DRAW_FRAMEBUFFER, 5);
+    bind(GL_READ_FRAMEBUFFER, 6);
+    ASSERT_TRUE(SwapBuffers(dc));
+    EXPECT_EQ(bound_at_present, (std::array<unsigned, 2>{WINDOW_FRAMEBUFFER, WINDOW_FRAMEBUFFER}));
+    EXPECT_EQ(drawn_into, 5u);
+    EXPECT_EQ(read_from, 6u);
+    wglMakeCurrent(NULL, NULL);
+    ASSERT_TRUE(wglMakeCurrent(dc, context));
+    EXPECT_EQ(drawn_into, 5u);
+    EXPECT_EQ(read_from, 6u);
+}
+
+TEST_F(WindowDrawing, DeletingABoundFramebufferBindsTheWindow)
+{
+    bind_function bind = bind_named("glBindFramebufferEXT");
+    auto erase = (delete_function)(void (*)(void))wglGetProcAddress("glDeleteFramebuffersEXT");
+    glViewport(0, 0, 640, 480);
+    bind(GL_FRAMEBUFFER, 5);
+    const GLuint others[] = {0, 6};
+    erase(2, others);
+    EXPECT_EQ(drawn_into, 5u) << "another framebuffer went";
+    const GLuint bound[] = {5};
+    erase(1, bound);
+    EXPECT_EQ(drawn_into, WINDOW_FRAMEBUFFER);
+    EXPECT_EQ(read_from, WINDOW_FRAMEBUFFER);
+    EXPECT_EQ(binding(GL_FRAMEBUFFER_BINDING), 0);
+    EXPECT_EQ(viewport, (box{0, 0, 1280, 960}));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 /* The offscreen back end's frames: each presented frame is the whole of what was drawn, even
    with the program's scissor test left on over part of it; the program reads its frame at its
-   own size, whatever size it is drawn at; without a frame sink the clock moves 17 ms a frame. */
+   own size, whatever size it is drawn at; what it draws after rendering to a texture of its own
+   is in the frame; without a frame sink the clock moves 17 ms a frame. */
 #include <windows.h>
 
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <gtest/gtest.h>
 
 #include "offscreen.h"
@@ -109,6 +111,109 @@ TEST(OffscreenFrames, ReadsSeeTheFrameAtItsOwnSize)
     }
 
     wglMakeCurrent(NULL, NULL);
+    wglDeleteContext(context);
+}
+
+template <typename function> function entry_point(const char *name)
+{
+    return (function)(void (*)(void))wglGetProcAddress(name);
+}
+
+/* A 16x16 texture rendered through a framebuffer of the program's own, its left half red over
+   green in a viewport of the texture's size, then drawn over the left half of the window's frame
+   on blue: the frame, drawn at twice its size with 4 samples, and its reads show all three. */
+TEST(OffscreenFrames, WhatIsDrawnAfterRenderingToATextureIsInTheFrame)
+{
+    WNDCLASSA window_class = {};
+    window_class.lpfnWndProc = no_messages;
+    window_class.lpszClassName = "offscreen render to texture";
+    ASSERT_NE(RegisterClassA(&window_class), 0);
+    HDC dc = GetDC(CreateWindowExA(0, window_class.lpszClassName, "", 0, 0, 0, WIDTH, HEIGHT,
+                                   NULL, NULL, NULL, NULL));
+    PIXELFORMATDESCRIPTOR descriptor = {};
+    ASSERT_TRUE(SetPixelFormat(dc, 3, &descriptor));
+    HGLRC context = wglCreateContext(dc);
+    offscreen::set_output_size(WIDTH * 2, HEIGHT * 2);
+    ASSERT_TRUE(wglMakeCurrent(dc, context));
+    offscreen::set_output_size(0, 0);
+    std::vector<unsigned char> last;
+    offscreen::set_frame_sink([&](const offscreen::frame &frame) {
+        last.assign(frame.rgba, frame.rgba + frame.width * frame.height * 4);
+        return frame.tick + 17;
+    });
+
+    auto generate = entry_point<PFNGLGENFRAMEBUFFERSEXTPROC>("glGenFramebuffersEXT");
+    auto bind = entry_point<PFNGLBINDFRAMEBUFFEREXTPROC>("glBindFramebufferEXT");
+    auto attach = entry_point<PFNGLFRAMEBUFFERTEXTURE2DEXTPROC>("glFramebufferTexture2DEXT");
+    ASSERT_TRUE(generate && bind && attach);
+    GLuint texture, framebuffer;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    generate(1, &framebuffer);
+    bind(GL_FRAMEBUFFER_EXT, framebuffer);
+    attach(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, texture, 0);
+    glViewport(0, 0, 8, 16);
+    clear(0, 1, 0);
+    glColor3f(1, 0, 0);
+    glRectf(-1, -1, 1, 1);
+
+    bind(GL_FRAMEBUFFER_EXT, 0);
+    GLint bound = -1;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING_EXT, &bound);
+    EXPECT_EQ(bound, 0);
+    glViewport(0, 0, WIDTH, HEIGHT);
+    clear(0, 0, 1);
+    glEnable(GL_TEXTURE_2D);
+    glColor3f(1, 1, 1);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0), glVertex2f(-1, -1);
+    glTexCoord2f(1, 0), glVertex2f(0, -1);
+    glTexCoord2f(1, 1), glVertex2f(0, 1);
+    glTexCoord2f(0, 1), glVertex2f(-1, 1);
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+
+    const struct {
+        int x;
+        std::vector<int> colour;
+    } expected[] = {{WIDTH / 8, {255, 0, 0}}, {WIDTH * 3 / 8, {0, 255, 0}}, {WIDTH * 3 / 4, {0, 0, 255}}};
+    for (const auto &column : expected) {
+        unsigned char read[4] = {};
+        glReadPixels(column.x, HEIGHT / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, read);
+        EXPECT_EQ((std::vector<int>{read[0], read[1], read[2]}), column.colour) << "read at " << column.x;
+    }
+    ASSERT_TRUE(SwapBuffers(dc));
+    offscreen::set_frame_sink(nullptr);
+    for (const auto &column : expected) {
+        const unsigned char *p = &last[(HEIGHT * WIDTH * 2 + column.x * 2) * 4];
+        EXPECT_EQ((std::vector<int>{p[0], p[1], p[2]}), column.colour) << "presented at " << column.x;
+    }
+
+    wglMakeCurrent(NULL, NULL);
+    wglDeleteContext(context);
+}
+
+/* NOTE: no renderbuffer is that wide, where Mesa's own buffer is. */
+TEST(OffscreenFrames, AContextWithoutItsFramebufferIsNotMadeCurrent)
+{
+    WNDCLASSA window_class = {};
+    window_class.lpfnWndProc = no_messages;
+    window_class.lpszClassName = "offscreen too wide";
+    ASSERT_NE(RegisterClassA(&window_class), 0);
+    HDC dc = GetDC(CreateWindowExA(0, window_class.lpszClassName, "", 0, 0, 0, 16385, 1, NULL,
+                                   NULL, NULL, NULL));
+    PIXELFORMATDESCRIPTOR descriptor = {};
+    ASSERT_TRUE(SetPixelFormat(dc, 3, &descriptor));
+    HGLRC context = wglCreateContext(dc);
+    ASSERT_NE(context, nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(wglMakeCurrent(dc, context));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "wglMakeCurrent: no 4-sample framebuffer of 16385x1\n");
+    EXPECT_EQ(wglGetCurrentContext(), nullptr);
     wglDeleteContext(context);
 }
 

@@ -3,19 +3,59 @@
 #include "back_end.h"
 
 #include <GL/gl.h>
+#include <GL/glext.h>
+#include <string.h>
 
 box viewport, scissor;
 std::vector<std::string> reads;
 bool back_end_binds_frame;
 const int DRIVER_VALUE = 7;
+unsigned drawn_into, read_from;
+const unsigned WINDOW_FRAMEBUFFER = 90;
+int drawing_width = 640, drawing_height = 480;
+std::array<unsigned, 2> bound_at_present;
 
 namespace {
 
 bool frame_bound;
+int context_made;
 
 void record(const char *call)
 {
     reads.push_back(std::string(call) + (frame_bound ? ": frame" : ": bound"));
+}
+
+void bind_window()
+{
+    drawn_into = read_from = WINDOW_FRAMEBUFFER;
+}
+
+bool offers_samples(int samples)
+{
+    return samples == 0;
+}
+
+void *create_context(desktop::window &, int)
+{
+    return &context_made;
+}
+
+bool make_current(desktop::window *window, void *)
+{
+    if (window)
+        bind_window();
+    return true;
+}
+
+unsigned window_framebuffer(void *)
+{
+    return WINDOW_FRAMEBUFFER;
+}
+
+void drawing_size(void *, int *width, int *height)
+{
+    *width = drawing_width;
+    *height = drawing_height;
 }
 
 bool begin_frame_read(void *, int, int)
@@ -29,9 +69,45 @@ void end_frame_read(void *)
     frame_bound = false;
 }
 
+bool present(desktop::window &, void *)
+{
+    bound_at_present = {drawn_into, read_from};
+    bind_window();
+    return true;
+}
+
+void delete_context(void *) {}
+
+void APIENTRY bind_framebuffer(GLenum target, GLuint framebuffer)
+{
+    if (target == GL_FRAMEBUFFER || target == GL_DRAW_FRAMEBUFFER)
+        drawn_into = framebuffer;
+    if (target == GL_FRAMEBUFFER || target == GL_READ_FRAMEBUFFER)
+        read_from = framebuffer;
+}
+
+/* As OpenGL does: a bound framebuffer that goes leaves 0 bound in its place. */
+void APIENTRY delete_framebuffers(GLsizei count, const GLuint *framebuffers)
+{
+    for (GLsizei i = 0; i < count; ++i) {
+        if (framebuffers[i] == drawn_into)
+            drawn_into = 0;
+        if (framebuffers[i] == read_from)
+            read_from = 0;
+    }
+}
+
+void *get_proc_address(const char *name)
+{
+    if (!strcmp(name, "glBindFramebuffer") || !strcmp(name, "glBindFramebufferEXT"))
+        return (void *)bind_framebuffer;
+    if (!strcmp(name, "glDeleteFramebuffers") || !strcmp(name, "glDeleteFramebuffersEXT"))
+        return (void *)delete_framebuffers;
+    return nullptr;
+}
+
 } // namespace
 
-/* Only the reads are the drawing layer's concern. */
 const platform::back_end platform::this_back_end = {
     .pump = nullptr,
     .show_window = nullptr,
@@ -39,16 +115,17 @@ const platform::back_end platform::this_back_end = {
     .focus_window = nullptr,
     .forget_window = nullptr,
     .show_cursor = nullptr,
-    .offers_samples = nullptr,
+    .offers_samples = offers_samples,
     .set_pixel_format = nullptr,
-    .create_context = nullptr,
-    .make_current = nullptr,
-    .drawing_size = nullptr,
+    .create_context = create_context,
+    .make_current = make_current,
+    .window_framebuffer = window_framebuffer,
+    .drawing_size = drawing_size,
     .begin_frame_read = begin_frame_read,
     .end_frame_read = end_frame_read,
-    .present = nullptr,
-    .delete_context = nullptr,
-    .get_proc_address = nullptr,
+    .present = present,
+    .delete_context = delete_context,
+    .get_proc_address = get_proc_address,
 };
 
 extern "C" {

@@ -1,7 +1,11 @@
 /* OpenGL and a back end as the drawing layer's test sees them: what reached OpenGL's calls of
    window pixels last, and whether the back end had the frame bound for reading at the time. The
    definitions stand apart from the calls, so that the linker sends the test's calls through the
-   wrappers as it does in a real program. */
+   wrappers as it does in a real program.
+
+   The back end draws into a framebuffer of its own (WINDOW_FRAMEBUFFER) at a drawing size that
+   the test sets, binds it at each make-current and presentation as real back ends do, and hands
+   out the driver's glBindFramebuffer and glDeleteFramebuffers (and their EXT names). */
 #ifndef RECORDED_GL_H
 #define RECORDED_GL_H
 
@@ -20,7 +24,16 @@ extern std::vector<std::string> reads;
    framebuffer of its own) or declines (one whose window's framebuffer is the frame). */
 extern bool back_end_binds_frame;
 
-/* What OpenGL itself answers for GL_VIEWPORT and GL_SCISSOR_BOX: the box in drawing pixels. */
+/* What OpenGL itself answers for a glGet of a name the layer does not keep. */
 extern const int DRIVER_VALUE;
+
+/* The framebuffers that OpenGL has bound, and the back end's own. */
+extern unsigned drawn_into, read_from;
+extern const unsigned WINDOW_FRAMEBUFFER;
+
+/* The drawing buffer's size, which the back end answers after each make-current and present;
+   and what OpenGL had bound for drawing and reading when the back end last presented. */
+extern int drawing_width, drawing_height;
+extern std::array<unsigned, 2> bound_at_present;
 
 #endif

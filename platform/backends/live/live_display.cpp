@@ -248,6 +248,11 @@ bool make_current(desktop::window *window, void *native_context)
     return true;
 }
 
+unsigned window_framebuffer(void *native_context)
+{
+    return ((const context_record *)native_context)->scaled.drawn;
+}
+
 void drawing_size(void *native_context, int *width, int *height)
 {
     const context_record &context = *(const context_record *)native_context;
@@ -373,6 +378,7 @@ const platform::back_end platform::this_back_end = {
     .set_pixel_format = make_native_window,
     .create_context = create_context,
     .make_current = make_current,
+    .window_framebuffer = window_framebuffer,
     .drawing_size = drawing_size,
     .begin_frame_read = begin_read,
     .end_frame_read = end_read,

@@ -52,8 +52,9 @@ struct offscreen_state {
 
 offscreen_state state;
 
-/* The first time a context is current: the size it draws at, and what it draws into. */
-void start_drawing(context_record &context, const desktop::window &window)
+/* The first time a context is current: the size it draws at, and what it draws into. Without
+   that framebuffer the context cannot be made current. */
+bool start_drawing(context_record &context, const desktop::window &window)
 {
     context.output_width = state.output_width ? state.output_width : window.width;
     context.output_height = state.output_height ? state.output_height : window.height;
@@ -62,11 +63,13 @@ void start_drawing(context_record &context, const desktop::window &window)
     if ((context.samples || scaled) &&
         !make_resolved_framebuffer(context.drawn, context.shown.width, context.shown.height,
                                    context.samples)) {
-        fprintf(stderr, "offscreen: no %d-sample framebuffer of %dx%d\n", context.samples,
+        fprintf(stderr, "wglMakeCurrent: no %d-sample framebuffer of %dx%d\n", context.samples,
                 context.shown.width, context.shown.height);
-        exit(3);
+        context.drawn = {};
+        return false;
     }
     context.started = true;
+    return true;
 }
 
 void forget_window(desktop::window &window)
@@ -105,9 +108,11 @@ bool make_current(desktop::window *window, void *native)
         return false;
     /* NOTE: OSMesa reads rows top-down unless told otherwise; GL's bottom-up order is kept. */
     OSMesaPixelStore(OSMESA_Y_UP, 1);
-    if (!context.started)
-        start_drawing(context, *window);
-    else if (context.drawn.drawn)
+    if (!context.started && !start_drawing(context, *window)) {
+        OSMesaMakeCurrent(NULL, NULL, 0, 0, 0);
+        return false;
+    }
+    if (context.drawn.drawn)
         glBindFramebuffer(GL_FRAMEBUFFER, context.drawn.drawn);
     return true;
 }
@@ -164,6 +169,11 @@ void delete_context(void *native)
     delete context;
 }
 
+unsigned window_framebuffer(void *native)
+{
+    return ((const context_record *)native)->drawn.drawn;
+}
+
 void drawing_size(void *native, int *width, int *height)
 {
     const context_record &context = *(const context_record *)native;
@@ -200,6 +210,7 @@ const platform::back_end platform::this_back_end = {
     .set_pixel_format = make_window_record,
     .create_context = create_context,
     .make_current = make_current,
+    .window_framebuffer = window_framebuffer,
     .drawing_size = drawing_size,
     .begin_frame_read = begin_read,
     .end_frame_read = end_read,

@@ -254,6 +254,7 @@ const platform::back_end platform::this_back_end = {
     .set_pixel_format = make_canvas_window,
     .create_context = create_context,
     .make_current = make_current,
+    .window_framebuffer = nullptr,
     .drawing_size = drawing_size,
     .begin_frame_read = begin_read,
     .end_frame_read = end_read,

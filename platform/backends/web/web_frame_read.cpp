@@ -127,10 +127,6 @@ void upload(web::frame_copy &copy, const std::vector<unsigned char> &frame, int 
 bool web::begin_frame_read(frame_copy &copy, int drawing_width, int drawing_height,
                            int frame_width, int frame_height)
 {
-    GLint bound = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    if (bound)
-        return false;
     read_drawing(drawing_width, drawing_height);
     if (drawing_width == frame_width && drawing_height == frame_height) {
         upload(copy, state.drawn, frame_width, frame_height);
