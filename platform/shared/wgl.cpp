@@ -9,7 +9,6 @@
 #include <map>
 
 #define WGL_COLOR_BITS_ARB 0x2014
-#define WGL_ALPHA_BITS_ARB 0x201B
 #define WGL_DEPTH_BITS_ARB 0x2022
 #define WGL_STENCIL_BITS_ARB 0x2023
 #define WGL_SAMPLE_BUFFERS_ARB 0x2041
@@ -95,7 +94,6 @@ bool bits_offered(int attribute, int bits)
         int attribute, bits;
     } format_bits[] = {
         {WGL_COLOR_BITS_ARB, wgl::COLOR_BITS},
-        {WGL_ALPHA_BITS_ARB, wgl::ALPHA_BITS},
         {WGL_DEPTH_BITS_ARB, wgl::DEPTH_BITS},
         {WGL_STENCIL_BITS_ARB, wgl::STENCIL_BITS},
     };

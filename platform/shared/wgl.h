@@ -7,11 +7,11 @@
 
      formats     numbered alike everywhere: format n has FORMAT_SAMPLES[n - 1] samples per pixel
                  (format 1 is plain); only those the back end offers exist. Every format is
-                 double-buffered RGBA with the colour, alpha, depth and stencil bits below.
-                 ChoosePixelFormat gives format 1. wglChoosePixelFormatARB lists the offered
-                 formats with at least the samples asked, fewest first, and none where more
-                 colour, alpha, depth or stencil bits are asked than formats have; it reads no
-                 other attribute. wglGetPixelFormatAttrib{i,f}vARB answer nothing (FALSE).
+                 double-buffered RGB(A) with 8 bits a channel (COLOR_BITS as Windows counts
+                 them), and the depth and stencil bits below. ChoosePixelFormat gives format 1.
+                 wglChoosePixelFormatARB lists the offered formats with at least the samples
+                 asked, fewest first, and none where more colour, depth or stencil bits are
+                 asked than formats have; it reads no other attribute. wglGetPixelFormatAttrib{i,f}vARB answer nothing (FALSE).
      windows     SetPixelFormat succeeds once per window, for an existing format.
      contexts    wglCreateContext needs a window with a format; a context is made current only
                  on a window of the format it was made for. A failed wglMakeCurrent leaves none
@@ -28,7 +28,7 @@
 namespace wgl {
 
 inline constexpr int FORMAT_SAMPLES[] = {0, 2, 4, 8, 16};
-inline constexpr int COLOR_BITS = 32, ALPHA_BITS = 8, DEPTH_BITS = 24, STENCIL_BITS = 8;
+inline constexpr int COLOR_BITS = 32, DEPTH_BITS = 24, STENCIL_BITS = 8;
 
 /* The samples per pixel of a format, or -1 for a number that is no format. */
 int samples_of(int format);

@@ -9,6 +9,9 @@
 #include "desktop.h"
 #include "wgl.h"
 
+#define WGL_COLOR_BITS_ARB 0x2014
+#define WGL_DEPTH_BITS_ARB 0x2022
+#define WGL_STENCIL_BITS_ARB 0x2023
 #define WGL_SAMPLE_BUFFERS_ARB 0x2041
 #define WGL_SAMPLES_ARB 0x2042
 
@@ -95,6 +98,40 @@ TEST_F(WglRules, TheFourSampleFormatDrawsWithFourSamples)
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
     EXPECT_EQ(samples, 4);
+}
+
+/* What a 3D program asks of its format, as Windows programs do, and what it then draws with. */
+TEST_F(WglRules, FormatsHaveTheirColourDepthAndStencilBits)
+{
+    auto choose = (choose_format_function)(void (*)(void))wglGetProcAddress("wglChoosePixelFormatARB");
+    HDC dc = new_window();
+    const struct {
+        int colour, depth, stencil, format;
+    } asked[] = {{32, 24, 8, 3}, {24, 16, 0, 3}, {32, 32, 8, 0}, {32, 24, 16, 0}, {48, 24, 8, 0}};
+    for (const auto &bits : asked) {
+        const int attributes[] = {WGL_COLOR_BITS_ARB, bits.colour, WGL_DEPTH_BITS_ARB, bits.depth,
+                                  WGL_STENCIL_BITS_ARB, bits.stencil, WGL_SAMPLE_BUFFERS_ARB, 1,
+                                  WGL_SAMPLES_ARB, 4, 0};
+        int format = 0;
+        UINT count = 0;
+        EXPECT_TRUE(choose(dc, attributes, nullptr, 1, &format, &count));
+        EXPECT_EQ(count ? format : 0, bits.format) << bits.colour << "/" << bits.depth << "/" << bits.stencil;
+    }
+
+    for (int samples : {0, 4}) {
+        HGLRC context;
+        current_window_of_format(arb_format(new_window(), samples), &context);
+        const struct {
+            GLenum name;
+            GLint bits;
+        } drawn[] = {{GL_RED_BITS, 8}, {GL_GREEN_BITS, 8}, {GL_BLUE_BITS, 8}, {GL_DEPTH_BITS, 24},
+                     {GL_STENCIL_BITS, 8}};
+        for (const auto &buffer : drawn) {
+            GLint bits = -1;
+            glGetIntegerv(buffer.name, &bits);
+            EXPECT_EQ(bits, buffer.bits) << "samples " << samples << ", name 0x" << std::hex << buffer.name;
+        }
+    }
 }
 
 TEST_F(WglRules, AWindowTakesOneExistingFormatOnce)
