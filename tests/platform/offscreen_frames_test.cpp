@@ -27,6 +27,21 @@ void clear(float red, float green, float blue)
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/* A window of a class of its own, with that format, and a context made for it. */
+HDC window_with_context(const char *class_name, int width, int height, int format, HGLRC *context)
+{
+    WNDCLASSA window_class = {};
+    window_class.lpfnWndProc = no_messages;
+    window_class.lpszClassName = class_name;
+    EXPECT_NE(RegisterClassA(&window_class), 0);
+    HDC dc = GetDC(CreateWindowExA(0, class_name, "", 0, 0, 0, width, height, NULL, NULL, NULL, NULL));
+    PIXELFORMATDESCRIPTOR descriptor = {};
+    EXPECT_TRUE(SetPixelFormat(dc, format, &descriptor));
+    *context = wglCreateContext(dc);
+    EXPECT_NE(*context, nullptr);
+    return dc;
+}
+
 TEST(OffscreenFrames, ScissorLeftOnStillPresentsTheWholeFrame)
 {
     WNDCLASSA window_class = {};
@@ -76,15 +91,8 @@ TEST(OffscreenFrames, ScissorLeftOnStillPresentsTheWholeFrame)
    pixels, at its own size, frame after frame. */
 TEST(OffscreenFrames, ReadsSeeTheFrameAtItsOwnSize)
 {
-    WNDCLASSA window_class = {};
-    window_class.lpfnWndProc = no_messages;
-    window_class.lpszClassName = "offscreen reads";
-    ASSERT_NE(RegisterClassA(&window_class), 0);
-    HDC dc = GetDC(CreateWindowExA(0, window_class.lpszClassName, "", 0, 0, 0, WIDTH, HEIGHT,
-                                   NULL, NULL, NULL, NULL));
-    PIXELFORMATDESCRIPTOR descriptor = {};
-    ASSERT_TRUE(SetPixelFormat(dc, 3, &descriptor));
-    HGLRC context = wglCreateContext(dc);
+    HGLRC context;
+    HDC dc = window_with_context("offscreen reads", WIDTH, HEIGHT, 3, &context);
     offscreen::set_output_size(WIDTH * 2, HEIGHT * 2);
     ASSERT_TRUE(wglMakeCurrent(dc, context));
     offscreen::set_output_size(0, 0);
@@ -124,15 +132,8 @@ template <typename function> function entry_point(const char *name)
    on blue: the frame, drawn at twice its size with 4 samples, and its reads show all three. */
 TEST(OffscreenFrames, WhatIsDrawnAfterRenderingToATextureIsInTheFrame)
 {
-    WNDCLASSA window_class = {};
-    window_class.lpfnWndProc = no_messages;
-    window_class.lpszClassName = "offscreen render to texture";
-    ASSERT_NE(RegisterClassA(&window_class), 0);
-    HDC dc = GetDC(CreateWindowExA(0, window_class.lpszClassName, "", 0, 0, 0, WIDTH, HEIGHT,
-                                   NULL, NULL, NULL, NULL));
-    PIXELFORMATDESCRIPTOR descriptor = {};
-    ASSERT_TRUE(SetPixelFormat(dc, 3, &descriptor));
-    HGLRC context = wglCreateContext(dc);
+    HGLRC context;
+    HDC dc = window_with_context("offscreen render to texture", WIDTH, HEIGHT, 3, &context);
     offscreen::set_output_size(WIDTH * 2, HEIGHT * 2);
     ASSERT_TRUE(wglMakeCurrent(dc, context));
     offscreen::set_output_size(0, 0);
@@ -199,16 +200,8 @@ TEST(OffscreenFrames, WhatIsDrawnAfterRenderingToATextureIsInTheFrame)
 /* NOTE: no renderbuffer is that wide, where Mesa's own buffer is. */
 TEST(OffscreenFrames, AContextWithoutItsFramebufferIsNotMadeCurrent)
 {
-    WNDCLASSA window_class = {};
-    window_class.lpfnWndProc = no_messages;
-    window_class.lpszClassName = "offscreen too wide";
-    ASSERT_NE(RegisterClassA(&window_class), 0);
-    HDC dc = GetDC(CreateWindowExA(0, window_class.lpszClassName, "", 0, 0, 0, 16385, 1, NULL,
-                                   NULL, NULL, NULL));
-    PIXELFORMATDESCRIPTOR descriptor = {};
-    ASSERT_TRUE(SetPixelFormat(dc, 3, &descriptor));
-    HGLRC context = wglCreateContext(dc);
-    ASSERT_NE(context, nullptr);
+    HGLRC context;
+    HDC dc = window_with_context("offscreen too wide", 16385, 1, 3, &context);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(wglMakeCurrent(dc, context));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
@@ -219,15 +212,8 @@ TEST(OffscreenFrames, AContextWithoutItsFramebufferIsNotMadeCurrent)
 
 TEST(OffscreenFrames, WithoutASinkTheClockMovesSeventeenMillisecondsAFrame)
 {
-    WNDCLASSA window_class = {};
-    window_class.lpfnWndProc = no_messages;
-    window_class.lpszClassName = "offscreen clock";
-    ASSERT_NE(RegisterClassA(&window_class), 0);
-    HDC dc = GetDC(CreateWindowExA(0, window_class.lpszClassName, "", 0, 0, 0, WIDTH, HEIGHT,
-                                   NULL, NULL, NULL, NULL));
-    PIXELFORMATDESCRIPTOR descriptor = {};
-    ASSERT_TRUE(SetPixelFormat(dc, 1, &descriptor));
-    HGLRC context = wglCreateContext(dc);
+    HGLRC context;
+    HDC dc = window_with_context("offscreen clock", WIDTH, HEIGHT, 1, &context);
     ASSERT_TRUE(wglMakeCurrent(dc, context));
     offscreen::set_frame_sink(nullptr);
 
