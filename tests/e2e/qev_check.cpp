@@ -42,17 +42,21 @@ static GLint gl_integer(GLenum name)
     return value;
 }
 
-/* Clears the back buffer to green and presents it: the front buffer must then be green. */
-static void check_present(const char *mode, int width, int height)
+/* Clears the back buffer to green and presents it: the screen must then show green at the
+   client area's centre. NOTE: the screen, not the front buffer: Mesa's software renderer keeps
+   no front buffer of a double-buffered window to read back. */
+static void check_present(const char *mode, HWND window, int width, int height)
 {
     glClearColor(0, 1, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     check(qev_present() == 1, "%s: qev_present returns 1", mode);
-    unsigned char pixel[4] = {0, 0, 0, 0};
-    glReadBuffer(GL_FRONT);
-    glReadPixels(width / 2, height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    check(pixel[0] == 0 && pixel[1] == 255 && pixel[2] == 0, "%s: the swap shows the frame (%d %d %d)",
-          mode, pixel[0], pixel[1], pixel[2]);
+    POINT centre = {width / 2, height / 2};
+    ClientToScreen(window, &centre);
+    HDC screen = GetDC(NULL);
+    COLORREF shown = GetPixel(screen, centre.x, centre.y);
+    ReleaseDC(NULL, screen);
+    check(shown == RGB(0, 255, 0), "%s: the swap shows the frame (%d %d %d)", mode,
+          GetRValue(shown), GetGValue(shown), GetBValue(shown));
 }
 
 static void check_display(const char *mode, int width, int height, int flags)
@@ -80,7 +84,12 @@ static void check_display(const char *mode, int width, int height, int flags)
     GLint sample_buffers = gl_integer(GL_SAMPLE_BUFFERS), samples = gl_integer(GL_SAMPLES);
     check(sample_buffers == 1 && samples == 4, "%s: GL_SAMPLE_BUFFERS %d, GL_SAMPLES %d", mode,
           sample_buffers, samples);
-    check_present(mode, width, height);
+    GLint depth = gl_integer(GL_DEPTH_BITS), stencil = gl_integer(GL_STENCIL_BITS);
+    GLint double_buffered = gl_integer(GL_DOUBLEBUFFER);
+    check(depth >= 24 && stencil == 8 && double_buffered,
+          "%s: GL_DEPTH_BITS %d, GL_STENCIL_BITS %d, GL_DOUBLEBUFFER %d", mode, depth, stencil,
+          double_buffered);
+    check_present(mode, window, width, height);
 
     check(qev_close() == 1, "%s: qev_close returns 1", mode);
     check(wglGetCurrentContext() == NULL && !IsWindow(window), "%s: closed: no context, no window", mode);
