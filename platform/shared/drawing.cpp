@@ -181,6 +181,26 @@ void drawing::resize(int drawing_width, int drawing_height)
     give_boxes();
 }
 
+void drawing::push_boxes(GLbitfield mask)
+{
+    if (current)
+        current->pushed.push_back({mask, current->viewport, current->scissor});
+}
+
+void drawing::pop_boxes()
+{
+    if (!current || current->pushed.empty())
+        return;
+    frame_drawing::pushed_boxes popped = current->pushed.back();
+    current->pushed.pop_back();
+    if (popped.mask & GL_VIEWPORT_BIT)
+        current->viewport = popped.viewport;
+    if (popped.mask & GL_SCISSOR_BIT)
+        current->scissor = popped.scissor;
+    if (popped.mask & (GL_VIEWPORT_BIT | GL_SCISSOR_BIT))
+        give_boxes();
+}
+
 /* NOTE: each edge is scaled on its own, so that boxes that meet in the frame meet in the
    drawing too. */
 box drawing::on_drawing(const frame_drawing &drawing, const box &frame)

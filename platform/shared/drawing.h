@@ -9,7 +9,8 @@
      glViewport, glScissor        scaled to the drawing buffer, edge by edge, while the program
                                   draws on the window; as given while it draws into a
                                   framebuffer of its own
-     glGet* of GL_VIEWPORT and GL_SCISSOR_BOX   what the program set
+     glGet* of GL_VIEWPORT and GL_SCISSOR_BOX   what the program set, also as glPopAttrib
+                                  of GL_VIEWPORT_BIT and GL_SCISSOR_BIT restores it
      glReadPixels, glCopyTexImage2D, glCopyTexSubImage2D, and where the OpenGL has them
      glCopyPixels, glCopyTexImage1D, glCopyTexSubImage1D   read from the frame as the program
                                   drew it: resolved and at the frame's size, through the back
@@ -41,6 +42,8 @@
 
 #include <GL/gl.h>
 
+#include <vector>
+
 namespace drawing {
 
 struct box {
@@ -56,6 +59,11 @@ struct frame_drawing {
     GLuint window;                  /* the back end's framebuffer that stands for the window, 0
                                        where it draws on the window's own */
     GLuint drawn_into, read_from;   /* the program's framebuffer bindings, 0 for the window */
+    struct pushed_boxes {
+        GLbitfield mask;
+        box viewport, scissor;
+    };
+    std::vector<pushed_boxes> pushed; /* beside OpenGL's attribute stack, entry for entry */
 };
 
 /* A context's first make-current: its viewport and scissor box are the whole frame, as a new
@@ -72,6 +80,12 @@ frame_drawing *selected();
 /* The current context's drawing buffer has a new size: the program's viewport and scissor box
    are given again at the new scale. */
 void resize(int drawing_width, int drawing_height);
+
+/* glPushAttrib and glPopAttrib's part, called for each push and pop that OpenGL made (not for
+   one it refused or compiled into a list): the program's boxes kept with OpenGL's stack, given
+   again at the current scale when a pop restores them. */
+void push_boxes(GLbitfield mask);
+void pop_boxes();
 
 /* A box of the frame on the drawing buffer: each edge scaled on its own and rounded down,
    within OpenGL's integers. */

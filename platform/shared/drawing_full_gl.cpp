@@ -3,6 +3,9 @@
 #include "drawing.h"
 
 extern "C" {
+void __real_glGetIntegerv(GLenum name, GLint *values);
+void __real_glPushAttrib(GLbitfield mask);
+void __real_glPopAttrib(void);
 void __real_glGetDoublev(GLenum name, GLdouble *values);
 void __real_glCopyPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum type);
 void __real_glCopyTexImage1D(GLenum target, GLint level, GLenum internal_format, GLint x, GLint y,
@@ -14,6 +17,29 @@ void __wrap_glGetDoublev(GLenum name, GLdouble *values)
 {
     if (!drawing::answer(name, values))
         __real_glGetDoublev(name, values);
+}
+
+static GLint attribute_depth()
+{
+    GLint depth = 0;
+    __real_glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth);
+    return depth;
+}
+
+void __wrap_glPushAttrib(GLbitfield mask)
+{
+    GLint depth = attribute_depth();
+    __real_glPushAttrib(mask);
+    if (attribute_depth() > depth)
+        drawing::push_boxes(mask);
+}
+
+void __wrap_glPopAttrib(void)
+{
+    GLint depth = attribute_depth();
+    __real_glPopAttrib();
+    if (attribute_depth() < depth)
+        drawing::pop_boxes();
 }
 
 void __wrap_glCopyPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum type)

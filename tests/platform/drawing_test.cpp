@@ -148,6 +148,36 @@ TEST_F(Drawing, TheProgramsBoxesComeBackAsItSetThem)
     EXPECT_EQ(integers[0], DRIVER_VALUE) << "with no context current, OpenGL answers";
 }
 
+TEST_F(Drawing, APopGivesBackThePushedBoxesItHolds)
+{
+    start(640, 480, 1280, 960);
+    glViewport(10, 10, 100, 100);
+    glPushAttrib(GL_VIEWPORT_BIT);
+    glViewport(0, 0, 64, 64);
+    glScissor(5, 6, 7, 8);
+    glPopAttrib();
+    GLint kept[4];
+    glGetIntegerv(GL_VIEWPORT, kept);
+    EXPECT_EQ((box{kept[0], kept[1], kept[2], kept[3]}), (box{10, 10, 100, 100}));
+    EXPECT_EQ(viewport, (box{20, 20, 200, 200}));
+    glGetIntegerv(GL_SCISSOR_BOX, kept);
+    EXPECT_EQ((box{kept[0], kept[1], kept[2], kept[3]}), (box{5, 6, 7, 8})) << "not pushed";
+
+    /* The third push is refused, so the pops give back the second and the first. */
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glScissor(1, 1, 1, 1);
+    glPushAttrib(GL_SCISSOR_BIT);
+    glScissor(2, 2, 2, 2);
+    glPushAttrib(GL_SCISSOR_BIT);
+    glScissor(3, 3, 3, 3);
+    glPopAttrib();
+    EXPECT_EQ(scissor, (box{2, 2, 2, 2}));
+    glPopAttrib();
+    EXPECT_EQ(scissor, (box{10, 12, 14, 16}));
+    glPopAttrib();
+    EXPECT_EQ(scissor, (box{10, 12, 14, 16})) << "a pop of an empty stack";
+}
+
 TEST_F(Drawing, ReadsSeeTheFrameWhereTheBackEndDrawsElsewhere)
 {
     start(640, 480, 1280, 960);

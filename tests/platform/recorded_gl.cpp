@@ -19,6 +19,8 @@ namespace {
 
 bool frame_bound;
 int context_made;
+int attribute_depth;
+const int MOST_ATTRIBUTE_DEPTH = 2;
 
 void record(const char *call)
 {
@@ -131,7 +133,9 @@ const platform::back_end platform::this_back_end = {
 extern "C" {
 void glViewport(GLint x, GLint y, GLsizei width, GLsizei height) { viewport = {x, y, width, height}; }
 void glScissor(GLint x, GLint y, GLsizei width, GLsizei height) { scissor = {x, y, width, height}; }
-void glGetIntegerv(GLenum, GLint *values) { values[0] = DRIVER_VALUE; }
+void glGetIntegerv(GLenum name, GLint *values) { values[0] = name == GL_ATTRIB_STACK_DEPTH ? attribute_depth : DRIVER_VALUE; }
+void glPushAttrib(GLbitfield) { attribute_depth += attribute_depth < MOST_ATTRIBUTE_DEPTH; }
+void glPopAttrib(void) { attribute_depth -= attribute_depth > 0; }
 void glGetFloatv(GLenum, GLfloat *values) { values[0] = DRIVER_VALUE; }
 void glGetDoublev(GLenum, GLdouble *values) { values[0] = DRIVER_VALUE; }
 void glGetBooleanv(GLenum, GLboolean *values) { values[0] = GL_FALSE; }

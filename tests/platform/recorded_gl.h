@@ -24,7 +24,8 @@ extern std::vector<std::string> reads;
    framebuffer of its own) or declines (one whose window's framebuffer is the frame). */
 extern bool back_end_binds_frame;
 
-/* What OpenGL itself answers for a glGet of a name the layer does not keep. */
+/* What OpenGL itself answers for a glGet of a name the layer does not keep. Its attribute stack
+   holds two entries, and refuses a third push. */
 extern const int DRIVER_VALUE;
 
 /* The framebuffers that OpenGL has bound, and the back end's own. */
