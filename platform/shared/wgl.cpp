@@ -65,7 +65,8 @@ void follow_drawing_size(context_record &context, const desktop::window &window)
     int width, height;
     back_end.drawing_size(context.native, &width, &height);
     if (!context.started) {
-        unsigned framebuffer = back_end.window_framebuffer ? back_end.window_framebuffer(context.native) : 0;
+        unsigned framebuffer =
+            back_end.window_framebuffer ? back_end.window_framebuffer(context.native) : 0;
         drawing::start(context.drawing, context.native, framebuffer, window.width, window.height,
                        width, height);
         context.started = true;
