@@ -34,10 +34,11 @@
    qev_open builds the window and its context in two passes: a first, hidden window with a
    classic pixel format fetches the WGL ARB entry points and is torn down again; the window that
    stays gets a double-buffered format chosen through wglChoosePixelFormatARB with 32 colour, 24
-   depth and 8 stencil bits, and 4 samples per pixel when the driver has them. On success the window is shown, in the foreground and focused, its context is
-   current on the calling thread, the screen saver is off, full screen hides the cursor, and every
-   key is up. `title` is both the window class name and the window title; a class registered by
-   an earlier call in the process serves again, so open, close, open works.
+   depth and 8 stencil bits, and 4 samples per pixel when the driver has them. On success the
+   window is shown, in the foreground and focused, its context is current on the calling
+   thread, the screen saver is off, full screen hides the cursor, and every key is up. `title`
+   is both the window class name and the window title; a class registered by an earlier call in
+   the process serves again, so open, close, open works.
 
    On failure the result is 0 and qev_error_text names the step, such as
    "QEV Error:: GetDC failed". A failing open releases nothing: call qev_close to give back what
