@@ -7,17 +7,6 @@
 
 #include <algorithm>
 
-#ifndef GL_FRAMEBUFFER
-#define GL_FRAMEBUFFER 0x8D40
-#define GL_FRAMEBUFFER_BINDING 0x8CA6
-#endif
-#ifndef GL_READ_FRAMEBUFFER
-#define GL_READ_FRAMEBUFFER 0x8CA8
-#define GL_DRAW_FRAMEBUFFER 0x8CA9
-#define GL_DRAW_FRAMEBUFFER_BINDING 0x8CA6
-#define GL_READ_FRAMEBUFFER_BINDING 0x8CAA
-#endif
-
 extern "C" {
 void __real_glViewport(GLint x, GLint y, GLsizei width, GLsizei height);
 void __real_glScissor(GLint x, GLint y, GLsizei width, GLsizei height);

@@ -339,16 +339,21 @@ TEST_F(WindowDrawing, AFramebufferOfTheProgramsOwnIsReadAsItIs)
 TEST_F(WindowDrawing, PresentingAndMakingCurrentKeepTheProgramsBindings)
 {
     bind_function bind = bind_named("glBindFramebuffer");
-    bind(GL_DRAW_FRAMEBUFFER, 5);
-    bind(GL_READ_FRAMEBUFFER, 6);
-    ASSERT_TRUE(SwapBuffers(dc));
-    EXPECT_EQ(bound_at_present, (std::array<unsigned, 2>{WINDOW_FRAMEBUFFER, WINDOW_FRAMEBUFFER}));
-    EXPECT_EQ(drawn_into, 5u);
-    EXPECT_EQ(read_from, 6u);
-    wglMakeCurrent(NULL, NULL);
-    ASSERT_TRUE(wglMakeCurrent(dc, context));
-    EXPECT_EQ(drawn_into, 5u);
-    EXPECT_EQ(read_from, 6u);
+    const struct {
+        GLuint drawn_into, read_from;
+    } bindings[] = {{5, 6}, {5, 0}, {0, 6}, {5, 5}};
+    for (const auto &program : bindings) {
+        bind(GL_DRAW_FRAMEBUFFER, program.drawn_into);
+        bind(GL_READ_FRAMEBUFFER, program.read_from);
+        std::array<unsigned, 2> expected = {program.drawn_into ? program.drawn_into : WINDOW_FRAMEBUFFER,
+                                            program.read_from ? program.read_from : WINDOW_FRAMEBUFFER};
+        ASSERT_TRUE(SwapBuffers(dc));
+        EXPECT_EQ(bound_at_present, (std::array<unsigned, 2>{WINDOW_FRAMEBUFFER, WINDOW_FRAMEBUFFER}));
+        EXPECT_EQ((std::array<unsigned, 2>{drawn_into, read_from}), expected) << "after SwapBuffers";
+        wglMakeCurrent(NULL, NULL);
+        ASSERT_TRUE(wglMakeCurrent(dc, context));
+        EXPECT_EQ((std::array<unsigned, 2>{drawn_into, read_from}), expected) << "after wglMakeCurrent";
+    }
 }
 
 TEST_F(WindowDrawing, DeletingABoundFramebufferBindsTheWindow)
@@ -360,6 +365,7 @@ TEST_F(WindowDrawing, DeletingABoundFramebufferBindsTheWindow)
     const GLuint others[] = {0, 6};
     erase(2, others);
     EXPECT_EQ(drawn_into, 5u) << "another framebuffer went";
+    EXPECT_EQ(read_from, 5u) << "another framebuffer went";
     const GLuint bound[] = {5};
     erase(1, bound);
     EXPECT_EQ(drawn_into, WINDOW_FRAMEBUFFER);
