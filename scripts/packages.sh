@@ -21,9 +21,10 @@ ensure_packages() {
 # What every build compiles with: CMake, and stb_image, which the texture library decodes with.
 BUILD_PACKAGES=(cmake make libstb-dev)
 # The Linux build: the compiler and what its configuration looks for (Mesa's OpenGL and GLU,
-# GoogleTest, GoogleMock).
+# GoogleTest, GoogleMock; EGL, which the fixed-function layer's test makes its contexts with,
+# without a display).
 NATIVE_BUILD_PACKAGES=("${BUILD_PACKAGES[@]}" g++ libgl1-mesa-dev libglu1-mesa-dev libgtest-dev
-                       libgmock-dev)
+                       libgmock-dev libegl-dev)
 # A virtual display with Mesa's OpenGL, for a machine without one and for the tests.
 VIRTUAL_DISPLAY_PACKAGES=(xvfb libgl1-mesa-dri)
 # ImageMagick, which the tests take and compare screenshots with.

@@ -1,0 +1,40 @@
+/* A fixed-function OpenGL 1.x of our own, over OpenGL ES 3.0 (WebGL 2 on the page).
+
+   Windows programs draw with OpenGL 1.x: immediate mode, matrix stacks, texture environments,
+   the alpha test. WebGL has none of it. This layer keeps that state itself, turns each batch of
+   vertices into one draw of ES buffers, and draws it with a shader program made for the state
+   that changes the shader's code (texturing and its environment, the texture's base format, the
+   alpha test, flat shading), cached by that key; values (matrices, colours, references) are
+   uniforms.
+
+       fixed_function::start(get_proc_address);   // an ES 3.0 context current
+       fixed_function::Begin(GL_TRIANGLES);
+       fixed_function::Color3f(1, 0, 0);
+       fixed_function::Vertex2f(0, 0);
+       ...
+       fixed_function::End();                     // one DrawElements
+
+   The calls are OpenGL's, under their names without the gl prefix (calls.h lists them); each
+   does what desktop OpenGL's does, errors included (glGetError), within what the layer covers.
+   What it leaves out sets GL_INVALID_ENUM, as desktop OpenGL does for a mode it lacks. The
+   layer has one context: the one current at start(). */
+#ifndef FIXED_FUNCTION_H
+#define FIXED_FUNCTION_H
+
+#include <GL/gl.h>
+
+#include "calls.h"
+
+namespace fixed_function {
+
+/* Loads the ES entry points through get_proc_address and makes the layer's buffers; false
+   when the context lacks an entry point. Call once, with the ES 3.0 context current. */
+bool start(void *(*get_proc_address)(const char *name));
+
+#define FIXED_FUNCTION_DECLARE(type, name, parameters, arguments) type APIENTRY name parameters;
+FIXED_FUNCTION_CALLS(FIXED_FUNCTION_DECLARE)
+#undef FIXED_FUNCTION_DECLARE
+
+} // namespace fixed_function
+
+#endif

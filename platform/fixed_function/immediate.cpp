@@ -1,0 +1,147 @@
+/* Immediate mode: glBegin, the vertices and their attributes, glEnd, which draws them as the
+   primitives that ES has. NOTE: quads, quad strips and polygons become triangles whose last
+   vertex is the one that OpenGL takes a flat colour from (the quad's fourth, the polygon's
+   first), as ES takes the last. */
+#include "fixed_function.h"
+#include "layer.h"
+
+namespace fixed_function {
+
+namespace {
+
+void emit(GLfloat x, GLfloat y, GLfloat z)
+{
+    if (!layer.inside)
+        return;
+    vertex next = layer.current;
+    next.position[0] = x;
+    next.position[1] = y;
+    next.position[2] = z;
+    next.position[3] = 1;
+    layer.vertices.push_back(next);
+}
+
+void colour(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha)
+{
+    GLfloat *current = layer.current.colour;
+    current[0] = red;
+    current[1] = green;
+    current[2] = blue;
+    current[3] = alpha;
+}
+
+/* The triangles of quads (0 1 3, 1 2 3), quad strips and polygons, each ending on the vertex
+   that gives the flat colour. */
+std::vector<GLuint> triangles_of(GLenum mode, GLuint count)
+{
+    std::vector<GLuint> indices;
+    auto triangle = [&](GLuint a, GLuint b, GLuint c) { indices.insert(indices.end(), {a, b, c}); };
+    if (mode == GL_QUADS)
+        for (GLuint i = 0; i + 3 < count; i += 4)
+            triangle(i, i + 1, i + 3), triangle(i + 1, i + 2, i + 3);
+    else if (mode == GL_QUAD_STRIP)
+        for (GLuint i = 0; i + 3 < count; i += 2)
+            triangle(i, i + 1, i + 3), triangle(i + 2, i, i + 3);
+    else
+        for (GLuint i = 1; i + 1 < count; ++i)
+            triangle(i, i + 1, 0);
+    return indices;
+}
+
+/* The fewest vertices that make one primitive of each mode. */
+GLuint least_vertices(GLenum mode)
+{
+    switch (mode) {
+    case GL_POINTS: return 1;
+    case GL_LINES: case GL_LINE_STRIP: case GL_LINE_LOOP: return 2;
+    case GL_QUADS: case GL_QUAD_STRIP: return 4;
+    default: return 3;
+    }
+}
+
+} // namespace
+
+void APIENTRY Begin(GLenum mode)
+{
+    if (mode > GL_POLYGON)
+        return set_error(GL_INVALID_ENUM);
+    if (layer.inside)
+        return set_error(GL_INVALID_OPERATION);
+    layer.inside = true;
+    layer.primitive = mode;
+    layer.vertices.clear();
+}
+
+void APIENTRY End(void)
+{
+    if (!layer.inside)
+        return set_error(GL_INVALID_OPERATION);
+    layer.inside = false;
+    GLenum mode = layer.primitive;
+    GLuint count = (GLuint)layer.vertices.size();
+    if (count < least_vertices(mode))
+        return;
+    std::vector<GLuint> indices;
+    if (mode == GL_QUADS || mode == GL_QUAD_STRIP || mode == GL_POLYGON) {
+        indices = triangles_of(mode, count);
+        mode = GL_TRIANGLES;
+    } else {
+        for (GLuint i = 0; i < count; ++i)
+            indices.push_back(i);
+    }
+    draw(mode, layer.vertices, indices);
+}
+
+void APIENTRY Vertex2f(GLfloat x, GLfloat y) { emit(x, y, 0); }
+void APIENTRY Vertex2i(GLint x, GLint y) { emit((GLfloat)x, (GLfloat)y, 0); }
+void APIENTRY Vertex3f(GLfloat x, GLfloat y, GLfloat z) { emit(x, y, z); }
+void APIENTRY Vertex2fv(const GLfloat *v) { emit(v[0], v[1], 0); }
+void APIENTRY Vertex3fv(const GLfloat *v) { emit(v[0], v[1], v[2]); }
+
+void APIENTRY Color3f(GLfloat red, GLfloat green, GLfloat blue) { colour(red, green, blue, 1); }
+void APIENTRY Color4f(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha)
+{
+    colour(red, green, blue, alpha);
+}
+void APIENTRY Color3fv(const GLfloat *v) { colour(v[0], v[1], v[2], 1); }
+void APIENTRY Color4fv(const GLfloat *v) { colour(v[0], v[1], v[2], v[3]); }
+void APIENTRY Color3ub(GLubyte red, GLubyte green, GLubyte blue)
+{
+    colour(red / 255.0f, green / 255.0f, blue / 255.0f, 1);
+}
+void APIENTRY Color4ub(GLubyte red, GLubyte green, GLubyte blue, GLubyte alpha)
+{
+    colour(red / 255.0f, green / 255.0f, blue / 255.0f, alpha / 255.0f);
+}
+void APIENTRY Color3ubv(const GLubyte *v) { Color3ub(v[0], v[1], v[2]); }
+
+void APIENTRY TexCoord2f(GLfloat s, GLfloat t)
+{
+    GLfloat *current = layer.current.texture;
+    current[0] = s;
+    current[1] = t;
+    current[2] = 0;
+    current[3] = 1;
+}
+
+void APIENTRY Normal3f(GLfloat x, GLfloat y, GLfloat z)
+{
+    layer.normal[0] = x;
+    layer.normal[1] = y;
+    layer.normal[2] = z;
+}
+
+/* OpenGL defines a rectangle as this polygon. */
+void APIENTRY Rectf(GLfloat x1, GLfloat y1, GLfloat x2, GLfloat y2)
+{
+    if (layer.inside)
+        return set_error(GL_INVALID_OPERATION);
+    Begin(GL_POLYGON);
+    Vertex2f(x1, y1);
+    Vertex2f(x2, y1);
+    Vertex2f(x2, y2);
+    Vertex2f(x1, y2);
+    End();
+}
+
+} // namespace fixed_function

@@ -1,0 +1,145 @@
+/* The matrix stacks: modelview, projection and texture, each operation applied to the top of
+   the stack that glMatrixMode names, multiplied on its right as OpenGL does. */
+#include "fixed_function.h"
+#include "layer.h"
+
+#include <math.h>
+
+namespace fixed_function {
+
+namespace {
+
+/* The depths that desktop Mesa gives: a push beyond them is an overflow. */
+const size_t STACK_DEPTHS[MATRIX_STACKS] = {32, 32, 10};
+
+matrix_stack stack_of(GLenum mode)
+{
+    return mode == GL_PROJECTION ? PROJECTION : mode == GL_TEXTURE ? TEXTURE : MODELVIEW;
+}
+
+/* The matrix is built in double, as its arguments come, and narrowed once. */
+void multiply_current(const double (&m)[16])
+{
+    matrix narrowed;
+    for (int i = 0; i < 16; ++i)
+        narrowed[i] = (GLfloat)m[i];
+    current_matrix() = multiply(current_matrix(), narrowed);
+}
+
+} // namespace
+
+matrix &current_matrix()
+{
+    return layer.stacks[stack_of(layer.matrix_mode)].back();
+}
+
+matrix multiply(const matrix &a, const matrix &b)
+{
+    matrix product;
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row) {
+            GLfloat sum = 0;
+            for (int k = 0; k < 4; ++k)
+                sum += a[k * 4 + row] * b[column * 4 + k];
+            product[column * 4 + row] = sum;
+        }
+    return product;
+}
+
+void APIENTRY MatrixMode(GLenum mode)
+{
+    if (mode != GL_MODELVIEW && mode != GL_PROJECTION && mode != GL_TEXTURE)
+        return set_error(GL_INVALID_ENUM);
+    layer.matrix_mode = mode;
+}
+
+void APIENTRY LoadIdentity(void)
+{
+    current_matrix() = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+}
+
+void APIENTRY LoadMatrixf(const GLfloat *m)
+{
+    for (int i = 0; i < 16; ++i)
+        current_matrix()[i] = m[i];
+}
+
+void APIENTRY MultMatrixf(const GLfloat *m)
+{
+    matrix given;
+    for (int i = 0; i < 16; ++i)
+        given[i] = m[i];
+    current_matrix() = multiply(current_matrix(), given);
+}
+
+void APIENTRY Ortho(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top, GLdouble near_z,
+                    GLdouble far_z)
+{
+    if (left == right || bottom == top || near_z == far_z)
+        return set_error(GL_INVALID_VALUE);
+    double m[16] = {2 / (right - left), 0, 0, 0,
+                    0, 2 / (top - bottom), 0, 0,
+                    0, 0, -2 / (far_z - near_z), 0,
+                    -(right + left) / (right - left), -(top + bottom) / (top - bottom),
+                    -(far_z + near_z) / (far_z - near_z), 1};
+    multiply_current(m);
+}
+
+void APIENTRY Frustum(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top,
+                      GLdouble near_z, GLdouble far_z)
+{
+    if (near_z <= 0 || far_z <= 0 || left == right || bottom == top || near_z == far_z)
+        return set_error(GL_INVALID_VALUE);
+    double m[16] = {2 * near_z / (right - left), 0, 0, 0,
+                    0, 2 * near_z / (top - bottom), 0, 0,
+                    (right + left) / (right - left), (top + bottom) / (top - bottom),
+                    -(far_z + near_z) / (far_z - near_z), -1,
+                    0, 0, -2 * far_z * near_z / (far_z - near_z), 0};
+    multiply_current(m);
+}
+
+void APIENTRY Translatef(GLfloat x, GLfloat y, GLfloat z)
+{
+    double m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1};
+    multiply_current(m);
+}
+
+void APIENTRY Scalef(GLfloat x, GLfloat y, GLfloat z)
+{
+    double m[16] = {x, 0, 0, 0, 0, y, 0, 0, 0, 0, z, 0, 0, 0, 0, 1};
+    multiply_current(m);
+}
+
+/* A turn of `angle` degrees about the axis, counterclockwise looking down the axis. An axis of
+   no length turns nothing. */
+void APIENTRY Rotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z)
+{
+    double length = sqrt((double)x * x + (double)y * y + (double)z * z);
+    if (length == 0)
+        return;
+    double u = x / length, v = y / length, w = z / length;
+    double radians = angle * M_PI / 180, c = cos(radians), s = sin(radians), t = 1 - c;
+    double m[16] = {t * u * u + c,     t * u * v + s * w, t * u * w - s * v, 0,
+                    t * u * v - s * w, t * v * v + c,     t * v * w + s * u, 0,
+                    t * u * w + s * v, t * v * w - s * u, t * w * w + c,     0,
+                    0, 0, 0, 1};
+    multiply_current(m);
+}
+
+void APIENTRY PushMatrix(void)
+{
+    std::vector<matrix> &stack = layer.stacks[stack_of(layer.matrix_mode)];
+    if (stack.size() >= STACK_DEPTHS[stack_of(layer.matrix_mode)])
+        return set_error(GL_STACK_OVERFLOW);
+    stack.push_back(stack.back());
+}
+
+void APIENTRY PopMatrix(void)
+{
+    std::vector<matrix> &stack = layer.stacks[stack_of(layer.matrix_mode)];
+    if (stack.size() == 1)
+        return set_error(GL_STACK_UNDERFLOW);
+    stack.pop_back();
+}
+
+} // namespace fixed_function

@@ -1,0 +1,199 @@
+/* The layer's start, its capabilities and errors, and the calls that ES takes as they are. */
+#include "fixed_function.h"
+#include "layer.h"
+
+#include <stddef.h>
+
+#include <algorithm>
+#include <iterator>
+
+namespace es {
+#define ES_DEFINE(type, name, parameters) type(APIENTRY *name) parameters;
+ES_CALLS(ES_DEFINE)
+#undef ES_DEFINE
+
+bool load(void *(*get_proc_address)(const char *name))
+{
+    bool all = true;
+#define ES_LOAD(type, name, parameters)                                                            \
+    name = (type(APIENTRY *) parameters)get_proc_address("gl" #name);                              \
+    all &= name != nullptr;
+    ES_CALLS(ES_LOAD)
+#undef ES_LOAD
+    return all;
+}
+} // namespace es
+
+namespace fixed_function {
+
+layer_state layer;
+
+namespace {
+
+const matrix IDENTITY = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+/* Where the layer keeps a capability; null for one it does not know. The second answer says
+   whether ES keeps it too. */
+bool *capability(GLenum name, bool *in_es)
+{
+    *in_es = false;
+    switch (name) {
+    case GL_TEXTURE_2D: return &layer.texture_2d;
+    case GL_ALPHA_TEST: return &layer.alpha_test;
+    }
+    *in_es = true;
+    switch (name) {
+    case GL_BLEND: return &layer.blend;
+    case GL_DEPTH_TEST: return &layer.depth_test;
+    case GL_SCISSOR_TEST: return &layer.scissor_test;
+    case GL_CULL_FACE: return &layer.cull_face;
+    case GL_STENCIL_TEST: return &layer.stencil_test;
+    case GL_DITHER: return &layer.dither;
+    }
+    return nullptr;
+}
+
+void set_capability(GLenum name, bool enabled)
+{
+    if (layer.inside)
+        return set_error(GL_INVALID_OPERATION);
+    bool in_es;
+    bool *kept = capability(name, &in_es);
+    if (!kept)
+        return set_error(GL_INVALID_ENUM);
+    *kept = enabled;
+    if (in_es)
+        (enabled ? es::Enable : es::Disable)(name);
+}
+
+} // namespace
+
+void set_error(GLenum error)
+{
+    if (layer.error == GL_NO_ERROR)
+        layer.error = error;
+}
+
+bool start(void *(*get_proc_address)(const char *name))
+{
+    if (!es::load(get_proc_address))
+        return false;
+    layer.current = {{0, 0, 0, 1}, {1, 1, 1, 1}, {0, 0, 0, 1}};
+    for (auto &stack : layer.stacks)
+        stack.assign(1, IDENTITY);
+    es::GenVertexArrays(1, &layer.vertex_array);
+    es::BindVertexArray(layer.vertex_array);
+    es::GenBuffers(1, &layer.vertex_buffer);
+    es::GenBuffers(1, &layer.index_buffer);
+    es::BindBuffer(GL_ARRAY_BUFFER, layer.vertex_buffer);
+    es::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, layer.index_buffer);
+    const size_t members[] = {offsetof(vertex, position), offsetof(vertex, colour),
+                              offsetof(vertex, texture)};
+    for (GLuint i = 0; i < 3; ++i) {
+        es::EnableVertexAttribArray(i);
+        es::VertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, sizeof(vertex), (const void *)members[i]);
+    }
+    /* Texels reach ES converted and tightly packed, and pixels leave it as RGBA rows; the
+       program's alignments are the layer's. */
+    es::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    es::PixelStorei(GL_PACK_ALIGNMENT, 4);
+    return true;
+}
+
+void APIENTRY Enable(GLenum capability) { set_capability(capability, true); }
+void APIENTRY Disable(GLenum capability) { set_capability(capability, false); }
+
+GLboolean APIENTRY IsEnabled(GLenum name)
+{
+    bool in_es;
+    bool *kept = capability(name, &in_es);
+    if (!kept) {
+        set_error(GL_INVALID_ENUM);
+        return GL_FALSE;
+    }
+    return *kept;
+}
+
+/* NOTE: ES keeps errors of its own beside the layer's; the layer's came first when it has one. */
+GLenum APIENTRY GetError(void)
+{
+    GLenum error = layer.error;
+    layer.error = GL_NO_ERROR;
+    return error != GL_NO_ERROR ? error : es::GetError();
+}
+
+void APIENTRY ShadeModel(GLenum mode)
+{
+    if (mode != GL_FLAT && mode != GL_SMOOTH)
+        return set_error(GL_INVALID_ENUM);
+    layer.flat = mode == GL_FLAT;
+}
+
+void APIENTRY AlphaFunc(GLenum function, GLclampf reference)
+{
+    if (function < GL_NEVER || function > GL_ALWAYS)
+        return set_error(GL_INVALID_ENUM);
+    layer.alpha_function = function;
+    layer.alpha_reference = reference < 0 ? 0 : reference > 1 ? 1 : reference;
+}
+
+void APIENTRY PixelStorei(GLenum name, GLint value)
+{
+    if (name != GL_UNPACK_ALIGNMENT && name != GL_PACK_ALIGNMENT)
+        return set_error(GL_INVALID_ENUM);
+    if (value != 1 && value != 2 && value != 4 && value != 8)
+        return set_error(GL_INVALID_VALUE);
+    (name == GL_PACK_ALIGNMENT ? layer.pack_alignment : layer.unpack_alignment) = value;
+}
+
+void APIENTRY BlendFunc(GLenum source, GLenum destination) { es::BlendFunc(source, destination); }
+void APIENTRY DepthFunc(GLenum function) { es::DepthFunc(function); }
+void APIENTRY DepthMask(GLboolean flag) { es::DepthMask(flag); }
+void APIENTRY ColorMask(GLboolean red, GLboolean green, GLboolean blue, GLboolean alpha)
+{
+    es::ColorMask(red, green, blue, alpha);
+}
+void APIENTRY Viewport(GLint x, GLint y, GLsizei width, GLsizei height) { es::Viewport(x, y, width, height); }
+void APIENTRY Scissor(GLint x, GLint y, GLsizei width, GLsizei height) { es::Scissor(x, y, width, height); }
+void APIENTRY ClearColor(GLclampf red, GLclampf green, GLclampf blue, GLclampf alpha)
+{
+    es::ClearColor(red, green, blue, alpha);
+}
+void APIENTRY ClearDepth(GLclampd depth) { es::ClearDepthf((GLfloat)depth); }
+void APIENTRY Clear(GLbitfield mask) { es::Clear(mask); }
+void APIENTRY Flush(void) { es::Flush(); }
+void APIENTRY Finish(void) { es::Finish(); }
+
+/* Read as RGBA, which ES always reads, and written out in the format asked with the program's
+   pack alignment. Luminance is the sum of red, green and blue, as OpenGL reads it. */
+void APIENTRY ReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
+                         GLenum type, GLvoid *pixels)
+{
+    static const struct {
+        GLenum format;
+        int components;
+        int from[4]; /* the RGBA channel of each component; 4: the sum of red, green and blue */
+    } formats[] = {{GL_RGBA, 4, {0, 1, 2, 3}}, {GL_RGB, 3, {0, 1, 2}}, {GL_BGRA, 4, {2, 1, 0, 3}},
+                   {GL_BGR, 3, {2, 1, 0}},     {GL_ALPHA, 1, {3}},    {GL_LUMINANCE, 1, {4}}};
+    const auto *found = std::find_if(std::begin(formats), std::end(formats),
+                                     [&](const auto &known) { return known.format == format; });
+    if (found == std::end(formats) || type != GL_UNSIGNED_BYTE)
+        return set_error(GL_INVALID_ENUM);
+    if (width < 0 || height < 0)
+        return set_error(GL_INVALID_VALUE);
+    std::vector<GLubyte> rgba((size_t)width * height * 4);
+    es::ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    size_t row = (size_t)width * found->components, alignment = (size_t)layer.pack_alignment;
+    size_t stride = (row + alignment - 1) / alignment * alignment;
+    for (GLsizei j = 0; j < height; ++j)
+        for (GLsizei i = 0; i < width; ++i) {
+            const GLubyte *in = &rgba[((size_t)j * width + i) * 4];
+            GLubyte *out = (GLubyte *)pixels + j * stride + (size_t)i * found->components;
+            for (int c = 0; c < found->components; ++c) {
+                int from = found->from[c];
+                out[c] = from < 4 ? in[from] : (GLubyte)std::min(in[0] + in[1] + in[2], 255);
+            }
+        }
+}
+
+} // namespace fixed_function

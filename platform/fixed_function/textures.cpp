@@ -1,0 +1,163 @@
+/* Textures: names and bindings as ES keeps them; texels converted to RGBA on upload, from
+   every source format that OpenGL 1.x programs pass, to the base format the program asked
+   for; the texture environment. */
+#include "fixed_function.h"
+#include "layer.h"
+
+#include <string.h>
+
+namespace fixed_function {
+
+namespace {
+
+/* The base format of an internal format, 0 for one the layer does not know. */
+GLenum base_format_of(GLint internal_format)
+{
+    switch (internal_format) {
+    case 1: case GL_LUMINANCE: case GL_LUMINANCE8: return GL_LUMINANCE;
+    case 2: case GL_LUMINANCE_ALPHA: case GL_LUMINANCE8_ALPHA8: return GL_LUMINANCE_ALPHA;
+    case 3: case GL_RGB: case GL_RGB8: return GL_RGB;
+    case 4: case GL_RGBA: case GL_RGBA8: return GL_RGBA;
+    case GL_ALPHA: case GL_ALPHA8: return GL_ALPHA;
+    case GL_INTENSITY: case GL_INTENSITY8: return GL_INTENSITY;
+    }
+    return 0;
+}
+
+/* Components a texel of the source format has, 0 for one the layer does not know. */
+int components_of(GLenum format)
+{
+    switch (format) {
+    case GL_LUMINANCE: case GL_ALPHA: case GL_RED: return 1;
+    case GL_LUMINANCE_ALPHA: return 2;
+    case GL_RGB: case GL_BGR: return 3;
+    case GL_RGBA: case GL_BGRA: return 4;
+    }
+    return 0;
+}
+
+/* A source texel as OpenGL reads it: red, green, blue, alpha. */
+void source_texel(GLenum format, const GLubyte *in, GLubyte out[4])
+{
+    out[0] = out[1] = out[2] = 0;
+    out[3] = 255;
+    switch (format) {
+    case GL_LUMINANCE: out[0] = out[1] = out[2] = in[0]; break;
+    case GL_ALPHA: out[3] = in[0]; break;
+    case GL_RED: out[0] = in[0]; break;
+    case GL_LUMINANCE_ALPHA: out[0] = out[1] = out[2] = in[0], out[3] = in[1]; break;
+    case GL_RGB: memcpy(out, in, 3); break;
+    case GL_BGR: out[0] = in[2], out[1] = in[1], out[2] = in[0]; break;
+    case GL_RGBA: memcpy(out, in, 4); break;
+    case GL_BGRA: out[0] = in[2], out[1] = in[1], out[2] = in[0], out[3] = in[3]; break;
+    }
+}
+
+/* The texel stored for a base format, as the shaders read it (environment_of in
+   programs.cpp): luminance and intensity in every colour channel, intensity in alpha too; a
+   format without alpha stores 1, one without colour 0. */
+void stored_texel(GLenum base, GLubyte texel[4])
+{
+    switch (base) {
+    case GL_LUMINANCE: texel[1] = texel[2] = texel[0], texel[3] = 255; break;
+    case GL_LUMINANCE_ALPHA: texel[1] = texel[2] = texel[0]; break;
+    case GL_INTENSITY: texel[1] = texel[2] = texel[3] = texel[0]; break;
+    case GL_ALPHA: texel[0] = texel[1] = texel[2] = 0; break;
+    case GL_RGB: texel[3] = 255; break;
+    }
+}
+
+texture_record &bound()
+{
+    return layer.textures[layer.bound_texture];
+}
+
+} // namespace
+
+bool texture_complete()
+{
+    const texture_record &texture = bound();
+    bool mipmapped = texture.min_filter != GL_NEAREST && texture.min_filter != GL_LINEAR;
+    return texture.has_level_0 && !mipmapped;
+}
+
+void APIENTRY GenTextures(GLsizei count, GLuint *textures) { es::GenTextures(count, textures); }
+
+void APIENTRY DeleteTextures(GLsizei count, const GLuint *textures)
+{
+    for (GLsizei i = 0; i < count; ++i) {
+        layer.textures.erase(textures[i]);
+        if (textures[i] == layer.bound_texture)
+            layer.bound_texture = 0;
+    }
+    es::DeleteTextures(count, textures);
+}
+
+void APIENTRY BindTexture(GLenum target, GLuint texture)
+{
+    if (target != GL_TEXTURE_2D)
+        return set_error(GL_INVALID_ENUM);
+    layer.bound_texture = texture;
+    es::BindTexture(target, texture);
+}
+
+/* NOTE: ES has no GL_CLAMP: clamping to the edge is what it draws without a border colour. */
+void APIENTRY TexParameteri(GLenum target, GLenum name, GLint value)
+{
+    if (target != GL_TEXTURE_2D)
+        return set_error(GL_INVALID_ENUM);
+    if (name == GL_TEXTURE_MIN_FILTER)
+        bound().min_filter = value;
+    if ((name == GL_TEXTURE_WRAP_S || name == GL_TEXTURE_WRAP_T) && value == GL_CLAMP)
+        value = GL_CLAMP_TO_EDGE;
+    es::TexParameteri(target, name, value);
+}
+
+void APIENTRY TexImage2D(GLenum target, GLint level, GLint internal_format, GLsizei width,
+                         GLsizei height, GLint border, GLenum format, GLenum type,
+                         const GLvoid *pixels)
+{
+    GLenum base = base_format_of(internal_format);
+    int components = components_of(format);
+    if (target != GL_TEXTURE_2D || !components || type != GL_UNSIGNED_BYTE)
+        return set_error(GL_INVALID_ENUM);
+    if (!base || level < 0 || width < 0 || height < 0 || border != 0)
+        return set_error(GL_INVALID_VALUE);
+    std::vector<GLubyte> texels((size_t)width * height * 4);
+    if (pixels) {
+        size_t row = (size_t)width * components, alignment = (size_t)layer.unpack_alignment;
+        size_t stride = (row + alignment - 1) / alignment * alignment;
+        for (GLsizei y = 0; y < height; ++y)
+            for (GLsizei x = 0; x < width; ++x) {
+                GLubyte *texel = &texels[((size_t)y * width + x) * 4];
+                source_texel(format, (const GLubyte *)pixels + y * stride + x * components, texel);
+                stored_texel(base, texel);
+            }
+    }
+    if (level == 0) {
+        bound().base_format = base;
+        bound().has_level_0 = true;
+    }
+    es::TexImage2D(target, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   texels.data());
+}
+
+void APIENTRY TexEnvi(GLenum target, GLenum name, GLint value)
+{
+    if (target != GL_TEXTURE_ENV || name != GL_TEXTURE_ENV_MODE)
+        return set_error(GL_INVALID_ENUM);
+    if (value != GL_MODULATE && value != GL_REPLACE && value != GL_DECAL && value != GL_BLEND &&
+        value != GL_ADD)
+        return set_error(GL_INVALID_ENUM);
+    layer.environment_mode = (GLenum)value;
+}
+
+void APIENTRY TexEnvfv(GLenum target, GLenum name, const GLfloat *values)
+{
+    if (target != GL_TEXTURE_ENV || name != GL_TEXTURE_ENV_COLOR)
+        return set_error(GL_INVALID_ENUM);
+    for (int i = 0; i < 4; ++i)
+        layer.environment_colour[i] = values[i] < 0 ? 0 : values[i] > 1 ? 1 : values[i];
+}
+
+} // namespace fixed_function

@@ -1,0 +1,1208 @@
+/* The fixed-function layer against Mesa's own fixed-function OpenGL: each case draws the same
+   64x64 picture through the layer on an OpenGL ES 3.0 context and through desktop OpenGL on a
+   compatibility context, both Mesa's software renderer with no display, and the two pictures
+   must agree pixel for pixel, within a unit per channel where OpenGL lets arithmetic round.
+
+   Each case starts from OpenGL's initial state for everything the calls set: before it, the
+   framebuffer is cleared fully through the context's own entry points, then every state the
+   calls reach is set back to its initial value through the same calls the case uses (the
+   layer's, or desktop OpenGL's). So a case sets what it likes and leaves it; it deletes only the
+   textures it makes. Under ctest each case runs in a process of its own besides.
+
+   Shapes drawn through a transform have their corners off the pixel grid: the layer and Mesa
+   may multiply the matrices in another order, and a pixel whose centre an edge passes through
+   would then go to whichever rounding came out. Colours given as floats lie on steps of 0.2
+   (51 of 255), which 8 bits hold exactly. */
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <gtest/gtest.h>
+
+#include <math.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <array>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fixed_function.h"
+
+namespace {
+
+const int SIZE = 64;
+
+/* One pointer per call of the layer, so that each case is written once for both. */
+struct gl_calls {
+#define FIXED_FUNCTION_MEMBER(type, name, parameters, arguments) type(APIENTRY *name) parameters;
+    FIXED_FUNCTION_CALLS(FIXED_FUNCTION_MEMBER)
+#undef FIXED_FUNCTION_MEMBER
+};
+
+const gl_calls DESKTOP_CALLS = {
+#define FIXED_FUNCTION_DESKTOP(type, name, parameters, arguments) .name = &::gl##name,
+    FIXED_FUNCTION_CALLS(FIXED_FUNCTION_DESKTOP)
+#undef FIXED_FUNCTION_DESKTOP
+};
+
+const gl_calls LAYER_CALLS = {
+#define FIXED_FUNCTION_LAYER(type, name, parameters, arguments) .name = &fixed_function::name,
+    FIXED_FUNCTION_CALLS(FIXED_FUNCTION_LAYER)
+#undef FIXED_FUNCTION_LAYER
+};
+
+/* What the harness itself does on each context, through that context's own entry points: on
+   the ES side never through the layer, whose state must not be touched behind its back except
+   to the values that the reset gives it again. */
+#define DIRECT_CALLS(X)                                                                            \
+    X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                                                   \
+    X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                                                   \
+    X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)                                                 \
+    X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)                                                 \
+    X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)                                           \
+    X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer)                                   \
+    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)                                     \
+    X(PFNGLCLEARDEPTHFPROC, ClearDepthf)                                                           \
+    X(decltype(&::glGetString), GetString)                                                         \
+    X(decltype(&::glViewport), Viewport)                                                           \
+    X(decltype(&::glDisable), Disable)                                                             \
+    X(decltype(&::glColorMask), ColorMask)                                                         \
+    X(decltype(&::glDepthMask), DepthMask)                                                         \
+    X(decltype(&::glStencilMask), StencilMask)                                                     \
+    X(decltype(&::glClearColor), ClearColor)                                                       \
+    X(decltype(&::glClearStencil), ClearStencil)                                                   \
+    X(decltype(&::glClear), Clear)                                                                 \
+    X(decltype(&::glReadPixels), ReadPixels)
+
+struct direct_calls {
+#define DIRECT_MEMBER(type, name) type name;
+    DIRECT_CALLS(DIRECT_MEMBER)
+#undef DIRECT_MEMBER
+};
+
+void *egl_proc_address(const char *name)
+{
+    return reinterpret_cast<void *>(eglGetProcAddress(name));
+}
+
+/* One context with its framebuffer, and the calls that draw on it. */
+struct side {
+    const char *name;
+    EGLenum api;
+    const gl_calls *gl;
+    EGLDisplay display = EGL_NO_DISPLAY;
+    EGLContext context = EGL_NO_CONTEXT;
+    direct_calls direct = {};
+
+    /* NOTE: eglMakeCurrent acts for the API that eglBindAPI bound last, so each switch binds
+       its context's API first. */
+    bool make_current() const
+    {
+        return eglBindAPI(api) && eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context);
+    }
+};
+
+/* The two contexts, made once a process: the layer has one context and is started once. */
+struct bench {
+    side layer = {"layer", EGL_OPENGL_ES_API, &LAYER_CALLS};
+    side desktop = {"desktop OpenGL", EGL_OPENGL_API, &DESKTOP_CALLS};
+    std::string failure;
+};
+
+/* A 64x64 framebuffer of RGBA8 colour and 24-bit depth with 8-bit stencil, bound, with the
+   viewport over it: surfaceless contexts have no window to draw in. */
+std::string make_framebuffer(const side &s)
+{
+    const direct_calls &d = s.direct;
+    GLuint framebuffer, renderbuffers[2];
+    d.GenFramebuffers(1, &framebuffer);
+    d.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    d.GenRenderbuffers(2, renderbuffers);
+    d.BindRenderbuffer(GL_RENDERBUFFER, renderbuffers[0]);
+    d.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, SIZE, SIZE);
+    d.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffers[0]);
+    d.BindRenderbuffer(GL_RENDERBUFFER, renderbuffers[1]);
+    d.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, SIZE, SIZE);
+    d.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              renderbuffers[1]);
+    d.BindRenderbuffer(GL_RENDERBUFFER, 0);
+    if (d.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        return std::string(s.name) + ": the framebuffer is not complete";
+    d.Viewport(0, 0, SIZE, SIZE);
+    return "";
+}
+
+std::string start_bench(bench &b)
+{
+    auto get_platform_display =
+        (PFNEGLGETPLATFORMDISPLAYEXTPROC)eglGetProcAddress("eglGetPlatformDisplayEXT");
+    if (!get_platform_display)
+        return "no eglGetPlatformDisplayEXT";
+    EGLDisplay display = get_platform_display(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, NULL);
+    if (display == EGL_NO_DISPLAY || !eglInitialize(display, NULL, NULL))
+        return "no surfaceless EGL display";
+    const EGLint config_attributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT | EGL_OPENGL_ES3_BIT,
+                                        EGL_SURFACE_TYPE, EGL_DONT_CARE, EGL_NONE};
+    EGLConfig config;
+    EGLint configs = 0;
+    if (!eglChooseConfig(display, config_attributes, &config, 1, &configs) || configs < 1)
+        return "no EGL config for both OpenGL and OpenGL ES 3";
+
+    const EGLint es_attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+    const EGLint desktop_attributes[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                                         EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT, EGL_NONE};
+    for (side *s : {&b.layer, &b.desktop}) {
+        s->display = display;
+        if (!eglBindAPI(s->api))
+            return std::string(s->name) + ": eglBindAPI fails";
+        s->context = eglCreateContext(display, config, EGL_NO_CONTEXT,
+                                      s == &b.layer ? es_attributes : desktop_attributes);
+        if (s->context == EGL_NO_CONTEXT)
+            return std::string(s->name) + ": no context";
+        if (!s->make_current())
+            return std::string(s->name) + ": eglMakeCurrent fails";
+#define DIRECT_LOAD(type, call)                                                                    \
+    s->direct.call = (type)eglGetProcAddress("gl" #call);                                          \
+    if (!s->direct.call)                                                                           \
+        return std::string(s->name) + ": no gl" #call;
+        DIRECT_CALLS(DIRECT_LOAD)
+#undef DIRECT_LOAD
+        std::string failure = make_framebuffer(*s);
+        if (!failure.empty())
+            return failure;
+    }
+
+    const char *desktop_version = (const char *)b.desktop.direct.GetString(GL_VERSION);
+    if (!desktop_version || !strstr(desktop_version, "Compatibility"))
+        return std::string("not a compatibility context: ") + (desktop_version ? desktop_version : "");
+    if (!b.layer.make_current())
+        return "layer: eglMakeCurrent fails";
+    const char *es_version = (const char *)b.layer.direct.GetString(GL_VERSION);
+    if (!es_version || strncmp(es_version, "OpenGL ES 3", 11))
+        return std::string("not an ES 3 context: ") + (es_version ? es_version : "");
+    if (!fixed_function::start(egl_proc_address))
+        return "fixed_function::start fails";
+    return "";
+}
+
+const bench &the_bench()
+{
+    static const bench b = [] {
+        bench started;
+        started.failure = start_bench(started);
+        return started;
+    }();
+    return b;
+}
+
+/* Everything that the calls set, back to OpenGL's initial values. */
+void reset(const gl_calls &gl)
+{
+    for (GLenum mode : {GL_PROJECTION, GL_MODELVIEW}) {
+        gl.MatrixMode(mode);
+        gl.LoadIdentity();
+    }
+    for (GLenum capability :
+         {GL_DEPTH_TEST, GL_BLEND, GL_ALPHA_TEST, GL_SCISSOR_TEST, GL_TEXTURE_2D, GL_CULL_FACE})
+        gl.Disable(capability);
+    gl.ShadeModel(GL_SMOOTH);
+    gl.DepthFunc(GL_LESS);
+    gl.DepthMask(GL_TRUE);
+    gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    gl.BlendFunc(GL_ONE, GL_ZERO);
+    gl.AlphaFunc(GL_ALWAYS, 0);
+    gl.Viewport(0, 0, SIZE, SIZE);
+    gl.Scissor(0, 0, SIZE, SIZE);
+    gl.ClearColor(0, 0, 0, 0);
+    gl.ClearDepth(1);
+    gl.BindTexture(GL_TEXTURE_2D, 0);
+    gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    const GLfloat transparent[4] = {0, 0, 0, 0};
+    gl.TexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, transparent);
+    gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl.Color4f(1, 1, 1, 1);
+    gl.TexCoord2f(0, 0);
+    gl.Normal3f(0, 0, 1);
+}
+
+std::string error_name(GLenum error)
+{
+    switch (error) {
+    case GL_NO_ERROR: return "GL_NO_ERROR";
+    case GL_INVALID_ENUM: return "GL_INVALID_ENUM";
+    case GL_INVALID_VALUE: return "GL_INVALID_VALUE";
+    case GL_INVALID_OPERATION: return "GL_INVALID_OPERATION";
+    case GL_STACK_OVERFLOW: return "GL_STACK_OVERFLOW";
+    case GL_STACK_UNDERFLOW: return "GL_STACK_UNDERFLOW";
+    case GL_OUT_OF_MEMORY: return "GL_OUT_OF_MEMORY";
+    }
+    char hex[16];
+    snprintf(hex, sizeof hex, "0x%04X", error);
+    return hex;
+}
+
+/* The context current, its framebuffer cleared whole, and its state as a new context's, with
+   no error pending; what went wrong, if anything did. */
+std::string begin_case(const side &s)
+{
+    if (!s.make_current())
+        return std::string(s.name) + ": eglMakeCurrent fails";
+    /* What the last case left. */
+    for (int i = 0; i < 8 && s.gl->GetError() != GL_NO_ERROR; ++i) {
+    }
+    const direct_calls &d = s.direct;
+    d.Disable(GL_SCISSOR_TEST);
+    d.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    d.DepthMask(GL_TRUE);
+    d.StencilMask(0xFF);
+    d.ClearColor(0, 0, 0, 0);
+    d.ClearDepthf(1);
+    d.ClearStencil(0);
+    d.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    reset(*s.gl);
+    GLenum error = s.gl->GetError();
+    if (error != GL_NO_ERROR)
+        return std::string(s.name) + ": the reset to OpenGL's initial state gives " + error_name(error);
+    return "";
+}
+
+/* ---- The pictures ---- */
+
+struct picture_case {
+    std::string name;
+    std::function<void(const gl_calls &)> draw;
+    int tolerance; /* per channel: 1 where OpenGL lets a colour's arithmetic round */
+};
+
+void PrintTo(const picture_case &c, std::ostream *out) { *out << c.name; }
+
+/* With identity matrices: a point given in pixels of the 64x64 framebuffer. */
+void at(const gl_calls &gl, float x, float y) { gl.Vertex2f(x / 32 - 1, y / 32 - 1); }
+
+void rect(const gl_calls &gl, float x1, float y1, float x2, float y2)
+{
+    gl.Rectf(x1 / 32 - 1, y1 / 32 - 1, x2 / 32 - 1, y2 / 32 - 1);
+}
+
+/* A quad in pixels at a depth in normalised coordinates (-1 near, 1 far). */
+void quad_at_depth(const gl_calls &gl, float x1, float y1, float x2, float y2, float z)
+{
+    gl.Begin(GL_QUADS);
+    gl.Vertex3f(x1 / 32 - 1, y1 / 32 - 1, z);
+    gl.Vertex3f(x2 / 32 - 1, y1 / 32 - 1, z);
+    gl.Vertex3f(x2 / 32 - 1, y2 / 32 - 1, z);
+    gl.Vertex3f(x1 / 32 - 1, y2 / 32 - 1, z);
+    gl.End();
+}
+
+/* A quad in pixels with the texture's corners at its corners (t = 0 at the bottom). */
+void textured_rect(const gl_calls &gl, float x1, float y1, float x2, float y2, float s1 = 0,
+                   float t1 = 0, float s2 = 1, float t2 = 1)
+{
+    gl.Begin(GL_QUADS);
+    gl.TexCoord2f(s1, t1), at(gl, x1, y1);
+    gl.TexCoord2f(s2, t1), at(gl, x2, y1);
+    gl.TexCoord2f(s2, t2), at(gl, x2, y2);
+    gl.TexCoord2f(s1, t2), at(gl, x1, y2);
+    gl.End();
+}
+
+/* A texture bound and enabled, sampled without filtering, of one level. */
+GLuint make_texture(const gl_calls &gl, GLint internal_format, int width, int height, GLenum format,
+                    const void *texels)
+{
+    GLuint texture = 0;
+    gl.GenTextures(1, &texture);
+    gl.BindTexture(GL_TEXTURE_2D, texture);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, internal_format, width, height, 0, format, GL_UNSIGNED_BYTE,
+                  texels);
+    gl.Enable(GL_TEXTURE_2D);
+    return texture;
+}
+
+int components(GLenum format)
+{
+    switch (format) {
+    case GL_RGBA: return 4;
+    case GL_RGB: return 3;
+    case GL_LUMINANCE_ALPHA: return 2;
+    default: return 1;
+    }
+}
+
+/* Texels whose every byte differs from its neighbours', in rows padded to the alignment with
+   bytes that would show if they were read as texels. */
+std::vector<GLubyte> texels(GLenum format, int width, int height, int alignment)
+{
+    int row = width * components(format);
+    int stride = (row + alignment - 1) / alignment * alignment;
+    std::vector<GLubyte> bytes(stride * height, 0x77);
+    for (int y = 0; y < height; ++y)
+        for (int i = 0; i < row; ++i)
+            bytes[y * stride + i] = (GLubyte)((y * row + i) * 97 % 251 + 3);
+    return bytes;
+}
+
+const GLfloat PALETTE[8][3] = {{1, 0, 0},      {0, 1, 0},      {0, 0, 1},         {1, 1, 0},
+                               {0, 1, 1},      {1, 0, 1},      {0.6f, 0.2f, 0.8f}, {0.2f, 0.8f, 0.4f}};
+
+struct primitive {
+    const char *name;
+    GLenum mode;
+    std::vector<std::array<float, 2>> vertices; /* in pixels */
+};
+
+/* Each primitive type, in a shape that its vertices taken in another order would change. Lines
+   and points run through pixel centres. */
+const std::vector<primitive> &primitives()
+{
+    static const std::vector<primitive> list = {
+        {"triangles", GL_TRIANGLES, {{4, 4}, {40, 8}, {12, 44}, {60, 60}, {24, 56}, {52, 20}}},
+        {"triangle_strip", GL_TRIANGLE_STRIP, {{6, 10}, {10, 50}, {22, 6}, {28, 58}, {44, 12}, {58, 48}}},
+        {"triangle_fan", GL_TRIANGLE_FAN,
+         {{32, 32}, {60, 32}, {52, 56}, {28, 60}, {6, 44}, {8, 12}, {36, 4}}},
+        {"quads", GL_QUADS, {{4, 4}, {28, 6}, {26, 30}, {6, 26}, {34, 36}, {60, 34}, {58, 60}, {38, 58}}},
+        {"quad_strip", GL_QUAD_STRIP, {{6, 8}, {8, 40}, {24, 12}, {28, 44}, {48, 6}, {56, 36}}},
+        {"polygon", GL_POLYGON, {{32, 4}, {56, 16}, {58, 44}, {32, 60}, {8, 46}, {6, 18}}},
+        {"lines", GL_LINES,
+         {{4.5f, 4.5f}, {60.5f, 10.5f}, {8.5f, 60.5f}, {8.5f, 14.5f}, {20.5f, 20.5f}, {50.5f, 50.5f}}},
+        {"line_strip", GL_LINE_STRIP,
+         {{4.5f, 32.5f}, {20.5f, 60.5f}, {36.5f, 8.5f}, {52.5f, 56.5f}, {60.5f, 20.5f}}},
+        {"line_loop", GL_LINE_LOOP, {{10.5f, 10.5f}, {54.5f, 14.5f}, {50.5f, 54.5f}, {12.5f, 46.5f}}},
+        {"points", GL_POINTS, {{4.5f, 4.5f}, {10.5f, 40.5f}, {32.5f, 32.5f}, {33.5f, 32.5f}, {60.5f, 61.5f}}},
+    };
+    return list;
+}
+
+enum class colouring { one, each_vertex };
+
+void draw_primitive(const gl_calls &gl, const primitive &p, colouring colours)
+{
+    gl.Color3f(0.2f, 0.8f, 0.4f);
+    gl.Begin(p.mode);
+    for (size_t i = 0; i < p.vertices.size(); ++i) {
+        if (colours == colouring::each_vertex)
+            gl.Color3fv(PALETTE[i % 8]);
+        at(gl, p.vertices[i][0], p.vertices[i][1]);
+    }
+    gl.End();
+}
+
+void add_primitive_cases(std::vector<picture_case> &cases)
+{
+    for (const primitive &p : primitives()) {
+        cases.push_back({p.name, [&p](const gl_calls &gl) { draw_primitive(gl, p, colouring::one); }, 0});
+        /* The provoking vertex: the last of each triangle, quad and line, the first of a
+           polygon. */
+        if (p.mode != GL_POINTS)
+            cases.push_back({std::string("flat_") + p.name,
+                             [&p](const gl_calls &gl) {
+                                 gl.ShadeModel(GL_FLAT);
+                                 draw_primitive(gl, p, colouring::each_vertex);
+                             },
+                             0});
+        /* Quads and polygons are left out: OpenGL does not say into which triangles they are
+           cut, and the interpolation follows the cut. */
+        if (p.mode == GL_TRIANGLES || p.mode == GL_TRIANGLE_STRIP || p.mode == GL_TRIANGLE_FAN)
+            cases.push_back({std::string("smooth_") + p.name,
+                             [&p](const gl_calls &gl) { draw_primitive(gl, p, colouring::each_vertex); },
+                             1});
+    }
+
+    /* Seven vertices: what is left over after the last whole primitive is dropped. The largest
+       is drawn first, so that each smaller one shows all it covers. */
+    cases.push_back({"incomplete_primitives_draw_their_whole_part", [](const gl_calls &gl) {
+        const float corners[][2] = {{4, 4}, {30, 6}, {28, 30}, {8, 28}, {40, 40}, {60, 44}, {50, 60}};
+        const GLenum modes[] = {GL_TRIANGLE_STRIP, GL_QUAD_STRIP, GL_QUADS, GL_TRIANGLES};
+        for (int i = 0; i < 4; ++i) {
+            gl.Color3fv(PALETTE[i]);
+            gl.Begin(modes[i]);
+            for (const auto &corner : corners)
+                at(gl, corner[0], corner[1]);
+            gl.End();
+        }
+        /* Too few vertices for anything. */
+        gl.Color3f(1, 1, 1);
+        for (GLenum mode : {GL_TRIANGLES, GL_QUADS, GL_POLYGON, GL_TRIANGLE_FAN}) {
+            gl.Begin(mode);
+            at(gl, 2, 60), at(gl, 30, 62);
+            gl.End();
+        }
+        gl.Begin(GL_TRIANGLES);
+        gl.End();
+    }, 0});
+
+    cases.push_back({"many_vertices", [](const gl_calls &gl) {
+        const int segments = 3000;
+        gl.Color3f(0.8f, 0.4f, 0);
+        gl.Begin(GL_TRIANGLE_FAN);
+        at(gl, 32, 32);
+        for (int i = 0; i <= segments; ++i) {
+            float angle = (float)i / segments * 6.2831853f;
+            at(gl, 32 + 27.3f * cosf(angle), 32 + 27.3f * sinf(angle));
+        }
+        gl.End();
+        gl.Color3f(0, 0.4f, 1);
+        gl.Begin(GL_QUAD_STRIP);
+        for (int i = 0; i <= segments; ++i) {
+            float angle = (float)i / segments * 6.2831853f;
+            at(gl, 32 + 12.3f * cosf(angle), 32 + 12.3f * sinf(angle));
+            at(gl, 32 + 20.7f * cosf(angle), 32 + 20.7f * sinf(angle));
+        }
+        gl.End();
+    }, 0});
+
+    /* Each filled primitive as given, on the left, and mirrored, on the right: one of the two is
+       clockwise and culled, whichever way the layer cuts it into triangles. */
+    for (const primitive &p : primitives()) {
+        if (p.mode == GL_LINES || p.mode == GL_LINE_STRIP || p.mode == GL_LINE_LOOP || p.mode == GL_POINTS)
+            continue;
+        cases.push_back({std::string("cull_face_") + p.name, [&p](const gl_calls &gl) {
+            gl.Enable(GL_CULL_FACE);
+            gl.ShadeModel(GL_FLAT);
+            for (bool mirrored : {false, true}) {
+                gl.Begin(p.mode);
+                for (size_t i = 0; i < p.vertices.size(); ++i) {
+                    gl.Color3fv(PALETTE[i % 8]);
+                    float x = p.vertices[i][0] / 2;
+                    at(gl, mirrored ? SIZE - x : x, p.vertices[i][1]);
+                }
+                gl.End();
+            }
+        }, 0});
+    }
+}
+
+void add_vertex_and_colour_cases(std::vector<picture_case> &cases)
+{
+    cases.push_back({"vertex_forms", [](const gl_calls &gl) {
+        gl.Color3ub(200, 17, 99);
+        gl.Begin(GL_TRIANGLES);
+        gl.Vertex2i(-1, -1), gl.Vertex2i(0, -1), gl.Vertex2i(-1, 0);
+        gl.End();
+        const GLfloat flat[3][2] = {{0.125f, 0.0625f}, {0.9375f, 0.25f}, {0.5f, 0.875f}};
+        const GLfloat deep[3][3] = {{-0.875f, 0.125f, 0.5f}, {-0.125f, 0.25f, -0.5f}, {-0.5f, 0.9375f, 0}};
+        const GLfloat colour[4] = {0.4f, 1, 0.6f, 0.8f};
+        gl.Color4fv(colour);
+        gl.Begin(GL_TRIANGLES);
+        for (const auto &v : flat)
+            gl.Vertex2fv(v);
+        gl.Color3fv(PALETTE[6]);
+        for (const auto &v : deep)
+            gl.Vertex3fv(v);
+        gl.End();
+    }, 0});
+
+    cases.push_back({"byte_colours", [](const gl_calls &gl) {
+        gl.Color3ub(255, 128, 7);
+        rect(gl, 4, 4, 28, 28);
+        gl.Color4ub(10, 20, 250, 77);
+        rect(gl, 36, 4, 60, 28);
+        const GLubyte colour[3] = {33, 199, 144};
+        gl.Color3ubv(colour);
+        rect(gl, 4, 36, 28, 60);
+        /* Three components give an alpha of 1 again. */
+        gl.Color4f(0.2f, 0.4f, 0.6f, 0.4f);
+        gl.Color3f(0.8f, 0.6f, 0.4f);
+        rect(gl, 36, 36, 60, 60);
+    }, 0});
+
+    cases.push_back({"normals_change_nothing_without_lighting", [](const gl_calls &gl) {
+        gl.Color3f(0.6f, 0.2f, 0.8f);
+        gl.Begin(GL_TRIANGLES);
+        gl.Normal3f(1, 0, 0), at(gl, 6, 6);
+        gl.Normal3f(0, -1, 0), at(gl, 58, 10);
+        gl.Normal3f(0, 0, -1), at(gl, 30, 58);
+        gl.End();
+    }, 0});
+
+    cases.push_back({"rectf", [](const gl_calls &gl) {
+        gl.Color3f(1, 0, 0);
+        gl.Rectf(-0.75f, -0.5f, 0.25f, 0.75f);
+        /* Corners given the other way round cover the same. */
+        gl.Color3f(0, 1, 0);
+        gl.Rectf(0.75f, 0.9f, 0.3f, 0.1f);
+        gl.Color3f(0, 0, 1);
+        gl.Rectf(0.9f, -0.3f, 0.1f, -0.9f);
+    }, 0});
+}
+
+/* Grey and depth 0.5 cleared, three strips nearer, level with it and farther, then a band across at 0.625
+   drawn after them: each function's picture shows what passed and what it wrote. */
+void depth_function_picture(const gl_calls &gl, GLenum function)
+{
+    gl.ClearColor(0.4f, 0.4f, 0.4f, 1);
+    gl.ClearDepth(0.5);
+    gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gl.Enable(GL_DEPTH_TEST);
+    gl.DepthFunc(function);
+    const float depths[3] = {-0.5f, 0, 0.5f};
+    for (int i = 0; i < 3; ++i) {
+        gl.Color3fv(PALETTE[i]);
+        quad_at_depth(gl, 4 + 20 * i, 4, 20 + 20 * i, 60, depths[i]);
+    }
+    gl.Color3f(1, 1, 1);
+    quad_at_depth(gl, 0, 24, 64, 40, 0.25f);
+}
+
+/* Columns of alpha 0.2 to 1 on grey, against a reference of 0.6. */
+void alpha_function_picture(const gl_calls &gl, GLenum function)
+{
+    gl.ClearColor(0.4f, 0.4f, 0.4f, 1);
+    gl.Clear(GL_COLOR_BUFFER_BIT);
+    gl.AlphaFunc(function, 0.6f);
+    gl.Enable(GL_ALPHA_TEST);
+    for (int i = 0; i < 5; ++i) {
+        gl.Color4f(PALETTE[i][0], PALETTE[i][1], PALETTE[i][2], 0.2f * (i + 1));
+        rect(gl, 2 + 12 * i, 4, 12 + 12 * i, 60);
+    }
+}
+
+void add_fragment_cases(std::vector<picture_case> &cases)
+{
+    const struct {
+        const char *name;
+        GLenum function;
+    } functions[] = {{"never", GL_NEVER},   {"less", GL_LESS},         {"equal", GL_EQUAL},
+                     {"lequal", GL_LEQUAL}, {"greater", GL_GREATER},   {"notequal", GL_NOTEQUAL},
+                     {"gequal", GL_GEQUAL}, {"always", GL_ALWAYS}};
+    for (const auto &f : functions) {
+        GLenum function = f.function;
+        cases.push_back({std::string("depth_func_") + f.name,
+                         [function](const gl_calls &gl) { depth_function_picture(gl, function); }, 0});
+    }
+    for (const auto &f : functions) {
+        GLenum function = f.function;
+        cases.push_back({std::string("alpha_func_") + f.name,
+                         [function](const gl_calls &gl) { alpha_function_picture(gl, function); }, 0});
+    }
+
+    cases.push_back({"depth_mask_off_tests_without_writing", [](const gl_calls &gl) {
+        gl.Enable(GL_DEPTH_TEST);
+        gl.DepthMask(GL_FALSE);
+        gl.Color3f(1, 0, 0);
+        quad_at_depth(gl, 8, 8, 40, 40, -0.5f);
+        gl.DepthMask(GL_TRUE);
+        gl.Color3f(0, 0, 1);
+        quad_at_depth(gl, 24, 24, 56, 56, 0.5f);
+        /* Written: the blue square hides a farther one. */
+        gl.Color3f(0, 1, 0);
+        quad_at_depth(gl, 16, 30, 60, 50, 0.75f);
+    }, 0});
+
+    const struct {
+        const char *name;
+        GLenum source, destination;
+    } blends[] = {
+        {"src_alpha_one_minus_src_alpha", GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA},
+        {"one_one", GL_ONE, GL_ONE},
+        {"dst_color_zero", GL_DST_COLOR, GL_ZERO},
+        {"zero_one_minus_src_color", GL_ZERO, GL_ONE_MINUS_SRC_COLOR},
+        {"one_minus_dst_color_one", GL_ONE_MINUS_DST_COLOR, GL_ONE},
+        {"dst_alpha_one_minus_dst_alpha", GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA},
+        {"src_alpha_saturate_one", GL_SRC_ALPHA_SATURATE, GL_ONE},
+    };
+    for (const auto &b : blends) {
+        GLenum source = b.source, destination = b.destination;
+        cases.push_back({std::string("blend_") + b.name, [source, destination](const gl_calls &gl) {
+            gl.ClearColor(0.2f, 0.4f, 0.8f, 0.6f);
+            gl.Clear(GL_COLOR_BUFFER_BIT);
+            gl.BlendFunc(source, destination);
+            gl.Enable(GL_BLEND);
+            gl.Color4f(1, 0.6f, 0.2f, 0.4f);
+            rect(gl, 8, 8, 40, 40);
+            gl.Color4f(0.2f, 1, 0.6f, 0.8f);
+            rect(gl, 24, 24, 56, 56);
+            gl.Disable(GL_BLEND);
+            gl.Color4f(0.6f, 0.2f, 0.8f, 0.4f);
+            rect(gl, 44, 4, 60, 16);
+        }, 1});
+    }
+
+    cases.push_back({"color_mask_holds_back_draws_and_clears", [](const gl_calls &gl) {
+        gl.ClearColor(0.2f, 0.4f, 0.6f, 0.8f);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+        gl.ColorMask(GL_TRUE, GL_FALSE, GL_TRUE, GL_FALSE);
+        gl.Color4f(1, 1, 0, 1);
+        rect(gl, 8, 8, 40, 40);
+        gl.ColorMask(GL_FALSE, GL_TRUE, GL_FALSE, GL_TRUE);
+        gl.Enable(GL_SCISSOR_TEST);
+        gl.Scissor(24, 24, 32, 32);
+        gl.ClearColor(1, 0, 1, 0);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+    }, 0});
+
+    cases.push_back({"scissor_confines_draws_and_clears", [](const gl_calls &gl) {
+        gl.Enable(GL_SCISSOR_TEST);
+        gl.Scissor(8, 16, 32, 24);
+        gl.Color3f(1, 0, 0);
+        gl.Rectf(-1, -1, 1, 1);
+        gl.Scissor(40, 0, 16, 64);
+        gl.ClearColor(0, 1, 0, 1);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+        gl.Disable(GL_SCISSOR_TEST);
+        gl.Color3f(0, 0, 1);
+        rect(gl, 2, 50, 60, 60);
+    }, 0});
+
+    cases.push_back({"viewport_places_and_clips", [](const gl_calls &gl) {
+        gl.Viewport(16, 8, 32, 48);
+        gl.Color3f(1, 0, 0);
+        gl.Rectf(-1, -1, 1, 1);
+        gl.Color3f(0, 1, 0);
+        gl.Begin(GL_TRIANGLES);
+        gl.Vertex2f(-3, -0.5f), gl.Vertex2f(0.5f, -0.25f), gl.Vertex2f(0.25f, 3);
+        gl.End();
+        gl.Viewport(-16, 40, 48, 48);
+        gl.Color3f(0, 0, 1);
+        gl.Rectf(-0.5f, -0.5f, 0.5f, 0.5f);
+    }, 0});
+
+    cases.push_back({"state_changes_between_draws", [](const gl_calls &gl) {
+        static const GLubyte texel[4] = {255, 255, 0, 255};
+        gl.Color3f(1, 0, 0);
+        rect(gl, 2, 2, 30, 30);
+        gl.Enable(GL_SCISSOR_TEST);
+        gl.Scissor(0, 0, 20, 64);
+        rect(gl, 2, 34, 30, 62);
+        gl.Disable(GL_SCISSOR_TEST);
+        gl.Enable(GL_BLEND);
+        gl.BlendFunc(GL_ONE, GL_ONE);
+        gl.Color3f(0, 0, 1);
+        rect(gl, 16, 16, 48, 48);
+        gl.Disable(GL_BLEND);
+        GLuint texture = make_texture(gl, GL_RGBA, 1, 1, GL_RGBA, texel);
+        gl.Color3f(1, 1, 1);
+        textured_rect(gl, 34, 2, 62, 30);
+        gl.Disable(GL_TEXTURE_2D);
+        gl.Color3f(0, 1, 0);
+        textured_rect(gl, 34, 34, 62, 62);
+        gl.DeleteTextures(1, &texture);
+    }, 0});
+
+    cases.push_back({"clear_between_draws", [](const gl_calls &gl) {
+        gl.Color3f(1, 0, 0);
+        rect(gl, 4, 4, 60, 60);
+        gl.Enable(GL_SCISSOR_TEST);
+        gl.Scissor(20, 20, 24, 24);
+        gl.ClearColor(0, 0, 1, 1);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+        gl.Disable(GL_SCISSOR_TEST);
+        gl.Color3f(0, 1, 0);
+        rect(gl, 30, 10, 54, 34);
+    }, 0});
+}
+
+void add_matrix_cases(std::vector<picture_case> &cases)
+{
+    cases.push_back({"ortho_in_pixels", [](const gl_calls &gl) {
+        gl.MatrixMode(GL_PROJECTION);
+        gl.Ortho(0, 64, 0, 64, -1, 1);
+        gl.MatrixMode(GL_MODELVIEW);
+        gl.Color3f(1, 0, 0);
+        gl.Rectf(8, 8, 40, 24);
+        gl.Color3f(0, 1, 0);
+        gl.Begin(GL_TRIANGLES);
+        gl.Vertex2i(40, 30), gl.Vertex2i(60, 60), gl.Vertex2i(20, 56);
+        gl.End();
+    }, 0});
+
+    /* Y down, off centre, and between planes 2 and 10 in front of the eye: what lies outside
+       them is clipped. */
+    cases.push_back({"ortho_flipped_with_near_and_far_planes", [](const gl_calls &gl) {
+        gl.MatrixMode(GL_PROJECTION);
+        gl.Ortho(-16, 48, 64, 0, 2, 10);
+        gl.MatrixMode(GL_MODELVIEW);
+        const float depths[] = {-1, -3, -9, -11};
+        for (int i = 0; i < 4; ++i) {
+            gl.Color3fv(PALETTE[i]);
+            gl.Begin(GL_TRIANGLES);
+            gl.Vertex3f(-12 + 14 * i, 4, depths[i]);
+            gl.Vertex3f(-2 + 14 * i, 8, depths[i]);
+            gl.Vertex3f(-8 + 14 * i, 56, depths[i]);
+            gl.End();
+        }
+    }, 0});
+
+    cases.push_back({"frustum_with_a_depth_tested_pair", [](const gl_calls &gl) {
+        gl.Enable(GL_DEPTH_TEST);
+        gl.MatrixMode(GL_PROJECTION);
+        gl.Frustum(-1, 2, -0.5, 1, 1, 10);
+        gl.MatrixMode(GL_MODELVIEW);
+        gl.Color3f(1, 0, 0);
+        gl.Begin(GL_QUADS);
+        gl.Vertex3f(-1.1f, -0.7f, -2), gl.Vertex3f(1.3f, -0.9f, -2);
+        gl.Vertex3f(1.2f, 1.1f, -2), gl.Vertex3f(-0.9f, 0.9f, -2);
+        gl.End();
+        gl.Color3f(0, 0, 1);
+        gl.Begin(GL_QUADS);
+        gl.Vertex3f(-3.3f, -1.9f, -5), gl.Vertex3f(7.1f, -2.2f, -5);
+        gl.Vertex3f(6.3f, 4.6f, -5), gl.Vertex3f(-2.7f, 3.9f, -5);
+        gl.End();
+    }, 0});
+
+    cases.push_back({"translate_rotate_scale", [](const gl_calls &gl) {
+        gl.Translatef(0.25f, -0.25f, 0);
+        gl.Rotatef(30, 0, 0, 1);
+        gl.Scalef(0.5f, 0.25f, 1);
+        gl.Color3f(1, 0, 0);
+        gl.Rectf(-1, -1, 1, 1);
+        /* About x: y foreshortened, by half at 60 degrees. */
+        gl.LoadIdentity();
+        gl.Rotatef(60, 1, 0, 0);
+        gl.Color3f(0, 1, 0);
+        gl.Rectf(-0.93f, -0.9f, -0.55f, 0.9f);
+        /* An axis of any length is made a unit one. */
+        gl.LoadIdentity();
+        gl.Translatef(0.6f, 0.6f, 0);
+        gl.Rotatef(-50, 0, 0, 3);
+        gl.Color3f(0, 0, 1);
+        gl.Rectf(-0.27f, -0.13f, 0.29f, 0.17f);
+    }, 0});
+
+    cases.push_back({"push_and_pop_matrices", [](const gl_calls &gl) {
+        gl.Translatef(-0.5f, 0, 0);
+        gl.PushMatrix();
+        gl.Translatef(0, 0.5f, 0);
+        gl.Scalef(0.25f, 0.25f, 1);
+        gl.Color3f(1, 0, 0);
+        gl.Rectf(-1, -1, 1, 1);
+        gl.PushMatrix();
+        gl.Translatef(3.1f, 0.3f, 0);
+        gl.Color3f(0, 1, 0);
+        gl.Rectf(-1, -1, 1, 1);
+        gl.PopMatrix();
+        gl.Translatef(0.2f, -3.1f, 0);
+        gl.Color3f(0, 0, 1);
+        gl.Rectf(-1, -1, 1, 1);
+        gl.PopMatrix();
+        gl.Color3f(1, 1, 0);
+        gl.Rectf(-0.2f, -0.2f, 0.2f, 0.2f);
+        /* Each mode has a stack of its own. */
+        gl.MatrixMode(GL_PROJECTION);
+        gl.PushMatrix();
+        gl.Ortho(0, 64, 0, 64, -1, 1);
+        gl.MatrixMode(GL_MODELVIEW);
+        gl.LoadIdentity();
+        gl.Color3f(0, 1, 1);
+        gl.Rectf(40, 40, 60, 60);
+        gl.MatrixMode(GL_PROJECTION);
+        gl.PopMatrix();
+        gl.MatrixMode(GL_MODELVIEW);
+        gl.Color3f(1, 0, 1);
+        gl.Rectf(0.25f, -0.9f, 0.9f, -0.6f);
+    }, 0});
+
+    cases.push_back({"load_and_multiply_column_major_matrices", [](const gl_calls &gl) {
+        /* x' = 0.5x + 0.25y - 0.25, y' = 0.5y + 0.125: a shear, with its translation in the last
+           column, elements 12 to 14. */
+        const GLfloat shear[16] = {0.5f, 0, 0, 0, 0.25f, 0.5f, 0, 0, 0, 0, 1, 0, -0.25f, 0.125f, 0, 1};
+        const GLfloat scale[16] = {0.5f, 0, 0, 0, 0, 1.5f, 0, 0, 0, 0, 1, 0, 0.75f, 0, 0, 1};
+        gl.LoadMatrixf(shear);
+        gl.Color3f(1, 0, 0);
+        gl.Rectf(-1, -1, 1, 1);
+        gl.MultMatrixf(scale);
+        gl.Color3f(0, 1, 0);
+        gl.Rectf(-0.5f, -0.5f, 0.5f, 0.5f);
+        gl.MatrixMode(GL_PROJECTION);
+        gl.LoadMatrixf(scale);
+        gl.MatrixMode(GL_MODELVIEW);
+        gl.LoadIdentity();
+        gl.Color3f(0, 0, 1);
+        gl.Rectf(-0.1f, -0.6f, 0.3f, -0.4f);
+    }, 0});
+}
+
+void add_texture_cases(std::vector<picture_case> &cases)
+{
+    const struct {
+        const char *name;
+        GLenum format;
+    } formats[] = {{"rgb", GL_RGB},
+                   {"rgba", GL_RGBA},
+                   {"luminance", GL_LUMINANCE},
+                   {"alpha", GL_ALPHA},
+                   {"luminance_alpha", GL_LUMINANCE_ALPHA}};
+    const struct {
+        const char *name;
+        GLint mode;
+    } modes[] = {{"modulate", GL_MODULATE},
+                 {"replace", GL_REPLACE},
+                 {"decal", GL_DECAL},
+                 {"blend", GL_BLEND},
+                 {"add", GL_ADD}};
+    for (const auto &m : modes)
+        for (const auto &f : formats) {
+            /* OpenGL leaves decal undefined without colour in the texture. */
+            if (m.mode == GL_DECAL && f.format != GL_RGB && f.format != GL_RGBA)
+                continue;
+            GLint mode = m.mode;
+            GLenum format = f.format;
+            cases.push_back({std::string("texture_env_") + m.name + "_" + f.name,
+                             [mode, format](const gl_calls &gl) {
+                                 std::vector<GLubyte> bytes = texels(format, 4, 4, 4);
+                                 GLuint texture = make_texture(gl, (GLint)format, 4, 4, format, bytes.data());
+                                 gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, mode);
+                                 const GLfloat environment[4] = {0.2f, 0.4f, 0.6f, 0.8f};
+                                 gl.TexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, environment);
+                                 gl.Color4f(0.8f, 0.6f, 0.4f, 0.6f);
+                                 textured_rect(gl, 8, 8, 56, 56);
+                                 gl.DeleteTextures(1, &texture);
+                             },
+                             m.mode == GL_REPLACE ? 0 : 1});
+        }
+
+    /* Rows of 3 texels, which the alignment pads unless it is 1. */
+    const struct {
+        const char *name;
+        GLenum format;
+        int alignment;
+    } alignments[] = {{"rgb_1", GL_RGB, 1},
+                      {"rgb_2", GL_RGB, 2},
+                      {"rgb_4", GL_RGB, 4},
+                      {"luminance_1", GL_LUMINANCE, 1},
+                      {"luminance_4", GL_LUMINANCE, 4}};
+    for (const auto &a : alignments) {
+        GLenum format = a.format;
+        int alignment = a.alignment;
+        cases.push_back({std::string("unpack_alignment_") + a.name, [format, alignment](const gl_calls &gl) {
+            std::vector<GLubyte> bytes = texels(format, 3, 2, alignment);
+            gl.PixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+            GLuint texture = make_texture(gl, (GLint)format, 3, 2, format, bytes.data());
+            gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+            textured_rect(gl, 8, 8, 56, 56);
+            gl.DeleteTextures(1, &texture);
+        }, 0});
+    }
+
+    /* What the texture keeps is its internal format's, whatever the source gave: a count of
+       components as OpenGL 1.0 took it, or another base format. */
+    const struct {
+        const char *name;
+        GLint internal_format;
+        GLenum format;
+    } internal_formats[] = {{"3_from_rgb", 3, GL_RGB},
+                            {"4_from_rgba", 4, GL_RGBA},
+                            {"1_from_luminance", 1, GL_LUMINANCE},
+                            {"2_from_luminance_alpha", 2, GL_LUMINANCE_ALPHA},
+                            {"rgba_from_rgb", GL_RGBA, GL_RGB},
+                            {"rgb_from_rgba", GL_RGB, GL_RGBA},
+                            {"rgba_from_luminance", GL_RGBA, GL_LUMINANCE},
+                            {"luminance_from_rgb", GL_LUMINANCE, GL_RGB}};
+    for (const auto &i : internal_formats) {
+        GLint internal_format = i.internal_format;
+        GLenum format = i.format;
+        cases.push_back({std::string("texture_internal_format_") + i.name,
+                         [internal_format, format](const gl_calls &gl) {
+                             std::vector<GLubyte> bytes = texels(format, 4, 4, 4);
+                             GLuint texture = make_texture(gl, internal_format, 4, 4, format, bytes.data());
+                             gl.Color4f(1, 1, 1, 0.6f);
+                             textured_rect(gl, 8, 8, 56, 56);
+                             gl.DeleteTextures(1, &texture);
+                         },
+                         1});
+    }
+
+    const struct {
+        const char *name;
+        GLint wrap;
+    } wraps[] = {{"repeat", GL_REPEAT}, {"clamp", GL_CLAMP}, {"clamp_to_edge", GL_CLAMP_TO_EDGE}};
+    for (const auto &w : wraps) {
+        GLint wrap = w.wrap;
+        cases.push_back({std::string("texture_wrap_") + w.name, [wrap](const gl_calls &gl) {
+            std::vector<GLubyte> bytes = texels(GL_RGB, 4, 4, 4);
+            GLuint texture = make_texture(gl, GL_RGB, 4, 4, GL_RGB, bytes.data());
+            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+            textured_rect(gl, 8, 8, 56, 56, -0.75f, -0.5f, 1.75f, 1.5f);
+            gl.DeleteTextures(1, &texture);
+        }, 0});
+    }
+
+    cases.push_back({"texture_bound_but_disabled", [](const gl_calls &gl) {
+        std::vector<GLubyte> bytes = texels(GL_RGBA, 4, 4, 4);
+        GLuint texture = make_texture(gl, GL_RGBA, 4, 4, GL_RGBA, bytes.data());
+        gl.Disable(GL_TEXTURE_2D);
+        gl.Color3f(0.4f, 0.8f, 0.2f);
+        textured_rect(gl, 8, 8, 56, 56);
+        gl.DeleteTextures(1, &texture);
+    }, 0});
+
+    /* The default minifying filter wants mipmaps that a single level lacks. */
+    cases.push_back({"texture_incomplete_without_mipmaps", [](const gl_calls &gl) {
+        std::vector<GLubyte> bytes = texels(GL_RGBA, 4, 4, 4);
+        GLuint texture = 0;
+        gl.GenTextures(1, &texture);
+        gl.BindTexture(GL_TEXTURE_2D, texture);
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+        gl.Enable(GL_TEXTURE_2D);
+        gl.Color3f(0.4f, 0.8f, 0.2f);
+        textured_rect(gl, 8, 8, 56, 56);
+        gl.DeleteTextures(1, &texture);
+    }, 0});
+
+    cases.push_back({"textures_bound_in_turn_and_respecified", [](const gl_calls &gl) {
+        std::vector<GLubyte> first = texels(GL_RGB, 4, 4, 4), second = texels(GL_LUMINANCE, 4, 4, 4);
+        GLuint textures[2];
+        textures[0] = make_texture(gl, GL_RGB, 4, 4, GL_RGB, first.data());
+        textures[1] = make_texture(gl, GL_LUMINANCE, 4, 4, GL_LUMINANCE, second.data());
+        gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+        textured_rect(gl, 4, 4, 28, 28);
+        gl.BindTexture(GL_TEXTURE_2D, textures[0]);
+        textured_rect(gl, 36, 4, 60, 28);
+        /* Another size and format in the same name. */
+        std::vector<GLubyte> third = texels(GL_RGBA, 2, 2, 4);
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, third.data());
+        textured_rect(gl, 4, 36, 28, 60);
+        gl.BindTexture(GL_TEXTURE_2D, textures[1]);
+        textured_rect(gl, 36, 36, 60, 60);
+        gl.DeleteTextures(2, textures);
+    }, 0});
+
+    /* The current texture coordinate and colour hold for glRectf's corners. */
+    cases.push_back({"rectf_takes_the_current_texture_coordinate", [](const gl_calls &gl) {
+        std::vector<GLubyte> bytes = texels(GL_RGB, 4, 4, 4);
+        GLuint texture = make_texture(gl, GL_RGB, 4, 4, GL_RGB, bytes.data());
+        gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+        gl.TexCoord2f(0.6f, 0.3f);
+        rect(gl, 4, 4, 30, 60);
+        gl.TexCoord2f(0.9f, 0.1f);
+        rect(gl, 34, 4, 60, 60);
+        gl.DeleteTextures(1, &texture);
+    }, 0});
+
+    /* A sprite cut out by its texture's alpha. */
+    cases.push_back({"alpha_test_on_texture_alpha", [](const gl_calls &gl) {
+        std::vector<GLubyte> bytes = texels(GL_ALPHA, 4, 4, 4);
+        GLuint texture = make_texture(gl, GL_ALPHA, 4, 4, GL_ALPHA, bytes.data());
+        gl.AlphaFunc(GL_GREATER, 0.5f);
+        gl.Enable(GL_ALPHA_TEST);
+        gl.Color3f(1, 0.6f, 0.2f);
+        textured_rect(gl, 8, 8, 56, 56);
+        gl.DeleteTextures(1, &texture);
+    }, 0});
+}
+
+std::vector<picture_case> all_cases()
+{
+    std::vector<picture_case> cases;
+    add_primitive_cases(cases);
+    add_vertex_and_colour_cases(cases);
+    add_fragment_cases(cases);
+    add_matrix_cases(cases);
+    add_texture_cases(cases);
+    return cases;
+}
+
+struct picture {
+    std::vector<GLubyte> rgba;
+    GLenum error; /* the first that the case left */
+};
+
+picture draw(const side &s, const picture_case &c)
+{
+    picture result = {std::vector<GLubyte>(SIZE * SIZE * 4), GL_NO_ERROR};
+    std::string failure = begin_case(s);
+    if (!failure.empty()) {
+        ADD_FAILURE() << c.name << ": " << failure;
+        return result;
+    }
+    c.draw(*s.gl);
+    result.error = s.gl->GetError();
+    s.gl->Finish();
+    s.direct.ReadPixels(0, 0, SIZE, SIZE, GL_RGBA, GL_UNSIGNED_BYTE, result.rgba.data());
+    return result;
+}
+
+std::string colour(const GLubyte *p)
+{
+    char text[32];
+    snprintf(text, sizeof text, "(%d, %d, %d, %d)", p[0], p[1], p[2], p[3]);
+    return text;
+}
+
+class Pictures : public testing::TestWithParam<picture_case> {
+protected:
+    static void SetUpTestSuite() { the_bench(); }
+
+    void SetUp() override { ASSERT_EQ(the_bench().failure, ""); }
+};
+
+TEST_P(Pictures, TheLayerDrawsWhatDesktopOpenGLDraws)
+{
+    const picture_case &c = GetParam();
+    picture layer = draw(the_bench().layer, c);
+    picture desktop = draw(the_bench().desktop, c);
+
+    EXPECT_EQ(error_name(layer.error), error_name(desktop.error)) << c.name << ": the error left";
+    ASSERT_NE(desktop.rgba, std::vector<GLubyte>(SIZE * SIZE * 4)) << c.name << " draws nothing";
+    int differing = 0, first = -1;
+    for (int i = 0; i < SIZE * SIZE; ++i)
+        for (int channel = 0; channel < 4; ++channel)
+            if (abs(layer.rgba[i * 4 + channel] - desktop.rgba[i * 4 + channel]) > c.tolerance) {
+                if (first < 0)
+                    first = i;
+                ++differing;
+                break;
+            }
+    EXPECT_EQ(differing, 0) << c.name << ": " << differing << " of " << SIZE * SIZE
+                            << " pixels differ by more than " << c.tolerance << "; the first at ("
+                            << first % SIZE << ", " << first / SIZE << "): layer "
+                            << colour(&layer.rgba[first * 4]) << ", desktop OpenGL "
+                            << colour(&desktop.rgba[first * 4]);
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedFunction, Pictures, testing::ValuesIn(all_cases()),
+                         [](const testing::TestParamInfo<picture_case> &info) { return info.param.name; });
+
+/* ---- What the layer answers ---- */
+
+class Answers : public testing::Test {
+protected:
+    static void SetUpTestSuite() { the_bench(); }
+
+    void SetUp() override { ASSERT_EQ(the_bench().failure, ""); }
+
+    /* What one side answers, from a new case's state. */
+    template <typename answer> auto on(const side &s, answer ask)
+    {
+        EXPECT_EQ(begin_case(s), "");
+        return ask(*s.gl);
+    }
+};
+
+TEST_F(Answers, IsEnabledFollowsEnableAndDisable)
+{
+    /* Initially as OpenGL starts, which the reset keeps: dithering alone on. */
+    const struct {
+        GLenum capability;
+        const char *name;
+        bool initially;
+    } capabilities[] = {{GL_DEPTH_TEST, "GL_DEPTH_TEST", false},     {GL_BLEND, "GL_BLEND", false},
+                        {GL_ALPHA_TEST, "GL_ALPHA_TEST", false},     {GL_SCISSOR_TEST, "GL_SCISSOR_TEST", false},
+                        {GL_TEXTURE_2D, "GL_TEXTURE_2D", false},     {GL_CULL_FACE, "GL_CULL_FACE", false},
+                        {GL_DITHER, "GL_DITHER", true}};
+    /* Per capability: whether it is enabled at first, after glEnable, after glDisable. */
+    auto ask = [&](const gl_calls &gl) {
+        std::vector<std::string> answers;
+        for (const auto &c : capabilities) {
+            std::string answer;
+            answer += gl.IsEnabled(c.capability) ? '1' : '0';
+            gl.Enable(c.capability);
+            answer += gl.IsEnabled(c.capability) ? '1' : '0';
+            gl.Disable(c.capability);
+            answer += gl.IsEnabled(c.capability) ? '1' : '0';
+            answers.push_back(answer);
+        }
+        answers.push_back(error_name(gl.GetError()));
+        return answers;
+    };
+    std::vector<std::string> desktop = on(the_bench().desktop, ask);
+    std::vector<std::string> layer = on(the_bench().layer, ask);
+    for (size_t i = 0; i < std::size(capabilities); ++i) {
+        EXPECT_EQ(desktop[i], capabilities[i].initially ? "110" : "010") << capabilities[i].name;
+        EXPECT_EQ(layer[i], desktop[i]) << capabilities[i].name << ": at first, enabled, disabled";
+    }
+    EXPECT_EQ(layer.back(), desktop.back()) << "the error left";
+}
+
+/* Each call's error, and every error after it until none is left. */
+TEST_F(Answers, ErrorsAreDesktopOpenGLs)
+{
+    const GLenum NOT_AN_ENUM = 0x7777;
+    const struct {
+        const char *name;
+        std::function<void(const gl_calls &)> provoke;
+    } cases[] = {
+        {"glBegin with a mode that is none", [&](const gl_calls &gl) { gl.Begin(NOT_AN_ENUM); }},
+        {"the error stays until read, through valid calls",
+         [&](const gl_calls &gl) {
+             gl.Begin(NOT_AN_ENUM);
+             gl.Color3f(1, 0, 0);
+             gl.Rectf(0, 0, 1, 1);
+         }},
+        {"glEnable of no capability", [&](const gl_calls &gl) { gl.Enable(NOT_AN_ENUM); }},
+        {"glIsEnabled of no capability", [&](const gl_calls &gl) { gl.IsEnabled(NOT_AN_ENUM); }},
+        {"glEnd without glBegin", [](const gl_calls &gl) { gl.End(); }},
+        {"glBegin inside glBegin",
+         [](const gl_calls &gl) {
+             gl.Begin(GL_TRIANGLES);
+             gl.Begin(GL_TRIANGLES);
+             gl.End();
+         }},
+        {"glEnable between glBegin and glEnd",
+         [](const gl_calls &gl) {
+             gl.Begin(GL_TRIANGLES);
+             gl.Enable(GL_BLEND);
+             gl.End();
+         }},
+        {"glPopMatrix of the last matrix", [](const gl_calls &gl) { gl.PopMatrix(); }},
+        {"glMatrixMode of no mode", [&](const gl_calls &gl) { gl.MatrixMode(NOT_AN_ENUM); }},
+        {"glViewport of a negative width", [](const gl_calls &gl) { gl.Viewport(0, 0, -1, 4); }},
+        {"glDepthFunc of no function", [&](const gl_calls &gl) { gl.DepthFunc(NOT_AN_ENUM); }},
+        {"glTexEnvi of no mode",
+         [&](const gl_calls &gl) { gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, NOT_AN_ENUM); }},
+        {"glGenTextures of a negative count", [](const gl_calls &gl) { gl.GenTextures(-1, nullptr); }},
+    };
+    for (const auto &c : cases) {
+        auto errors = [&](const gl_calls &gl) {
+            c.provoke(gl);
+            std::string list;
+            for (int i = 0; i < 4; ++i) {
+                GLenum error = gl.GetError();
+                list += error_name(error);
+                if (error == GL_NO_ERROR)
+                    break;
+                list += ", ";
+            }
+            return list;
+        };
+        std::string desktop = on(the_bench().desktop, errors);
+        EXPECT_NE(desktop, "GL_NO_ERROR") << c.name << ": desktop OpenGL takes it";
+        EXPECT_EQ(on(the_bench().layer, errors), desktop) << c.name;
+    }
+}
+
+/* A part of the framebuffer read through the calls, into a buffer whose bytes past each row
+   show whether the pack alignment was kept. */
+TEST_F(Answers, ReadPixelsReadsAsDesktopOpenGLReads)
+{
+    const struct {
+        GLenum format;
+        int alignment;
+    } cases[] = {{GL_RGBA, 4}, {GL_RGB, 4}, {GL_RGB, 1}, {GL_RGBA, 8}};
+    for (const auto &c : cases) {
+        auto read = [&](const gl_calls &gl) {
+            for (int i = 0; i < 4; ++i) {
+                gl.Color4f(PALETTE[i][0], PALETTE[i][1], PALETTE[i][2], 0.2f * (i + 1));
+                rect(gl, 4 + 4 * i, 4 + 3 * i, 12 + 4 * i, 9 + 3 * i);
+            }
+            gl.PixelStorei(GL_PACK_ALIGNMENT, c.alignment);
+            std::vector<GLubyte> bytes(16 * 16 * 4, 0xCD);
+            gl.ReadPixels(5, 6, 13, 7, c.format, GL_UNSIGNED_BYTE, bytes.data());
+            return std::make_pair(bytes, error_name(gl.GetError()));
+        };
+        auto desktop = on(the_bench().desktop, read);
+        auto layer = on(the_bench().layer, read);
+        std::string what = std::string(c.format == GL_RGB ? "GL_RGB" : "GL_RGBA") + ", alignment " +
+                           std::to_string(c.alignment);
+        EXPECT_EQ(desktop.second, "GL_NO_ERROR") << what;
+        EXPECT_EQ(layer.second, desktop.second) << what;
+        size_t first = 0;
+        while (first < desktop.first.size() && layer.first[first] == desktop.first[first])
+            ++first;
+        EXPECT_EQ(first, desktop.first.size())
+            << what << ": the first differing byte, at " << first << ": layer "
+            << (int)layer.first[first] << ", desktop OpenGL " << (int)desktop.first[first];
+    }
+}
+
+} // namespace
