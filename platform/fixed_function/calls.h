@@ -70,6 +70,15 @@
     X(void, ReadPixels, (GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,           \
                          GLenum type, GLvoid *pixels),                                             \
       (x, y, width, height, format, type, pixels))                                                 \
+    X(void, StencilFunc, (GLenum function, GLint reference, GLuint mask),                          \
+      (function, reference, mask))                                                                 \
+    X(void, StencilOp, (GLenum fail, GLenum depth_fail, GLenum pass), (fail, depth_fail, pass))    \
+    X(void, StencilMask, (GLuint mask), (mask))                                                    \
+    X(void, ClearStencil, (GLint value), (value))                                                  \
+    X(void, GetIntegerv, (GLenum name, GLint *values), (name, values))                             \
+    X(void, GetFloatv, (GLenum name, GLfloat *values), (name, values))                             \
+    X(void, GetDoublev, (GLenum name, GLdouble *values), (name, values))                           \
+    X(void, GetBooleanv, (GLenum name, GLboolean *values), (name, values))                         \
     X(GLenum, GetError, (void), ())                                                                \
     X(void, Flush, (void), ())                                                                     \
     X(void, Finish, (void), ())

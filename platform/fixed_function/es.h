@@ -35,6 +35,9 @@
     X(void, GenTextures, (GLsizei count, GLuint *textures))                                        \
     X(void, GenVertexArrays, (GLsizei count, GLuint *arrays))                                      \
     X(GLenum, GetError, (void))                                                                    \
+    X(void, GetBooleanv, (GLenum name, GLboolean *values))                                         \
+    X(void, GetFloatv, (GLenum name, GLfloat *values))                                             \
+    X(void, GetIntegerv, (GLenum name, GLint *values))                                             \
     X(void, GetProgramiv, (GLuint program, GLenum name, GLint *value))                             \
     X(void, GetProgramInfoLog, (GLuint program, GLsizei size, GLsizei *length, GLchar *log))      \
     X(GLint, GetUniformLocation, (GLuint program, const GLchar *name))                             \
@@ -43,6 +46,10 @@
     X(void, ReadPixels, (GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,           \
                          GLenum type, void *pixels))                                               \
     X(void, Scissor, (GLint x, GLint y, GLsizei width, GLsizei height))                            \
+    X(void, StencilFunc, (GLenum function, GLint reference, GLuint mask))                          \
+    X(void, StencilMask, (GLuint mask))                                                            \
+    X(void, StencilOp, (GLenum fail, GLenum depth_fail, GLenum pass))                              \
+    X(void, ClearStencil, (GLint value))                                                           \
     X(void, ShaderSource, (GLuint shader, GLsizei count, const GLchar *const *text,                \
                            const GLint *length))                                                   \
     X(void, TexImage2D, (GLenum target, GLint level, GLint internal_format, GLsizei width,         \

@@ -65,6 +65,10 @@ struct layer_state {
 
 extern layer_state layer;
 
+/* Where the layer keeps a capability; null for one it does not know. in_es says whether ES
+   keeps it too. */
+bool *capability(GLenum name, bool *in_es);
+
 /* Keeps the first error until glGetError, as OpenGL does. */
 void set_error(GLenum error);
 

@@ -32,8 +32,21 @@ namespace {
 
 const matrix IDENTITY = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
-/* Where the layer keeps a capability; null for one it does not know. The second answer says
-   whether ES keeps it too. */
+void set_capability(GLenum name, bool enabled)
+{
+    if (layer.inside)
+        return set_error(GL_INVALID_OPERATION);
+    bool in_es;
+    bool *kept = capability(name, &in_es);
+    if (!kept)
+        return set_error(GL_INVALID_ENUM);
+    *kept = enabled;
+    if (in_es)
+        (enabled ? es::Enable : es::Disable)(name);
+}
+
+} // namespace
+
 bool *capability(GLenum name, bool *in_es)
 {
     *in_es = false;
@@ -52,21 +65,6 @@ bool *capability(GLenum name, bool *in_es)
     }
     return nullptr;
 }
-
-void set_capability(GLenum name, bool enabled)
-{
-    if (layer.inside)
-        return set_error(GL_INVALID_OPERATION);
-    bool in_es;
-    bool *kept = capability(name, &in_es);
-    if (!kept)
-        return set_error(GL_INVALID_ENUM);
-    *kept = enabled;
-    if (in_es)
-        (enabled ? es::Enable : es::Disable)(name);
-}
-
-} // namespace
 
 void set_error(GLenum error)
 {
@@ -161,6 +159,13 @@ void APIENTRY ClearColor(GLclampf red, GLclampf green, GLclampf blue, GLclampf a
 }
 void APIENTRY ClearDepth(GLclampd depth) { es::ClearDepthf((GLfloat)depth); }
 void APIENTRY Clear(GLbitfield mask) { es::Clear(mask); }
+void APIENTRY StencilFunc(GLenum function, GLint reference, GLuint mask)
+{
+    es::StencilFunc(function, reference, mask);
+}
+void APIENTRY StencilOp(GLenum fail, GLenum depth_fail, GLenum pass) { es::StencilOp(fail, depth_fail, pass); }
+void APIENTRY StencilMask(GLuint mask) { es::StencilMask(mask); }
+void APIENTRY ClearStencil(GLint value) { es::ClearStencil(value); }
 void APIENTRY Flush(void) { es::Flush(); }
 void APIENTRY Finish(void) { es::Finish(); }
 

@@ -208,8 +208,13 @@ void reset(const gl_calls &gl)
         gl.LoadIdentity();
     }
     for (GLenum capability :
-         {GL_DEPTH_TEST, GL_BLEND, GL_ALPHA_TEST, GL_SCISSOR_TEST, GL_TEXTURE_2D, GL_CULL_FACE})
+         {GL_DEPTH_TEST, GL_BLEND, GL_ALPHA_TEST, GL_SCISSOR_TEST, GL_TEXTURE_2D, GL_CULL_FACE,
+          GL_STENCIL_TEST})
         gl.Disable(capability);
+    gl.StencilFunc(GL_ALWAYS, 0, ~0u);
+    gl.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    gl.StencilMask(~0u);
+    gl.ClearStencil(0);
     gl.ShadeModel(GL_SMOOTH);
     gl.DepthFunc(GL_LESS);
     gl.DepthMask(GL_TRUE);
@@ -638,6 +643,25 @@ void add_fragment_cases(std::vector<picture_case> &cases)
         gl.Scissor(24, 24, 32, 32);
         gl.ClearColor(1, 0, 1, 0);
         gl.Clear(GL_COLOR_BUFFER_BIT);
+    }, 0});
+
+    cases.push_back({"stencil_masks_what_follows", [](const gl_calls &gl) {
+        gl.ClearStencil(1);
+        gl.Clear(GL_STENCIL_BUFFER_BIT);
+        gl.Enable(GL_STENCIL_TEST);
+        gl.StencilFunc(GL_ALWAYS, 2, 0xFF);
+        gl.StencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        gl.ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        rect(gl, 8, 8, 40, 40);
+        gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        gl.StencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        gl.StencilFunc(GL_EQUAL, 2, 0xFF);
+        gl.Color3f(1, 0.4f, 0);
+        rect(gl, 0, 0, 64, 32);
+        gl.StencilMask(0);
+        gl.StencilFunc(GL_EQUAL, 1, 0x01);
+        gl.Color3f(0, 0.6f, 1);
+        rect(gl, 0, 24, 64, 64);
     }, 0});
 
     cases.push_back({"scissor_confines_draws_and_clears", [](const gl_calls &gl) {
@@ -1177,8 +1201,11 @@ TEST_F(Answers, ReadPixelsReadsAsDesktopOpenGLReads)
 {
     const struct {
         GLenum format;
+        const char *name;
         int alignment;
-    } cases[] = {{GL_RGBA, 4}, {GL_RGB, 4}, {GL_RGB, 1}, {GL_RGBA, 8}};
+    } cases[] = {{GL_RGBA, "GL_RGBA", 4}, {GL_RGB, "GL_RGB", 4},   {GL_RGB, "GL_RGB", 1},
+                 {GL_RGBA, "GL_RGBA", 8}, {GL_BGRA, "GL_BGRA", 4}, {GL_BGR, "GL_BGR", 2},
+                 {GL_ALPHA, "GL_ALPHA", 4}, {GL_LUMINANCE, "GL_LUMINANCE", 1}};
     for (const auto &c : cases) {
         auto read = [&](const gl_calls &gl) {
             for (int i = 0; i < 4; ++i) {
@@ -1192,8 +1219,7 @@ TEST_F(Answers, ReadPixelsReadsAsDesktopOpenGLReads)
         };
         auto desktop = on(the_bench().desktop, read);
         auto layer = on(the_bench().layer, read);
-        std::string what = std::string(c.format == GL_RGB ? "GL_RGB" : "GL_RGBA") + ", alignment " +
-                           std::to_string(c.alignment);
+        std::string what = std::string(c.name) + ", alignment " + std::to_string(c.alignment);
         EXPECT_EQ(desktop.second, "GL_NO_ERROR") << what;
         EXPECT_EQ(layer.second, desktop.second) << what;
         size_t first = 0;
@@ -1203,6 +1229,75 @@ TEST_F(Answers, ReadPixelsReadsAsDesktopOpenGLReads)
             << what << ": the first differing byte, at " << first << ": layer "
             << (int)layer.first[first] << ", desktop OpenGL " << (int)desktop.first[first];
     }
+}
+
+/* The state that the layer keeps, asked in each type after calls that change it: each answer
+   converted as desktop OpenGL converts it (a colour as an integer spans the integer range). */
+TEST_F(Answers, QueriesAnswerAsDesktopOpenGL)
+{
+    const struct {
+        GLenum name;
+        const char *text;
+    } names[] = {{GL_MODELVIEW_MATRIX, "GL_MODELVIEW_MATRIX"},
+                 {GL_PROJECTION_MATRIX, "GL_PROJECTION_MATRIX"},
+                 {GL_MODELVIEW_STACK_DEPTH, "GL_MODELVIEW_STACK_DEPTH"},
+                 {GL_MATRIX_MODE, "GL_MATRIX_MODE"},
+                 {GL_CURRENT_COLOR, "GL_CURRENT_COLOR"},
+                 {GL_CURRENT_TEXTURE_COORDS, "GL_CURRENT_TEXTURE_COORDS"},
+                 {GL_CURRENT_NORMAL, "GL_CURRENT_NORMAL"},
+                 {GL_SHADE_MODEL, "GL_SHADE_MODEL"},
+                 {GL_ALPHA_TEST_FUNC, "GL_ALPHA_TEST_FUNC"},
+                 {GL_ALPHA_TEST_REF, "GL_ALPHA_TEST_REF"},
+                 {GL_TEXTURE_BINDING_2D, "GL_TEXTURE_BINDING_2D"},
+                 {GL_UNPACK_ALIGNMENT, "GL_UNPACK_ALIGNMENT"},
+                 {GL_BLEND, "GL_BLEND"},
+                 {GL_ALPHA_TEST, "GL_ALPHA_TEST"},
+                 {GL_VIEWPORT, "GL_VIEWPORT"},
+                 {GL_DEPTH_FUNC, "GL_DEPTH_FUNC"},
+                 {GL_STENCIL_REF, "GL_STENCIL_REF"}};
+    auto ask = [&](const gl_calls &gl) {
+        gl.MatrixMode(GL_PROJECTION);
+        gl.Ortho(-2, 2, -1, 1, 1, 3);
+        gl.MatrixMode(GL_MODELVIEW);
+        gl.PushMatrix();
+        gl.Rotatef(30, 0, 0, 1);
+        gl.Translatef(0.5f, -0.25f, 0);
+        gl.Color4f(0.2f, 0.4f, -0.6f, 0.8f);
+        gl.TexCoord2f(0.25f, 0.75f);
+        gl.Normal3f(0, 0.6f, 0.8f);
+        gl.ShadeModel(GL_FLAT);
+        gl.AlphaFunc(GL_GEQUAL, 0.3f);
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 2);
+        gl.Enable(GL_BLEND);
+        gl.Enable(GL_ALPHA_TEST);
+        gl.Viewport(1, 2, 30, 40);
+        gl.DepthFunc(GL_GREATER);
+        gl.StencilFunc(GL_EQUAL, 3, 0xFF);
+        std::vector<std::string> answers;
+        for (const auto &n : names) {
+            GLint integers[16] = {};
+            GLfloat floats[16] = {};
+            GLdouble doubles[16] = {};
+            GLboolean booleans[16] = {};
+            gl.GetIntegerv(n.name, integers);
+            gl.GetFloatv(n.name, floats);
+            gl.GetDoublev(n.name, doubles);
+            gl.GetBooleanv(n.name, booleans);
+            std::string answer = n.text;
+            for (int i = 0; i < 16; ++i)
+                answer += " " + std::to_string(integers[i]) + "/" + std::to_string(floats[i]) + "/" +
+                          std::to_string(doubles[i]) + "/" + std::to_string(booleans[i]);
+            answers.push_back(answer);
+        }
+        gl.PopMatrix();
+        answers.push_back(error_name(gl.GetError()));
+        return answers;
+    };
+    std::vector<std::string> desktop = on(the_bench().desktop, ask);
+    std::vector<std::string> layer = on(the_bench().layer, ask);
+    EXPECT_EQ(desktop.back(), "GL_NO_ERROR");
+    for (size_t i = 0; i < desktop.size(); ++i)
+        EXPECT_EQ(layer[i], desktop[i]);
 }
 
 } // namespace

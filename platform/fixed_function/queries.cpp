@@ -1,0 +1,120 @@
+/* glGet of the state that the layer keeps, answered from its record and converted to the type
+   asked as OpenGL converts it; what ES keeps alike is asked of ES. */
+#include "fixed_function.h"
+#include "layer.h"
+
+#include <math.h>
+
+namespace fixed_function {
+
+namespace {
+
+/* How a value converts: a colour, normal or reference maps [-1, 1] onto the whole integer range
+   when asked as an integer (truncated, as Mesa does), other floats round. NOTE: Mesa maps a
+   matrix so too, where the specification would round it. */
+enum value_kind { NUMBERS, COLOURS };
+
+struct kept_values {
+    int count; /* 0: not the layer's */
+    value_kind kind;
+    GLfloat values[16];
+};
+
+kept_values matrix_values(matrix_stack stack)
+{
+    kept_values answer = {16, COLOURS, {}};
+    for (int i = 0; i < 16; ++i)
+        answer.values[i] = layer.stacks[stack].back()[i];
+    return answer;
+}
+
+kept_values number(GLfloat value)
+{
+    return {1, NUMBERS, {value}};
+}
+
+kept_values layer_values(GLenum name)
+{
+    const GLfloat *colour = layer.current.colour, *texture = layer.current.texture;
+    switch (name) {
+    case GL_MODELVIEW_MATRIX: return matrix_values(MODELVIEW);
+    case GL_PROJECTION_MATRIX: return matrix_values(PROJECTION);
+    case GL_TEXTURE_MATRIX: return matrix_values(TEXTURE);
+    case GL_MODELVIEW_STACK_DEPTH: return number((GLfloat)layer.stacks[MODELVIEW].size());
+    case GL_PROJECTION_STACK_DEPTH: return number((GLfloat)layer.stacks[PROJECTION].size());
+    case GL_TEXTURE_STACK_DEPTH: return number((GLfloat)layer.stacks[TEXTURE].size());
+    case GL_MATRIX_MODE: return number((GLfloat)layer.matrix_mode);
+    case GL_CURRENT_COLOR: return {4, COLOURS, {colour[0], colour[1], colour[2], colour[3]}};
+    case GL_CURRENT_TEXTURE_COORDS: return {4, NUMBERS, {texture[0], texture[1], texture[2], texture[3]}};
+    case GL_CURRENT_NORMAL: return {3, COLOURS, {layer.normal[0], layer.normal[1], layer.normal[2]}};
+    case GL_SHADE_MODEL: return number(layer.flat ? GL_FLAT : GL_SMOOTH);
+    case GL_ALPHA_TEST_FUNC: return number((GLfloat)layer.alpha_function);
+    case GL_ALPHA_TEST_REF: return {1, COLOURS, {layer.alpha_reference}};
+    case GL_TEXTURE_ENV_MODE: return number((GLfloat)layer.environment_mode);
+    case GL_TEXTURE_BINDING_2D: return number((GLfloat)layer.bound_texture);
+    case GL_UNPACK_ALIGNMENT: return number((GLfloat)layer.unpack_alignment);
+    case GL_PACK_ALIGNMENT: return number((GLfloat)layer.pack_alignment);
+    }
+    bool in_es;
+    const bool *enabled = capability(name, &in_es);
+    return enabled ? number(*enabled) : kept_values{};
+}
+
+/* How many values ES answers for a name that the layer leaves to it. */
+int es_count(GLenum name)
+{
+    switch (name) {
+    case GL_VIEWPORT: case GL_SCISSOR_BOX: case GL_COLOR_CLEAR_VALUE: case GL_COLOR_WRITEMASK:
+        return 4;
+    case GL_DEPTH_RANGE: case GL_MAX_VIEWPORT_DIMS:
+        return 2;
+    }
+    return 1;
+}
+
+GLint as_integer(GLfloat value, value_kind kind)
+{
+    return kind == COLOURS ? (GLint)(2147483647.0 * value) : (GLint)lround(value);
+}
+
+} // namespace
+
+void APIENTRY GetIntegerv(GLenum name, GLint *values)
+{
+    kept_values kept = layer_values(name);
+    if (!kept.count)
+        return es::GetIntegerv(name, values);
+    for (int i = 0; i < kept.count; ++i)
+        values[i] = as_integer(kept.values[i], kept.kind);
+}
+
+void APIENTRY GetFloatv(GLenum name, GLfloat *values)
+{
+    kept_values kept = layer_values(name);
+    if (!kept.count)
+        return es::GetFloatv(name, values);
+    for (int i = 0; i < kept.count; ++i)
+        values[i] = kept.values[i];
+}
+
+void APIENTRY GetDoublev(GLenum name, GLdouble *values)
+{
+    kept_values kept = layer_values(name);
+    if (!kept.count) {
+        kept.count = es_count(name);
+        es::GetFloatv(name, kept.values);
+    }
+    for (int i = 0; i < kept.count; ++i)
+        values[i] = kept.values[i];
+}
+
+void APIENTRY GetBooleanv(GLenum name, GLboolean *values)
+{
+    kept_values kept = layer_values(name);
+    if (!kept.count)
+        return es::GetBooleanv(name, values);
+    for (int i = 0; i < kept.count; ++i)
+        values[i] = kept.values[i] != 0;
+}
+
+} // namespace fixed_function
