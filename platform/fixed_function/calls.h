@@ -24,6 +24,18 @@
     X(void, Color3ubv, (const GLubyte *v), (v))                                                    \
     X(void, TexCoord2f, (GLfloat s, GLfloat t), (s, t))                                            \
     X(void, Normal3f, (GLfloat x, GLfloat y, GLfloat z), (x, y, z))                                \
+    X(void, Normal3fv, (const GLfloat *v), (v))                                                    \
+    X(void, Lightfv, (GLenum light, GLenum name, const GLfloat *values), (light, name, values))    \
+    X(void, Lightf, (GLenum light, GLenum name, GLfloat value), (light, name, value))              \
+    X(void, Lighti, (GLenum light, GLenum name, GLint value), (light, name, value))                \
+    X(void, Materialfv, (GLenum face, GLenum name, const GLfloat *values), (face, name, values))   \
+    X(void, Materialf, (GLenum face, GLenum name, GLfloat value), (face, name, value))             \
+    X(void, ColorMaterial, (GLenum face, GLenum mode), (face, mode))                               \
+    X(void, LightModelfv, (GLenum name, const GLfloat *values), (name, values))                    \
+    X(void, LightModeli, (GLenum name, GLint value), (name, value))                                \
+    X(void, Fogf, (GLenum name, GLfloat value), (name, value))                                     \
+    X(void, Fogi, (GLenum name, GLint value), (name, value))                                       \
+    X(void, Fogfv, (GLenum name, const GLfloat *values), (name, values))                           \
     X(void, Rectf, (GLfloat x1, GLfloat y1, GLfloat x2, GLfloat y2), (x1, y1, x2, y2))             \
     X(void, MatrixMode, (GLenum mode), (mode))                                                     \
     X(void, LoadIdentity, (void), ())                                                              \
@@ -46,6 +58,8 @@
     X(void, ShadeModel, (GLenum mode), (mode))                                                     \
     X(void, AlphaFunc, (GLenum function, GLclampf reference), (function, reference))              \
     X(void, BlendFunc, (GLenum source, GLenum destination), (source, destination))                 \
+    X(void, BlendColor, (GLclampf red, GLclampf green, GLclampf blue, GLclampf alpha),             \
+      (red, green, blue, alpha))                                                                   \
     X(void, DepthFunc, (GLenum function), (function))                                              \
     X(void, DepthMask, (GLboolean flag), (flag))                                                   \
     X(void, ColorMask, (GLboolean red, GLboolean green, GLboolean blue, GLboolean alpha),          \
@@ -64,6 +78,15 @@
                          GLsizei height, GLint border, GLenum format, GLenum type,                 \
                          const GLvoid *pixels),                                                    \
       (target, level, internal_format, width, height, border, format, type, pixels))               \
+    X(void, TexSubImage2D, (GLenum target, GLint level, GLint x, GLint y, GLsizei width,           \
+                            GLsizei height, GLenum format, GLenum type, const GLvoid *pixels),     \
+      (target, level, x, y, width, height, format, type, pixels))                                  \
+    X(void, CopyTexImage2D, (GLenum target, GLint level, GLenum internal_format, GLint x, GLint y, \
+                             GLsizei width, GLsizei height, GLint border),                         \
+      (target, level, internal_format, x, y, width, height, border))                               \
+    X(void, CopyTexSubImage2D, (GLenum target, GLint level, GLint x_offset, GLint y_offset,        \
+                                GLint x, GLint y, GLsizei width, GLsizei height),                  \
+      (target, level, x_offset, y_offset, x, y, width, height))                                    \
     X(void, TexEnvi, (GLenum target, GLenum name, GLint value), (target, name, value))             \
     X(void, TexEnvfv, (GLenum target, GLenum name, const GLfloat *values), (target, name, values)) \
     X(void, PixelStorei, (GLenum name, GLint value), (name, value))                               \
@@ -79,6 +102,27 @@
     X(void, GetFloatv, (GLenum name, GLfloat *values), (name, values))                             \
     X(void, GetDoublev, (GLenum name, GLdouble *values), (name, values))                           \
     X(void, GetBooleanv, (GLenum name, GLboolean *values), (name, values))                         \
+    X(void, VertexPointer, (GLint size, GLenum type, GLsizei stride, const GLvoid *pointer),       \
+      (size, type, stride, pointer))                                                               \
+    X(void, ColorPointer, (GLint size, GLenum type, GLsizei stride, const GLvoid *pointer),        \
+      (size, type, stride, pointer))                                                               \
+    X(void, TexCoordPointer, (GLint size, GLenum type, GLsizei stride, const GLvoid *pointer),     \
+      (size, type, stride, pointer))                                                               \
+    X(void, NormalPointer, (GLenum type, GLsizei stride, const GLvoid *pointer),                   \
+      (type, stride, pointer))                                                                     \
+    X(void, EnableClientState, (GLenum array), (array))                                            \
+    X(void, DisableClientState, (GLenum array), (array))                                           \
+    X(void, ArrayElement, (GLint index), (index))                                                  \
+    X(void, DrawArrays, (GLenum mode, GLint first, GLsizei count), (mode, first, count))           \
+    X(void, DrawElements, (GLenum mode, GLsizei count, GLenum type, const GLvoid *indices),        \
+      (mode, count, type, indices))                                                                \
+    X(void, GenBuffers, (GLsizei count, GLuint *buffers), (count, buffers))                        \
+    X(void, DeleteBuffers, (GLsizei count, const GLuint *buffers), (count, buffers))               \
+    X(void, BindBuffer, (GLenum target, GLuint buffer), (target, buffer))                          \
+    X(void, BufferData, (GLenum target, GLsizeiptr size, const GLvoid *data, GLenum usage),        \
+      (target, size, data, usage))                                                                 \
+    X(void, BufferSubData, (GLenum target, GLintptr offset, GLsizeiptr size, const GLvoid *data),  \
+      (target, offset, size, data))                                                                \
     X(GLenum, GetError, (void), ())                                                                \
     X(void, Flush, (void), ())                                                                     \
     X(void, Finish, (void), ())

@@ -12,6 +12,7 @@
     X(void, BindBuffer, (GLenum target, GLuint buffer))                                            \
     X(void, BindTexture, (GLenum target, GLuint texture))                                          \
     X(void, BindVertexArray, (GLuint array))                                                       \
+    X(void, BlendColor, (GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha))                 \
     X(void, BlendFunc, (GLenum source, GLenum destination))                                        \
     X(void, BufferData, (GLenum target, GLsizeiptr size, const void *data, GLenum usage))          \
     X(void, Clear, (GLbitfield mask))                                                              \
@@ -34,6 +35,7 @@
     X(void, GenBuffers, (GLsizei count, GLuint *buffers))                                          \
     X(void, GenTextures, (GLsizei count, GLuint *textures))                                        \
     X(void, GenVertexArrays, (GLsizei count, GLuint *arrays))                                      \
+    X(void, GenerateMipmap, (GLenum target))                                                       \
     X(GLenum, GetError, (void))                                                                    \
     X(void, GetBooleanv, (GLenum name, GLboolean *values))                                         \
     X(void, GetFloatv, (GLenum name, GLfloat *values))                                             \
@@ -56,6 +58,8 @@
                          GLsizei height, GLint border, GLenum format, GLenum type,                 \
                          const void *pixels))                                                      \
     X(void, TexParameteri, (GLenum target, GLenum name, GLint value))                              \
+    X(void, TexSubImage2D, (GLenum target, GLint level, GLint x, GLint y, GLsizei width,           \
+                            GLsizei height, GLenum format, GLenum type, const void *pixels))       \
     X(void, Uniform1f, (GLint location, GLfloat value))                                            \
     X(void, Uniform1i, (GLint location, GLint value))                                              \
     X(void, Uniform4fv, (GLint location, GLsizei count, const GLfloat *values))                    \

@@ -4,8 +4,8 @@
    the alpha test. WebGL has none of it. This layer keeps that state itself, turns each batch of
    vertices into one draw of ES buffers, and draws it with a shader program made for the state
    that changes the shader's code (texturing and its environment, the texture's base format, the
-   alpha test, flat shading), cached by that key; values (matrices, colours, references) are
-   uniforms.
+   alpha test, flat shading, which lights are on and of what kind, colour material, the fog's
+   mode), cached by that key; values (matrices, colours, references) are uniforms.
 
        fixed_function::start(get_proc_address);   // an ES 3.0 context current
        fixed_function::Begin(GL_TRIANGLES);

@@ -28,6 +28,8 @@ void colour(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha)
     current[1] = green;
     current[2] = blue;
     current[3] = alpha;
+    if (layer.colour_material)
+        colour_into_material();
 }
 
 /* The triangles of quads (0 1 3, 1 2 3), quad strips and polygons, each ending on the vertex
@@ -72,13 +74,9 @@ void APIENTRY Begin(GLenum mode)
     layer.vertices.clear();
 }
 
-void APIENTRY End(void)
+void draw_primitives(GLenum mode, const std::vector<vertex> &vertices)
 {
-    if (!layer.inside)
-        return set_error(GL_INVALID_OPERATION);
-    layer.inside = false;
-    GLenum mode = layer.primitive;
-    GLuint count = (GLuint)layer.vertices.size();
+    GLuint count = (GLuint)vertices.size();
     if (count < least_vertices(mode))
         return;
     std::vector<GLuint> indices;
@@ -89,7 +87,15 @@ void APIENTRY End(void)
         for (GLuint i = 0; i < count; ++i)
             indices.push_back(i);
     }
-    draw(mode, layer.vertices, indices);
+    draw(mode, vertices, indices);
+}
+
+void APIENTRY End(void)
+{
+    if (!layer.inside)
+        return set_error(GL_INVALID_OPERATION);
+    layer.inside = false;
+    draw_primitives(layer.primitive, layer.vertices);
 }
 
 void APIENTRY Vertex2f(GLfloat x, GLfloat y) { emit(x, y, 0); }
@@ -126,10 +132,13 @@ void APIENTRY TexCoord2f(GLfloat s, GLfloat t)
 
 void APIENTRY Normal3f(GLfloat x, GLfloat y, GLfloat z)
 {
-    layer.normal[0] = x;
-    layer.normal[1] = y;
-    layer.normal[2] = z;
+    GLfloat *current = layer.current.normal;
+    current[0] = x;
+    current[1] = y;
+    current[2] = z;
 }
+
+void APIENTRY Normal3fv(const GLfloat *v) { Normal3f(v[0], v[1], v[2]); }
 
 /* OpenGL defines a rectangle as this polygon. */
 void APIENTRY Rectf(GLfloat x1, GLfloat y1, GLfloat x2, GLfloat y2)

@@ -4,7 +4,9 @@
 #include "layer.h"
 
 #include <stdint.h>
+#include <math.h>
 #include <stdio.h>
+#include <string.h>
 
 #include <string>
 #include <unordered_map>
@@ -20,20 +22,52 @@ struct program_key {
     GLenum base_format, environment;
     GLenum alpha_function; /* GL_ALWAYS when the test is off */
     bool flat;
+    bool lighting, two_side, local_viewer, separate_specular, normalize;
+    unsigned lights;         /* two bits a light (light_kind) */
+    unsigned colour_tracked; /* four bits a face, front's lowest: the components (component) */
+    unsigned fog;            /* 0 when off, else 1 + the mode's index in FOG_MODES */
 
-    uint32_t packed() const
+    uint64_t packed() const
     {
-        return (uint32_t)texture | (uint32_t)flat << 1 | (uint32_t)(alpha_function - GL_NEVER) << 2 |
-               (uint32_t)(environment & 0xFFFF) << 5 | (uint32_t)(base_format & 0x1FF) << 21;
+        return (uint64_t)texture | (uint64_t)flat << 1 |
+               (uint64_t)(alpha_function - GL_NEVER) << 2 | (uint64_t)(environment & 0xFFFF) << 5 |
+               (uint64_t)(base_format & 0x1FF) << 21 |
+               (uint64_t)lighting << 30 | (uint64_t)two_side << 31 | (uint64_t)local_viewer << 32 |
+               (uint64_t)separate_specular << 33 | (uint64_t)normalize << 34 |
+               (uint64_t)lights << 35 | (uint64_t)colour_tracked << 51 | (uint64_t)fog << 59;
     }
 };
+
+enum light_kind { LIGHT_OFF, DIRECTIONAL, POSITIONAL, SPOT };
+
+/* A material's components, in the order of its uniforms. */
+enum component { AMBIENT, DIFFUSE, SPECULAR, EMISSION, COMPONENTS };
+
+const GLenum FOG_MODES[] = {GL_LINEAR, GL_EXP, GL_EXP2};
+
+/* The uniforms of lighting: each light as LIGHT_VECTORS vectors, each face's material as
+   MATERIAL_VECTORS. */
+const int LIGHT_VECTORS = 7, MATERIAL_VECTORS = COMPONENTS + 1;
 
 struct program {
     GLuint id;
     GLint transform, texture_transform, environment_colour, alpha_reference;
+    GLint modelview, normal_matrix, lights, materials, light_model_ambient, fog_colour, fog;
 };
 
-std::unordered_map<uint32_t, program> programs;
+std::unordered_map<uint64_t, program> programs;
+
+/* The components that glColorMaterial's mode takes from the colour, as bits of component. */
+unsigned tracked_components(GLenum mode)
+{
+    switch (mode) {
+    case GL_AMBIENT: return 1 << AMBIENT;
+    case GL_DIFFUSE: return 1 << DIFFUSE;
+    case GL_SPECULAR: return 1 << SPECULAR;
+    case GL_EMISSION: return 1 << EMISSION;
+    }
+    return 1 << AMBIENT | 1 << DIFFUSE;
+}
 
 program_key key_of_state()
 {
@@ -45,7 +79,96 @@ program_key key_of_state()
     }
     key.alpha_function = layer.alpha_test ? layer.alpha_function : GL_ALWAYS;
     key.flat = layer.flat;
+    if (layer.lighting) {
+        key.lighting = true;
+        key.two_side = layer.two_side;
+        key.local_viewer = layer.local_viewer;
+        key.separate_specular = layer.separate_specular;
+        key.normalize = layer.normalize;
+        for (int i = 0; i < LIGHTS; ++i) {
+            const light_record &light = layer.lights[i];
+            light_kind kind = !layer.light_enabled[i]       ? LIGHT_OFF
+                              : light.position[3] == 0      ? DIRECTIONAL
+                              : light.spot_cutoff == 180    ? POSITIONAL
+                                                            : SPOT;
+            key.lights |= kind << 2 * i;
+        }
+        if (layer.colour_material) {
+            unsigned tracked = tracked_components(layer.colour_material_mode);
+            GLenum face = layer.colour_material_face;
+            key.colour_tracked =
+                (face != GL_BACK ? tracked : 0) | (face != GL_FRONT ? tracked << 4 : 0);
+        }
+    }
+    for (unsigned i = 0; layer.fog && i < 3; ++i)
+        if (layer.fog_mode == FOG_MODES[i])
+            key.fog = i + 1;
     return key;
+}
+
+/* GLSL that lights the vertex for one face: its colour before interpolation, clamped, into
+   `primary` and, with a separate specular colour, its specular part into `secondary`. The
+   normal is `n`, the eye position `eye`; a material component that follows the colour is
+   read from `colour`. */
+std::string lighting_of(const program_key &key, int face, const char *primary,
+                        const char *secondary)
+{
+    auto number = [](int n) { return std::to_string(n); };
+    std::string m[COMPONENTS];
+    for (int c = 0; c < COMPONENTS; ++c)
+        m[c] = key.colour_tracked >> (4 * face + c) & 1
+                   ? "colour"
+                   : "materials[" + number(face * MATERIAL_VECTORS + c) + "]";
+    std::string shininess = "materials[" + number(face * MATERIAL_VECTORS + COMPONENTS) + "].x";
+    std::string text = "    {\n"
+                       "        vec3 sum = " + m[EMISSION] + ".rgb + " + m[AMBIENT] +
+                       ".rgb * light_model_ambient.rgb;\n"
+                       "        vec3 highlight = vec3(0.0);\n";
+    for (int i = 0; i < LIGHTS; ++i) {
+        unsigned kind = key.lights >> 2 * i & 3;
+        if (kind == LIGHT_OFF)
+            continue;
+        auto light = [&](int vector) {
+            return "lights[" + number(i * LIGHT_VECTORS + vector) + "]";
+        };
+        text += "        {\n"
+                "            float attenuation = 1.0;\n";
+        if (kind == DIRECTIONAL) {
+            text += "            vec3 vp = normalize(" + light(3) + ".xyz);\n";
+        } else {
+            text += "            vec3 vp = " + light(3) + ".xyz / " + light(3) + ".w - eye;\n"
+                    "            float d = length(vp);\n"
+                    "            vp /= d;\n"
+                    "            attenuation = 1.0 / dot(" + light(6) +
+                    ".xyz, vec3(1.0, d, d * d));\n";
+        }
+        if (kind == SPOT)
+            text += "            float spot = dot(-vp, normalize(" + light(4) + ".xyz));\n"
+                    "            attenuation *= spot > " + light(5) + ".y ? pow(spot, " + light(5) +
+                    ".x) : 0.0;\n";
+        text += "            float nl = dot(n, vp);\n"
+                "            sum += attenuation * (" + m[AMBIENT] + ".rgb * " + light(0) +
+                ".rgb + max(nl, 0.0) * " + m[DIFFUSE] + ".rgb * " + light(1) + ".rgb);\n"
+                "            if (nl > 0.0) {\n"
+                "                float nh = max(dot(n, normalize(vp + viewer)), 0.0);\n"
+                /* NOTE: GLSL leaves pow(0, 0) undefined, where OpenGL's shininess 0 lights
+                   fully. */
+                "                float power = " + shininess + " == 0.0 ? 1.0 : pow(nh, " +
+                shininess + ");\n"
+                "                highlight += attenuation * power * " + m[SPECULAR] + ".rgb * " +
+                light(2) + ".rgb;\n"
+                "            }\n"
+                "        }\n";
+    }
+    std::string alpha = m[DIFFUSE] + ".a";
+    if (key.separate_specular)
+        text += std::string("        ") + primary + " = clamp(vec4(sum, " + alpha +
+                "), 0.0, 1.0);\n"
+                "        " + secondary + " = vec4(clamp(highlight, 0.0, 1.0), 0.0);\n";
+    else
+        text += std::string("        ") + primary + " = clamp(vec4(sum + highlight, " + alpha +
+                "), 0.0, 1.0);\n";
+    return text + "    }\n";
 }
 
 /* The colour after the texture environment, from the fragment's colour f, the texel t and the
@@ -88,41 +211,83 @@ const char *comparison_of(GLenum function)
     return comparisons[function - GL_NEVER];
 }
 
+/* The colours that the vertex shader gives, each flat or smooth alike: the front's, then with
+   two-sided lighting the back's, then the specular parts of those when they are separate. */
+std::string colour_outputs(const program_key &key, const char *direction)
+{
+    std::string qualifier = std::string(key.flat ? "flat " : "") + direction + " vec4 ";
+    std::string text = qualifier + "colour_v;\n";
+    if (key.two_side)
+        text += qualifier + "back_colour_v;\n";
+    if (key.separate_specular)
+        text += qualifier + "specular_v;\n";
+    if (key.separate_specular && key.two_side)
+        text += qualifier + "back_specular_v;\n";
+    return text;
+}
+
 std::string vertex_shader(const program_key &key)
 {
-    std::string flat = key.flat ? "flat " : "";
-    return "#version 300 es\n"
-           "layout(location = 0) in vec4 position;\n"
-           "layout(location = 1) in vec4 colour;\n"
-           "layout(location = 2) in vec4 texture_coordinates;\n"
-           "uniform mat4 transform, texture_transform;\n" +
-           flat + "out vec4 colour_v;\n"
-           "out vec4 texture_v;\n"
-           "void main() {\n"
-           "    gl_Position = transform * position;\n"
-           "    colour_v = clamp(colour, 0.0, 1.0);\n"
-           "    texture_v = texture_transform * texture_coordinates;\n"
-           "    gl_PointSize = 1.0;\n"
-           "}\n";
+    std::string text = "#version 300 es\n"
+                       "layout(location = 0) in vec4 position;\n"
+                       "layout(location = 1) in vec4 colour;\n"
+                       "layout(location = 2) in vec4 texture_coordinates;\n"
+                       "layout(location = 3) in vec3 normal;\n"
+                       "uniform mat4 transform, texture_transform, modelview, normal_matrix;\n"
+                       "uniform vec4 lights[" + std::to_string(LIGHTS * LIGHT_VECTORS) + "];\n"
+                       "uniform vec4 materials[" + std::to_string(2 * MATERIAL_VECTORS) + "];\n"
+                       "uniform vec4 light_model_ambient;\n" +
+                       colour_outputs(key, "out") +
+                       "out vec4 texture_v;\n"
+                       "out float fog_v;\n"
+                       "void main() {\n"
+                       "    gl_Position = transform * position;\n"
+                       "    texture_v = texture_transform * texture_coordinates;\n"
+                       "    gl_PointSize = 1.0;\n"
+                       "    vec3 eye = (modelview * position).xyz;\n"
+                       "    fog_v = abs(eye.z);\n";
+    if (!key.lighting)
+        return text + "    colour_v = clamp(colour, 0.0, 1.0);\n}\n";
+    text += std::string("    vec3 n = mat3(normal_matrix) * normal;\n") +
+            (key.normalize ? "    n = normalize(n);\n" : "") +
+            (key.local_viewer ? "    vec3 viewer = normalize(-eye);\n"
+                              : "    vec3 viewer = vec3(0.0, 0.0, 1.0);\n");
+    text += lighting_of(key, 0, "colour_v", "specular_v");
+    if (key.two_side)
+        text += "    n = -n;\n" + lighting_of(key, 1, "back_colour_v", "back_specular_v");
+    return text + "}\n";
 }
 
 std::string fragment_shader(const program_key &key)
 {
-    std::string flat = key.flat ? "flat " : "";
     std::string text = "#version 300 es\n"
                        "precision highp float;\n" +
-                       flat + "in vec4 colour_v;\n"
+                       colour_outputs(key, "in") +
                        "in vec4 texture_v;\n"
+                       "in float fog_v;\n"
                        "uniform sampler2D unit0;\n"
                        "uniform vec4 environment_colour;\n"
                        "uniform float alpha_reference;\n"
+                       "uniform vec4 fog_colour, fog;\n"
                        "out vec4 fragment;\n"
-                       "void main() {\n"
-                       "    vec4 f = colour_v;\n";
+                       "void main() {\n";
+    text += key.two_side ? "    vec4 f = gl_FrontFacing ? colour_v : back_colour_v;\n"
+                         : "    vec4 f = colour_v;\n";
     if (key.texture)
         text += "    vec4 t = texture(unit0, texture_v.st / texture_v.q);\n"
                 "    vec4 c = environment_colour;\n"
                 "    f = clamp(" + environment_of(key) + ", 0.0, 1.0);\n";
+    if (key.separate_specular)
+        text += std::string("    f.rgb = min(f.rgb + (") +
+                (key.two_side ? "gl_FrontFacing ? specular_v : back_specular_v" : "specular_v") +
+                ").rgb, 1.0);\n";
+    /* The fog's uniform holds its density, start and end. */
+    static const char *const factors[] = {"(fog.z - fog_v) / (fog.z - fog.y)",
+                                          "exp(-fog.x * fog_v)",
+                                          "exp(-(fog.x * fog_v) * (fog.x * fog_v))"};
+    if (key.fog)
+        text += std::string("    f.rgb = mix(fog_colour.rgb, f.rgb, clamp(") +
+                factors[key.fog - 1] + ", 0.0, 1.0));\n";
     if (key.alpha_function != GL_ALWAYS)
         text += std::string("    float a = f.a, r = alpha_reference;\n") +
                 "    if (!(" + comparison_of(key.alpha_function) + ")) discard;\n";
@@ -162,7 +327,69 @@ program make_program(const program_key &key)
     made.texture_transform = es::GetUniformLocation(made.id, "texture_transform");
     made.environment_colour = es::GetUniformLocation(made.id, "environment_colour");
     made.alpha_reference = es::GetUniformLocation(made.id, "alpha_reference");
+    made.modelview = es::GetUniformLocation(made.id, "modelview");
+    made.normal_matrix = es::GetUniformLocation(made.id, "normal_matrix");
+    made.lights = es::GetUniformLocation(made.id, "lights");
+    made.materials = es::GetUniformLocation(made.id, "materials");
+    made.light_model_ambient = es::GetUniformLocation(made.id, "light_model_ambient");
+    made.fog_colour = es::GetUniformLocation(made.id, "fog_colour");
+    made.fog = es::GetUniformLocation(made.id, "fog");
     return made;
+}
+
+/* The inverse transpose of the modelview's upper 3x3, which takes normals to eye coordinates:
+   its cofactors over its determinant. */
+matrix normal_matrix_of(const matrix &m)
+{
+    auto at = [&](int row, int column) { return (double)m[column * 4 + row]; };
+    double cofactors[3][3];
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            int r1 = (row + 1) % 3, r2 = (row + 2) % 3;
+            int c1 = (column + 1) % 3, c2 = (column + 2) % 3;
+            cofactors[row][column] = at(r1, c1) * at(r2, c2) - at(r1, c2) * at(r2, c1);
+        }
+    double determinant =
+        at(0, 0) * cofactors[0][0] + at(0, 1) * cofactors[0][1] + at(0, 2) * cofactors[0][2];
+    matrix result = {};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            result[column * 4 + row] =
+                determinant == 0 ? 0 : (GLfloat)(cofactors[row][column] / determinant);
+    result[15] = 1;
+    return result;
+}
+
+void give_lighting(const program &chosen)
+{
+    es::UniformMatrix4fv(chosen.normal_matrix, 1, GL_FALSE,
+                         normal_matrix_of(layer.stacks[MODELVIEW].back()).data());
+    GLfloat lights[LIGHTS][LIGHT_VECTORS][4] = {};
+    for (int i = 0; i < LIGHTS; ++i) {
+        const light_record &light = layer.lights[i];
+        GLfloat(&to)[LIGHT_VECTORS][4] = lights[i];
+        memcpy(to[0], light.ambient, sizeof to[0]);
+        memcpy(to[1], light.diffuse, sizeof to[1]);
+        memcpy(to[2], light.specular, sizeof to[2]);
+        memcpy(to[3], light.position, sizeof to[3]);
+        memcpy(to[4], light.spot_direction, sizeof light.spot_direction);
+        to[5][0] = light.spot_exponent;
+        to[5][1] = cosf(light.spot_cutoff * (GLfloat)M_PI / 180);
+        memcpy(to[6], light.attenuation, sizeof light.attenuation);
+    }
+    es::Uniform4fv(chosen.lights, LIGHTS * LIGHT_VECTORS, &lights[0][0][0]);
+    GLfloat materials[2][MATERIAL_VECTORS][4] = {};
+    for (int face = 0; face < 2; ++face) {
+        const material_record &material = layer.materials[face];
+        GLfloat(&to)[MATERIAL_VECTORS][4] = materials[face];
+        memcpy(to[AMBIENT], material.ambient, sizeof to[0]);
+        memcpy(to[DIFFUSE], material.diffuse, sizeof to[0]);
+        memcpy(to[SPECULAR], material.specular, sizeof to[0]);
+        memcpy(to[EMISSION], material.emission, sizeof to[0]);
+        to[COMPONENTS][0] = material.shininess;
+    }
+    es::Uniform4fv(chosen.materials, 2 * MATERIAL_VECTORS, &materials[0][0][0]);
+    es::Uniform4fv(chosen.light_model_ambient, 1, layer.light_model_ambient);
 }
 
 } // namespace
@@ -180,6 +407,15 @@ void use_program()
     es::UniformMatrix4fv(chosen.texture_transform, 1, GL_FALSE, layer.stacks[TEXTURE].back().data());
     es::Uniform4fv(chosen.environment_colour, 1, layer.environment_colour);
     es::Uniform1f(chosen.alpha_reference, layer.alpha_reference);
+    if (key.lighting || key.fog)
+        es::UniformMatrix4fv(chosen.modelview, 1, GL_FALSE, layer.stacks[MODELVIEW].back().data());
+    if (key.lighting)
+        give_lighting(chosen);
+    if (key.fog) {
+        const GLfloat fog[4] = {layer.fog_density, layer.fog_start, layer.fog_end, 0};
+        es::Uniform4fv(chosen.fog_colour, 1, layer.fog_colour);
+        es::Uniform4fv(chosen.fog, 1, fog);
+    }
 }
 
 void draw(GLenum mode, const std::vector<vertex> &vertices, const std::vector<GLuint> &indices)

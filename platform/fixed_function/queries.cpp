@@ -46,7 +46,8 @@ kept_values layer_values(GLenum name)
     case GL_MATRIX_MODE: return number((GLfloat)layer.matrix_mode);
     case GL_CURRENT_COLOR: return {4, COLOURS, {colour[0], colour[1], colour[2], colour[3]}};
     case GL_CURRENT_TEXTURE_COORDS: return {4, NUMBERS, {texture[0], texture[1], texture[2], texture[3]}};
-    case GL_CURRENT_NORMAL: return {3, COLOURS, {layer.normal[0], layer.normal[1], layer.normal[2]}};
+    case GL_CURRENT_NORMAL:
+        return {3, COLOURS, {layer.current.normal[0], layer.current.normal[1], layer.current.normal[2]}};
     case GL_SHADE_MODEL: return number(layer.flat ? GL_FLAT : GL_SMOOTH);
     case GL_ALPHA_TEST_FUNC: return number((GLfloat)layer.alpha_function);
     case GL_ALPHA_TEST_REF: return {1, COLOURS, {layer.alpha_reference}};

@@ -36,6 +36,11 @@ void set_capability(GLenum name, bool enabled)
 {
     if (layer.inside)
         return set_error(GL_INVALID_OPERATION);
+    /* NOTE: desktop Mesa takes the client arrays here too, as glEnableClientState does. */
+    if (client_array *array = client_array_of(name)) {
+        array->enabled = enabled;
+        return;
+    }
     bool in_es;
     bool *kept = capability(name, &in_es);
     if (!kept)
@@ -43,6 +48,8 @@ void set_capability(GLenum name, bool enabled)
     *kept = enabled;
     if (in_es)
         (enabled ? es::Enable : es::Disable)(name);
+    if (name == GL_COLOR_MATERIAL && enabled)
+        colour_into_material();
 }
 
 } // namespace
@@ -53,7 +60,13 @@ bool *capability(GLenum name, bool *in_es)
     switch (name) {
     case GL_TEXTURE_2D: return &layer.texture_2d;
     case GL_ALPHA_TEST: return &layer.alpha_test;
+    case GL_LIGHTING: return &layer.lighting;
+    case GL_COLOR_MATERIAL: return &layer.colour_material;
+    case GL_NORMALIZE: return &layer.normalize;
+    case GL_FOG: return &layer.fog;
     }
+    if (name >= GL_LIGHT0 && name < GL_LIGHT0 + LIGHTS)
+        return &layer.light_enabled[name - GL_LIGHT0];
     *in_es = true;
     switch (name) {
     case GL_BLEND: return &layer.blend;
@@ -76,7 +89,7 @@ bool start(void *(*get_proc_address)(const char *name))
 {
     if (!es::load(get_proc_address))
         return false;
-    layer.current = {{0, 0, 0, 1}, {1, 1, 1, 1}, {0, 0, 0, 1}};
+    layer.current = {{0, 0, 0, 1}, {1, 1, 1, 1}, {0, 0, 0, 1}, {0, 0, 1}};
     for (auto &stack : layer.stacks)
         stack.assign(1, IDENTITY);
     es::GenVertexArrays(1, &layer.vertex_array);
@@ -85,11 +98,15 @@ bool start(void *(*get_proc_address)(const char *name))
     es::GenBuffers(1, &layer.index_buffer);
     es::BindBuffer(GL_ARRAY_BUFFER, layer.vertex_buffer);
     es::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, layer.index_buffer);
-    const size_t members[] = {offsetof(vertex, position), offsetof(vertex, colour),
-                              offsetof(vertex, texture)};
-    for (GLuint i = 0; i < 3; ++i) {
+    const struct {
+        size_t offset;
+        GLint size;
+    } members[] = {{offsetof(vertex, position), 4}, {offsetof(vertex, colour), 4},
+                   {offsetof(vertex, texture), 4}, {offsetof(vertex, normal), 3}};
+    for (GLuint i = 0; i < 4; ++i) {
         es::EnableVertexAttribArray(i);
-        es::VertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, sizeof(vertex), (const void *)members[i]);
+        es::VertexAttribPointer(i, members[i].size, GL_FLOAT, GL_FALSE, sizeof(vertex),
+                                (const void *)members[i].offset);
     }
     /* Texels reach ES converted and tightly packed, and pixels leave it as RGBA rows; the
        program's alignments are the layer's. */
@@ -103,6 +120,8 @@ void APIENTRY Disable(GLenum capability) { set_capability(capability, false); }
 
 GLboolean APIENTRY IsEnabled(GLenum name)
 {
+    if (const client_array *array = client_array_of(name))
+        return array->enabled;
     bool in_es;
     bool *kept = capability(name, &in_es);
     if (!kept) {
@@ -145,6 +164,10 @@ void APIENTRY PixelStorei(GLenum name, GLint value)
 }
 
 void APIENTRY BlendFunc(GLenum source, GLenum destination) { es::BlendFunc(source, destination); }
+void APIENTRY BlendColor(GLclampf red, GLclampf green, GLclampf blue, GLclampf alpha)
+{
+    es::BlendColor(red, green, blue, alpha);
+}
 void APIENTRY DepthFunc(GLenum function) { es::DepthFunc(function); }
 void APIENTRY DepthMask(GLboolean flag) { es::DepthMask(flag); }
 void APIENTRY ColorMask(GLboolean red, GLboolean green, GLboolean blue, GLboolean alpha)

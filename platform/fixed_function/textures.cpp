@@ -6,6 +6,8 @@
 
 #include <string.h>
 
+#include <algorithm>
+
 namespace fixed_function {
 
 namespace {
@@ -74,11 +76,24 @@ texture_record &bound()
 
 } // namespace
 
+/* NOTE: OpenGL 1.x samples an incomplete texture as if texturing were off, where ES samples
+   black: the layer leaves it out of the program. */
 bool texture_complete()
 {
     const texture_record &texture = bound();
+    if (texture.levels.empty() || !texture.levels[0][0] || !texture.levels[0][1])
+        return false;
     bool mipmapped = texture.min_filter != GL_NEAREST && texture.min_filter != GL_LINEAR;
-    return texture.has_level_0 && !mipmapped;
+    if (!mipmapped || texture.generate_mipmap)
+        return true;
+    GLsizei width = texture.levels[0][0], height = texture.levels[0][1];
+    for (size_t level = 1; width > 1 || height > 1; ++level) {
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        if (level >= texture.levels.size() || texture.levels[level] != std::array<GLsizei, 2>{width, height})
+            return false;
+    }
+    return true;
 }
 
 void APIENTRY GenTextures(GLsizei count, GLuint *textures) { es::GenTextures(count, textures); }
@@ -106,6 +121,10 @@ void APIENTRY TexParameteri(GLenum target, GLenum name, GLint value)
 {
     if (target != GL_TEXTURE_2D)
         return set_error(GL_INVALID_ENUM);
+    if (name == GL_GENERATE_MIPMAP) {
+        bound().generate_mipmap = value != 0;
+        return;
+    }
     if (name == GL_TEXTURE_MIN_FILTER)
         bound().min_filter = value;
     if ((name == GL_TEXTURE_WRAP_S || name == GL_TEXTURE_WRAP_T) && value == GL_CLAMP)
@@ -113,33 +132,110 @@ void APIENTRY TexParameteri(GLenum target, GLenum name, GLint value)
     es::TexParameteri(target, name, value);
 }
 
+namespace {
+
+/* The program's texels, from its format and alignment, as the layer stores them for base. */
+std::vector<GLubyte> converted(GLsizei width, GLsizei height, GLenum format, const GLvoid *pixels,
+                               GLint alignment, GLenum base)
+{
+    int components = components_of(format);
+    std::vector<GLubyte> texels((size_t)width * height * 4);
+    if (!pixels)
+        return texels;
+    size_t row = (size_t)width * components;
+    size_t stride = (row + (size_t)alignment - 1) / (size_t)alignment * (size_t)alignment;
+    for (GLsizei y = 0; y < height; ++y)
+        for (GLsizei x = 0; x < width; ++x) {
+            GLubyte *texel = &texels[((size_t)y * width + x) * 4];
+            source_texel(format, (const GLubyte *)pixels + y * stride + x * components, texel);
+            stored_texel(base, texel);
+        }
+    return texels;
+}
+
+/* After level 0 changed, the levels that GL_GENERATE_MIPMAP makes from it. */
+void generate_levels()
+{
+    texture_record &texture = bound();
+    if (!texture.generate_mipmap)
+        return;
+    es::GenerateMipmap(GL_TEXTURE_2D);
+    GLsizei width = texture.levels[0][0], height = texture.levels[0][1];
+    for (size_t level = 1; width > 1 || height > 1; ++level) {
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        texture.levels.resize(std::max(texture.levels.size(), level + 1));
+        texture.levels[level] = {width, height};
+    }
+}
+
+} // namespace
+
 void APIENTRY TexImage2D(GLenum target, GLint level, GLint internal_format, GLsizei width,
                          GLsizei height, GLint border, GLenum format, GLenum type,
                          const GLvoid *pixels)
 {
     GLenum base = base_format_of(internal_format);
-    int components = components_of(format);
-    if (target != GL_TEXTURE_2D || !components || type != GL_UNSIGNED_BYTE)
+    if (target != GL_TEXTURE_2D || !components_of(format) || type != GL_UNSIGNED_BYTE)
         return set_error(GL_INVALID_ENUM);
     if (!base || level < 0 || width < 0 || height < 0 || border != 0)
         return set_error(GL_INVALID_VALUE);
-    std::vector<GLubyte> texels((size_t)width * height * 4);
-    if (pixels) {
-        size_t row = (size_t)width * components, alignment = (size_t)layer.unpack_alignment;
-        size_t stride = (row + alignment - 1) / alignment * alignment;
-        for (GLsizei y = 0; y < height; ++y)
-            for (GLsizei x = 0; x < width; ++x) {
-                GLubyte *texel = &texels[((size_t)y * width + x) * 4];
-                source_texel(format, (const GLubyte *)pixels + y * stride + x * components, texel);
-                stored_texel(base, texel);
-            }
-    }
-    if (level == 0) {
-        bound().base_format = base;
-        bound().has_level_0 = true;
-    }
+    std::vector<GLubyte> texels = converted(width, height, format, pixels, layer.unpack_alignment, base);
+    texture_record &texture = bound();
+    if (level == 0)
+        texture.base_format = base;
+    texture.levels.resize(std::max(texture.levels.size(), (size_t)level + 1));
+    texture.levels[level] = {width, height};
     es::TexImage2D(target, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    texels.data());
+    if (level == 0)
+        generate_levels();
+}
+
+void APIENTRY TexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width,
+                            GLsizei height, GLenum format, GLenum type, const GLvoid *pixels)
+{
+    if (target != GL_TEXTURE_2D || !components_of(format) || type != GL_UNSIGNED_BYTE)
+        return set_error(GL_INVALID_ENUM);
+    texture_record &texture = bound();
+    if (level < 0 || (size_t)level >= texture.levels.size() || width < 0 || height < 0 || x < 0 ||
+        y < 0 || x + width > texture.levels[level][0] || y + height > texture.levels[level][1])
+        return set_error(GL_INVALID_VALUE);
+    std::vector<GLubyte> texels =
+        converted(width, height, format, pixels, layer.unpack_alignment, texture.base_format);
+    es::TexSubImage2D(target, level, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    if (level == 0)
+        generate_levels();
+}
+
+/* The frame's pixels, read as RGBA and stored as the texture's base format asks: ES would copy
+   them as they are, where a luminance or alpha texture keeps one channel. */
+void APIENTRY CopyTexImage2D(GLenum target, GLint level, GLenum internal_format, GLint x,
+                             GLint y, GLsizei width, GLsizei height, GLint border)
+{
+    if (width < 0 || height < 0)
+        return set_error(GL_INVALID_VALUE);
+    std::vector<GLubyte> pixels((size_t)width * height * 4);
+    es::ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    GLint alignment = layer.unpack_alignment;
+    layer.unpack_alignment = 4;
+    TexImage2D(target, level, (GLint)internal_format, width, height, border, GL_RGBA,
+               GL_UNSIGNED_BYTE, pixels.data());
+    layer.unpack_alignment = alignment;
+}
+
+void APIENTRY CopyTexSubImage2D(GLenum target, GLint level, GLint x_offset, GLint y_offset,
+                                GLint x, GLint y, GLsizei width, GLsizei height)
+{
+    if (width < 0 || height < 0)
+        return set_error(GL_INVALID_VALUE);
+    std::vector<GLubyte> pixels((size_t)width * height * 4);
+    es::ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    GLint alignment = layer.unpack_alignment;
+    layer.unpack_alignment = 4;
+    TexSubImage2D(target, level, x_offset, y_offset, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  pixels.data());
+    layer.unpack_alignment = alignment;
 }
 
 void APIENTRY TexEnvi(GLenum target, GLenum name, GLint value)

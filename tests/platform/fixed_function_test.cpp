@@ -200,6 +200,43 @@ const bench &the_bench()
     return b;
 }
 
+/* Lights, materials, the light model and fog as OpenGL starts them, light positions given
+   through the identity modelview. */
+void reset_lighting_and_fog(const gl_calls &gl)
+{
+    for (GLenum capability : {GL_LIGHTING, GL_COLOR_MATERIAL, GL_NORMALIZE, GL_FOG})
+        gl.Disable(capability);
+    const GLfloat black[4] = {0, 0, 0, 1}, white[4] = {1, 1, 1, 1};
+    for (GLenum light = GL_LIGHT0; light < GL_LIGHT0 + 8; ++light) {
+        gl.Disable(light);
+        gl.Lightfv(light, GL_AMBIENT, black);
+        gl.Lightfv(light, GL_DIFFUSE, light == GL_LIGHT0 ? white : black);
+        gl.Lightfv(light, GL_SPECULAR, light == GL_LIGHT0 ? white : black);
+        gl.Lightfv(light, GL_POSITION, std::array<GLfloat, 4>{0, 0, 1, 0}.data());
+        gl.Lightfv(light, GL_SPOT_DIRECTION, std::array<GLfloat, 3>{0, 0, -1}.data());
+        gl.Lightf(light, GL_SPOT_EXPONENT, 0);
+        gl.Lightf(light, GL_SPOT_CUTOFF, 180);
+        gl.Lightf(light, GL_CONSTANT_ATTENUATION, 1);
+        gl.Lightf(light, GL_LINEAR_ATTENUATION, 0);
+        gl.Lightf(light, GL_QUADRATIC_ATTENUATION, 0);
+    }
+    gl.ColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+    gl.Materialfv(GL_FRONT_AND_BACK, GL_AMBIENT, std::array<GLfloat, 4>{0.2f, 0.2f, 0.2f, 1}.data());
+    gl.Materialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, std::array<GLfloat, 4>{0.8f, 0.8f, 0.8f, 1}.data());
+    gl.Materialfv(GL_FRONT_AND_BACK, GL_SPECULAR, black);
+    gl.Materialfv(GL_FRONT_AND_BACK, GL_EMISSION, black);
+    gl.Materialf(GL_FRONT_AND_BACK, GL_SHININESS, 0);
+    gl.LightModelfv(GL_LIGHT_MODEL_AMBIENT, std::array<GLfloat, 4>{0.2f, 0.2f, 0.2f, 1}.data());
+    gl.LightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, 0);
+    gl.LightModeli(GL_LIGHT_MODEL_TWO_SIDE, 0);
+    gl.LightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, GL_SINGLE_COLOR);
+    gl.Fogi(GL_FOG_MODE, GL_EXP);
+    gl.Fogf(GL_FOG_DENSITY, 1);
+    gl.Fogf(GL_FOG_START, 0);
+    gl.Fogf(GL_FOG_END, 1);
+    gl.Fogfv(GL_FOG_COLOR, std::array<GLfloat, 4>{0, 0, 0, 0}.data());
+}
+
 /* Everything that the calls set, back to OpenGL's initial values. */
 void reset(const gl_calls &gl)
 {
@@ -211,6 +248,10 @@ void reset(const gl_calls &gl)
          {GL_DEPTH_TEST, GL_BLEND, GL_ALPHA_TEST, GL_SCISSOR_TEST, GL_TEXTURE_2D, GL_CULL_FACE,
           GL_STENCIL_TEST})
         gl.Disable(capability);
+    for (GLenum array : {GL_VERTEX_ARRAY, GL_COLOR_ARRAY, GL_TEXTURE_COORD_ARRAY, GL_NORMAL_ARRAY})
+        gl.DisableClientState(array);
+    gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     gl.StencilFunc(GL_ALWAYS, 0, ~0u);
     gl.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     gl.StencilMask(~0u);
@@ -220,6 +261,7 @@ void reset(const gl_calls &gl)
     gl.DepthMask(GL_TRUE);
     gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     gl.BlendFunc(GL_ONE, GL_ZERO);
+    gl.BlendColor(0, 0, 0, 0);
     gl.AlphaFunc(GL_ALWAYS, 0);
     gl.Viewport(0, 0, SIZE, SIZE);
     gl.Scissor(0, 0, SIZE, SIZE);
@@ -234,6 +276,7 @@ void reset(const gl_calls &gl)
     gl.Color4f(1, 1, 1, 1);
     gl.TexCoord2f(0, 0);
     gl.Normal3f(0, 0, 1);
+    reset_lighting_and_fog(gl);
 }
 
 std::string error_name(GLenum error)
@@ -645,6 +688,71 @@ void add_fragment_cases(std::vector<picture_case> &cases)
         gl.Clear(GL_COLOR_BUFFER_BIT);
     }, 0});
 
+    /* Two squares, one after the other, in one interleaved array: position, colour of bytes,
+       texture coordinates. */
+    struct interleaved {
+        GLfloat x, y;
+        GLubyte colour[4];
+        GLfloat s, t;
+    };
+    static const interleaved SQUARES[8] = {
+        {-0.9f, -0.9f, {255, 153, 0, 255}, 0, 0}, {0.1f, -0.9f, {255, 153, 0, 255}, 1, 0},
+        {0.1f, 0.1f, {0, 51, 204, 255}, 1, 1},    {-0.9f, 0.1f, {0, 51, 204, 255}, 0, 1},
+        {-0.2f, -0.2f, {51, 255, 102, 255}, 0, 0}, {0.8f, -0.2f, {51, 255, 102, 255}, 1, 0},
+        {0.8f, 0.8f, {204, 0, 102, 255}, 1, 1},    {-0.2f, 0.8f, {204, 0, 102, 255}, 0, 1},
+    };
+    auto point_at_squares = [](const gl_calls &gl, const void *base) {
+        const char *start = (const char *)base;
+        gl.VertexPointer(2, GL_FLOAT, sizeof(interleaved), start + offsetof(interleaved, x));
+        gl.ColorPointer(4, GL_UNSIGNED_BYTE, sizeof(interleaved), start + offsetof(interleaved, colour));
+        gl.TexCoordPointer(2, GL_FLOAT, sizeof(interleaved), start + offsetof(interleaved, s));
+        gl.EnableClientState(GL_VERTEX_ARRAY);
+        gl.EnableClientState(GL_COLOR_ARRAY);
+    };
+    cases.push_back({"draw_arrays_of_quads_from_an_interleaved_array", [point_at_squares](const gl_calls &gl) {
+        gl.ShadeModel(GL_FLAT);
+        point_at_squares(gl, SQUARES);
+        gl.DrawArrays(GL_QUADS, 0, 8);
+        gl.DisableClientState(GL_COLOR_ARRAY);
+        gl.Color3f(1, 1, 1);
+        gl.DrawArrays(GL_LINE_LOOP, 4, 4);
+    }, 0});
+    cases.push_back({"draw_elements_in_three_index_types", [point_at_squares](const gl_calls &gl) {
+        point_at_squares(gl, SQUARES);
+        static const GLubyte bytes[] = {0, 1, 2};
+        static const GLushort shorts[] = {4, 5, 6};
+        static const GLuint ints[] = {6, 7, 4, 0, 2, 3};
+        gl.DrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_BYTE, bytes);
+        gl.DrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_SHORT, shorts);
+        gl.ShadeModel(GL_FLAT);
+        gl.DrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, ints);
+    }, 1});
+    cases.push_back({"arrays_and_indices_in_buffer_objects", [point_at_squares](const gl_calls &gl) {
+        GLuint buffers[2];
+        gl.GenBuffers(2, buffers);
+        gl.BindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+        gl.BufferData(GL_ARRAY_BUFFER, sizeof SQUARES, nullptr, GL_STATIC_DRAW);
+        gl.BufferSubData(GL_ARRAY_BUFFER, 0, sizeof SQUARES, SQUARES);
+        point_at_squares(gl, nullptr);
+        gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+        static const GLushort indices[] = {3, 2, 1, 0, 7, 6, 5, 4};
+        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STATIC_DRAW);
+        gl.ShadeModel(GL_FLAT);
+        gl.DrawElements(GL_QUADS, 8, GL_UNSIGNED_SHORT, (const void *)0);
+        gl.DeleteBuffers(2, buffers);
+    }, 0});
+    cases.push_back({"array_elements_inside_begin_and_end", [point_at_squares](const gl_calls &gl) {
+        point_at_squares(gl, SQUARES);
+        gl.Begin(GL_TRIANGLE_FAN);
+        for (GLint i : {4, 5, 6, 7})
+            gl.ArrayElement(i);
+        gl.End();
+        gl.DisableClientState(GL_VERTEX_ARRAY);
+        gl.ArrayElement(1);
+        gl.Rectf(-1, -1, -0.5f, -0.5f);
+    }, 1});
+
     cases.push_back({"stencil_masks_what_follows", [](const gl_calls &gl) {
         gl.ClearStencil(1);
         gl.Clear(GL_STENCIL_BUFFER_BIT);
@@ -973,6 +1081,84 @@ void add_texture_cases(std::vector<picture_case> &cases)
         gl.DeleteTextures(1, &texture);
     }, 0});
 
+    /* A 4x4 texture shown at 2x2 and 1x1 texels a pixel: each size picks its own level, which
+       are told apart by colour. */
+    cases.push_back({"mipmaps_each_level_given", [](const gl_calls &gl) {
+        GLuint texture = make_texture(gl, GL_RGB, 4, 4, GL_RGB, texels(GL_RGB, 4, 4, 4).data());
+        gl.TexImage2D(GL_TEXTURE_2D, 1, GL_RGB, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                      texels(GL_RGB, 2, 2, 4).data());
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
+        textured_rect(gl, 8, 8, 10, 10);
+        static const GLubyte red[3] = {255, 0, 0};
+        gl.TexImage2D(GL_TEXTURE_2D, 2, GL_RGB, 1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, red);
+        textured_rect(gl, 16, 8, 18, 10);
+        textured_rect(gl, 24, 8, 25, 9);
+        textured_rect(gl, 8, 16, 56, 56);
+        gl.DeleteTextures(1, &texture);
+    }, 0});
+    cases.push_back({"mipmaps_generated_from_level_0", [](const gl_calls &gl) {
+        GLuint texture = 0;
+        gl.GenTextures(1, &texture);
+        gl.BindTexture(GL_TEXTURE_2D, texture);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
+        static const GLubyte halves[8 * 4] = {255, 255, 255, 255, 0, 0, 0, 0,
+                                             255, 255, 255, 255, 0, 0, 0, 0,
+                                             255, 255, 255, 255, 0, 0, 0, 0,
+                                             255, 255, 255, 255, 0, 0, 0, 0};
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, 8, 4, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, halves);
+        gl.Enable(GL_TEXTURE_2D);
+        textured_rect(gl, 8, 8, 16, 12);
+        textured_rect(gl, 20, 8, 22, 9);
+        static const GLubyte grey[4] = {102, 102, 102, 102};
+        gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 2, 2, GL_LUMINANCE, GL_UNSIGNED_BYTE, grey);
+        textured_rect(gl, 8, 16, 56, 56);
+        gl.DeleteTextures(1, &texture);
+    }, 1});
+    cases.push_back({"texture_sub_image_replaces_part", [](const gl_calls &gl) {
+        GLuint texture = make_texture(gl, GL_RGBA, 4, 4, GL_RGBA, texels(GL_RGBA, 4, 4, 4).data());
+        static const GLubyte bgr[2 * 3 * 3] = {0, 0, 255, 0, 255, 0, 255, 0, 0,
+                                               255, 255, 0, 0, 255, 255, 255, 0, 255};
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        gl.TexSubImage2D(GL_TEXTURE_2D, 0, 1, 1, 3, 2, GL_BGR, GL_UNSIGNED_BYTE, bgr);
+        textured_rect(gl, 8, 8, 56, 56);
+        gl.DeleteTextures(1, &texture);
+    }, 0});
+    /* The frame's colours copied into textures of each base format, then drawn back. */
+    cases.push_back({"copies_of_the_frame_into_textures", [](const gl_calls &gl) {
+        for (int i = 0; i < 4; ++i) {
+            gl.Color4f(PALETTE[i][0], PALETTE[i][1], PALETTE[i][2], 0.2f * (i + 1));
+            rect(gl, 16 * i, 0, 16 * i + 16, 16);
+        }
+        const GLenum formats[] = {GL_RGBA, GL_RGB, GL_LUMINANCE, GL_ALPHA, GL_INTENSITY};
+        GLuint textures[5];
+        gl.GenTextures(5, textures);
+        for (int i = 0; i < 5; ++i) {
+            gl.BindTexture(GL_TEXTURE_2D, textures[i]);
+            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            gl.CopyTexImage2D(GL_TEXTURE_2D, 0, formats[i], 0, 0, 64, 16, 0);
+        }
+        gl.BindTexture(GL_TEXTURE_2D, textures[0]);
+        gl.CopyTexSubImage2D(GL_TEXTURE_2D, 0, 48, 0, 0, 0, 16, 16);
+        gl.Enable(GL_TEXTURE_2D);
+        gl.Color4f(0.6f, 0.8f, 1, 1);
+        for (int i = 0; i < 5; ++i) {
+            gl.BindTexture(GL_TEXTURE_2D, textures[i]);
+            textured_rect(gl, 0, 18 + 9 * i, 64, 26 + 9 * i);
+        }
+        gl.DeleteTextures(5, textures);
+    }, 1});
+    cases.push_back({"blend_with_a_constant_colour", [](const gl_calls &gl) {
+        gl.ClearColor(0.2f, 0.4f, 0.8f, 1);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+        gl.BlendColor(0.4f, 0.6f, 0.2f, 0.8f);
+        gl.BlendFunc(GL_CONSTANT_COLOR, GL_ONE_MINUS_CONSTANT_ALPHA);
+        gl.Enable(GL_BLEND);
+        gl.Color3f(1, 1, 1);
+        rect(gl, 8, 8, 56, 56);
+    }, 1});
+
     cases.push_back({"textures_bound_in_turn_and_respecified", [](const gl_calls &gl) {
         std::vector<GLubyte> first = texels(GL_RGB, 4, 4, 4), second = texels(GL_LUMINANCE, 4, 4, 4);
         GLuint textures[2];
@@ -1015,6 +1201,314 @@ void add_texture_cases(std::vector<picture_case> &cases)
     }, 0});
 }
 
+/* Lit pictures look at eye coordinates through an orthographic projection that maps x and y
+   as they are: the square (-1, -1) to (1, 1) covers the framebuffer, between depths -1 and
+   -5. */
+void eye_view(const gl_calls &gl)
+{
+    gl.MatrixMode(GL_PROJECTION);
+    gl.Ortho(-1, 1, -1, 1, 1, 5);
+    gl.MatrixMode(GL_MODELVIEW);
+}
+
+/* A square facing the eye at depth z, in cells x cells of triangle strips, so that lighting
+   computed at each vertex varies across it, with the current normal. */
+void lit_square(const gl_calls &gl, float x1, float y1, float x2, float y2, float z, int cells)
+{
+    for (int j = 0; j < cells; ++j) {
+        gl.Begin(GL_TRIANGLE_STRIP);
+        for (int i = 0; i <= cells; ++i) {
+            float x = x1 + (x2 - x1) * i / cells;
+            gl.Vertex3f(x, y1 + (y2 - y1) * (j + 1) / cells, z);
+            gl.Vertex3f(x, y1 + (y2 - y1) * j / cells, z);
+        }
+        gl.End();
+    }
+}
+
+/* A dome seen from above as a fan: the centre's normal faces the eye, the rim's lean out by
+   `lean` radians, so that the colours vary smoothly round it. */
+void dome(const gl_calls &gl, float cx, float cy, float radius, float lean)
+{
+    const int segments = 24;
+    gl.Begin(GL_TRIANGLE_FAN);
+    gl.Normal3f(0, 0, 1);
+    gl.Vertex3f(cx, cy, -2);
+    for (int i = 0; i <= segments; ++i) {
+        float angle = 6.2831853f * i / segments + 0.1f;
+        float c = cosf(angle), s = sinf(angle);
+        gl.Normal3f(c * sinf(lean), s * sinf(lean), cosf(lean));
+        gl.Vertex3f(cx + radius * c, cy + radius * s, -2);
+    }
+    gl.End();
+}
+
+void light_vector(const gl_calls &gl, GLenum light, GLenum name, float x, float y, float z, float w)
+{
+    const GLfloat values[4] = {x, y, z, w};
+    gl.Lightfv(light, name, values);
+}
+
+void material_vector(const gl_calls &gl, GLenum face, GLenum name, float r, float g, float b, float a)
+{
+    const GLfloat values[4] = {r, g, b, a};
+    gl.Materialfv(face, name, values);
+}
+
+/* Light 0 at a point in front of the squares, white, weakening with distance. */
+void positional_light(const gl_calls &gl)
+{
+    gl.Enable(GL_LIGHTING);
+    gl.Enable(GL_LIGHT0);
+    light_vector(gl, GL_LIGHT0, GL_POSITION, 0.3f, -0.2f, -1.4f, 1);
+    gl.Lightf(GL_LIGHT0, GL_CONSTANT_ATTENUATION, 0.4f);
+    gl.Lightf(GL_LIGHT0, GL_LINEAR_ATTENUATION, 0.5f);
+    gl.Lightf(GL_LIGHT0, GL_QUADRATIC_ATTENUATION, 0.3f);
+}
+
+void add_lighting_cases(std::vector<picture_case> &cases)
+{
+    /* Flat squares under two directional lights: one placed through a rotation that the
+       modelview no longer has when drawing, one coloured, with an ambient part. */
+    cases.push_back({"directional_lights_on_flat_squares", [](const gl_calls &gl) {
+        eye_view(gl);
+        gl.Enable(GL_LIGHTING);
+        gl.Enable(GL_LIGHT0);
+        gl.Enable(GL_LIGHT1);
+        gl.PushMatrix();
+        gl.Rotatef(40, 0, 1, 0);
+        light_vector(gl, GL_LIGHT0, GL_POSITION, 0, 0, 1, 0);
+        gl.PopMatrix();
+        light_vector(gl, GL_LIGHT1, GL_POSITION, -0.4f, 0.6f, 0.5f, 0);
+        light_vector(gl, GL_LIGHT1, GL_DIFFUSE, 0.6f, 0.2f, 0, 1);
+        light_vector(gl, GL_LIGHT1, GL_AMBIENT, 0, 0.2f, 0.4f, 1);
+        material_vector(gl, GL_FRONT, GL_DIFFUSE, 0.8f, 0.6f, 0.4f, 0.6f);
+        gl.Normal3f(0, 0, 1);
+        lit_square(gl, -0.9f, -0.9f, -0.1f, 0.9f, -2, 1);
+        gl.Normal3f(0.6f, 0, 0.8f);
+        lit_square(gl, 0.1f, -0.9f, 0.9f, -0.1f, -2, 1);
+        gl.Normal3f(-0.8f, 0.6f, 0);
+        lit_square(gl, 0.1f, 0.1f, 0.9f, 0.9f, -2, 1);
+    }, 1});
+
+    cases.push_back({"positional_light_with_attenuation", [](const gl_calls &gl) {
+        eye_view(gl);
+        positional_light(gl);
+        lit_square(gl, -0.9f, -0.9f, 0.9f, 0.9f, -2, 12);
+    }, 1});
+
+    /* A narrow cone, off the axis and sharpened, with its direction given through a rotation:
+       only the vertices inside it are lit. */
+    cases.push_back({"spot_light", [](const gl_calls &gl) {
+        eye_view(gl);
+        gl.Enable(GL_LIGHTING);
+        gl.Enable(GL_LIGHT0);
+        light_vector(gl, GL_LIGHT0, GL_POSITION, -0.1f, 0.1f, -1.2f, 1);
+        gl.PushMatrix();
+        gl.Rotatef(-15, 0, 1, 0);
+        light_vector(gl, GL_LIGHT0, GL_SPOT_DIRECTION, 0, -0.2f, -1, 0);
+        gl.PopMatrix();
+        gl.Lightf(GL_LIGHT0, GL_SPOT_CUTOFF, 35);
+        gl.Lighti(GL_LIGHT0, GL_SPOT_EXPONENT, 6);
+        lit_square(gl, -0.9f, -0.9f, 0.9f, 0.9f, -2, 16);
+    }, 1});
+
+    const struct {
+        const char *name;
+        float shininess;
+    } shininesses[] = {{"specular_with_shininess", 24}, {"specular_with_shininess_0", 0}};
+    for (const auto &s : shininesses) {
+        float shininess = s.shininess;
+        cases.push_back({s.name, [shininess](const gl_calls &gl) {
+            eye_view(gl);
+            positional_light(gl);
+            material_vector(gl, GL_FRONT_AND_BACK, GL_DIFFUSE, 0.2f, 0.4f, 0.6f, 1);
+            material_vector(gl, GL_FRONT_AND_BACK, GL_SPECULAR, 0.8f, 0.6f, 0.2f, 1);
+            gl.Materialf(GL_FRONT_AND_BACK, GL_SHININESS, shininess);
+            /* NOTE: Mesa's desktop OpenGL dims a shininess of 0 under an attenuated light by a
+               factor that follows no formula of OpenGL's; unattenuated, it lights fully, as
+               OpenGL says. */
+            if (shininess == 0) {
+                gl.Lightf(GL_LIGHT0, GL_CONSTANT_ATTENUATION, 1);
+                gl.Lightf(GL_LIGHT0, GL_LINEAR_ATTENUATION, 0);
+                gl.Lightf(GL_LIGHT0, GL_QUADRATIC_ATTENUATION, 0);
+            }
+            lit_square(gl, -0.9f, -0.9f, 0.9f, 0.9f, -2, 12);
+            /* Lit from the side: the highlight ends where the normal turns from the light. */
+            light_vector(gl, GL_LIGHT1, GL_POSITION, 1, 0.3f, 0.2f, 0);
+            gl.Enable(GL_LIGHT1);
+            gl.Disable(GL_LIGHT0);
+            dome(gl, 0.45f, 0.45f, 0.4f, 1.2f);
+        }, 1});
+    }
+
+    /* The highlight of a directional light moves with the eye's direction to each vertex. */
+    cases.push_back({"specular_with_a_local_viewer", [](const gl_calls &gl) {
+        eye_view(gl);
+        gl.Enable(GL_LIGHTING);
+        gl.Enable(GL_LIGHT0);
+        light_vector(gl, GL_LIGHT0, GL_POSITION, 0.2f, 0.3f, 1, 0);
+        material_vector(gl, GL_FRONT, GL_SPECULAR, 1, 1, 1, 1);
+        gl.Materialf(GL_FRONT, GL_SHININESS, 16);
+        gl.LightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, 1);
+        lit_square(gl, -0.9f, -0.9f, 0.9f, 0.9f, -2, 12);
+    }, 1});
+
+    /* A square turned away from the eye and one facing it, lit one-sided and then two-sided:
+       the back then takes the back material and the normal reversed. */
+    cases.push_back({"two_sided_lighting_of_back_faces", [](const gl_calls &gl) {
+        eye_view(gl);
+        positional_light(gl);
+        material_vector(gl, GL_FRONT, GL_DIFFUSE, 1, 0.6f, 0.2f, 1);
+        material_vector(gl, GL_BACK, GL_DIFFUSE, 0.2f, 0.6f, 1, 0.4f);
+        material_vector(gl, GL_BACK, GL_AMBIENT, 0.4f, 0, 0.2f, 1);
+        for (bool two_sided : {false, true}) {
+            gl.LightModeli(GL_LIGHT_MODEL_TWO_SIDE, two_sided);
+            float y = two_sided ? 0.1f : -0.9f;
+            gl.Normal3f(0, 0, 1);
+            lit_square(gl, -0.9f, y, -0.1f, y + 0.8f, -2, 6);
+            /* Drawn clockwise: the same strips mirrored. */
+            gl.PushMatrix();
+            gl.Scalef(-1, 1, 1);
+            gl.Normal3f(0.3f, 0.2f, -0.9f);
+            lit_square(gl, -0.9f, y, -0.1f, y + 0.8f, -2, 6);
+            gl.PopMatrix();
+        }
+    }, 1});
+
+    /* Each glColorMaterial mode, with colours that vary per vertex; after the disable the last
+       colour stays in the material. */
+    const struct {
+        const char *name;
+        GLenum mode;
+    } colour_modes[] = {{"ambient_and_diffuse", GL_AMBIENT_AND_DIFFUSE},
+                        {"diffuse", GL_DIFFUSE},
+                        {"ambient", GL_AMBIENT},
+                        {"specular", GL_SPECULAR},
+                        {"emission", GL_EMISSION}};
+    for (const auto &m : colour_modes) {
+        GLenum mode = m.mode;
+        cases.push_back({std::string("colour_material_") + m.name, [mode](const gl_calls &gl) {
+            eye_view(gl);
+            positional_light(gl);
+            material_vector(gl, GL_FRONT, GL_SPECULAR, 0.4f, 0.4f, 0.4f, 1);
+            gl.Materialf(GL_FRONT, GL_SHININESS, 8);
+            gl.LightModelfv(GL_LIGHT_MODEL_AMBIENT, std::array<GLfloat, 4>{0.6f, 0.4f, 0.2f, 1}.data());
+            gl.ColorMaterial(GL_FRONT, mode);
+            gl.Enable(GL_COLOR_MATERIAL);
+            gl.Begin(GL_TRIANGLES);
+            for (int i = 0; i < 6; ++i) {
+                gl.Color4f(PALETTE[i][0], PALETTE[i][1], PALETTE[i][2], 0.2f * (i % 5 + 1));
+                const float corners[6][2] = {{-0.9f, -0.9f}, {0.3f, -0.8f}, {-0.7f, 0.2f},
+                                             {0.9f, -0.3f}, {0.8f, 0.3f}, {-0.2f, -0.1f}};
+                gl.Vertex3f(corners[i][0], corners[i][1], -2);
+            }
+            gl.End();
+            gl.Disable(GL_COLOR_MATERIAL);
+            gl.Color3f(1, 1, 1);
+            lit_square(gl, -0.5f, 0.4f, 0.9f, 0.9f, -2, 4);
+        }, 1});
+    }
+
+    cases.push_back({"emission_and_global_ambient", [](const gl_calls &gl) {
+        eye_view(gl);
+        gl.Enable(GL_LIGHTING);
+        lit_square(gl, -0.9f, -0.9f, -0.1f, 0.9f, -2, 1);
+        material_vector(gl, GL_FRONT, GL_EMISSION, 0.2f, 0.4f, 0, 1);
+        gl.LightModelfv(GL_LIGHT_MODEL_AMBIENT, std::array<GLfloat, 4>{0.4f, 0.2f, 0.8f, 1}.data());
+        lit_square(gl, 0.1f, -0.9f, 0.9f, 0.9f, -2, 1);
+    }, 1});
+
+    /* Under a scaling modelview the normals shrink: darker unless GL_NORMALIZE makes them
+       unit again. */
+    cases.push_back({"normalize_under_a_scaled_modelview", [](const gl_calls &gl) {
+        eye_view(gl);
+        positional_light(gl);
+        gl.Translatef(0, 0, -2);
+        gl.Scalef(1.5f, 1.5f, 2.5f);
+        gl.Normal3f(0.2f, 0.3f, 0.9f);
+        lit_square(gl, -0.6f, -0.6f, -0.05f, 0.6f, 0, 6);
+        gl.Enable(GL_NORMALIZE);
+        lit_square(gl, 0.05f, -0.6f, 0.6f, 0.6f, 0, 6);
+    }, 1});
+
+    /* Normals varying across a fan, under a directional and a positional light with their
+       highlights, shaded smooth and flat. */
+    for (bool flat : {false, true})
+        cases.push_back({flat ? "lit_dome_flat" : "lit_dome_smooth", [flat](const gl_calls &gl) {
+            eye_view(gl);
+            positional_light(gl);
+            gl.Enable(GL_LIGHT1);
+            light_vector(gl, GL_LIGHT1, GL_POSITION, -0.5f, 0.4f, 0.6f, 0);
+            light_vector(gl, GL_LIGHT1, GL_DIFFUSE, 0.4f, 0.6f, 0.2f, 1);
+            material_vector(gl, GL_FRONT, GL_SPECULAR, 0.6f, 0.6f, 0.6f, 1);
+            gl.Materialf(GL_FRONT, GL_SHININESS, 12);
+            if (flat)
+                gl.ShadeModel(GL_FLAT);
+            dome(gl, -0.1f, 0.05f, 0.85f, 0.9f);
+        }, 2});
+
+    /* The specular part added after texturing, which darkens only the rest. */
+    cases.push_back({"separate_specular_after_texturing", [](const gl_calls &gl) {
+        eye_view(gl);
+        positional_light(gl);
+        material_vector(gl, GL_FRONT, GL_SPECULAR, 0.8f, 0.8f, 0.8f, 1);
+        gl.Materialf(GL_FRONT, GL_SHININESS, 10);
+        gl.LightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, GL_SEPARATE_SPECULAR_COLOR);
+        std::vector<GLubyte> bytes = texels(GL_RGB, 4, 4, 4);
+        GLuint texture = make_texture(gl, GL_RGB, 4, 4, GL_RGB, bytes.data());
+        gl.Begin(GL_TRIANGLE_STRIP);
+        for (int i = 0; i <= 8; ++i) {
+            float x = -0.9f + 0.225f * i;
+            gl.TexCoord2f(i / 8.0f, 1), gl.Vertex3f(x, 0.9f, -2);
+            gl.TexCoord2f(i / 8.0f, 0), gl.Vertex3f(x, -0.9f, -2);
+        }
+        gl.End();
+        gl.DeleteTextures(1, &texture);
+    }, 1});
+}
+
+/* A strip running away from the eye under a perspective projection, coloured and textured,
+   through fog of each mode: the fog colours RGB alone, after the texture. */
+void add_fog_cases(std::vector<picture_case> &cases)
+{
+    const struct {
+        const char *name;
+        GLint mode;
+    } modes[] = {{"linear", GL_LINEAR}, {"exp", GL_EXP}, {"exp2", GL_EXP2}};
+    for (const auto &m : modes) {
+        GLint mode = m.mode;
+        cases.push_back({std::string("fog_") + m.name, [mode](const gl_calls &gl) {
+            gl.MatrixMode(GL_PROJECTION);
+            gl.Frustum(-0.5, 0.5, -0.5, 0.5, 1, 12);
+            gl.MatrixMode(GL_MODELVIEW);
+            gl.Enable(GL_FOG);
+            gl.Fogi(GL_FOG_MODE, mode);
+            gl.Fogf(GL_FOG_START, 2);
+            gl.Fogf(GL_FOG_END, 9);
+            gl.Fogf(GL_FOG_DENSITY, mode == GL_EXP ? 0.3f : 0.2f);
+            gl.Fogfv(GL_FOG_COLOR, std::array<GLfloat, 4>{0.4f, 0.6f, 0.8f, 0.2f}.data());
+            std::vector<GLubyte> bytes = texels(GL_RGBA, 4, 4, 4);
+            GLuint texture = make_texture(gl, GL_RGBA, 4, 4, GL_RGBA, bytes.data());
+            gl.Begin(GL_TRIANGLE_STRIP);
+            for (int i = 0; i <= 6; ++i) {
+                float z = -1.2f - 1.5f * i;
+                gl.Color4f(PALETTE[i][0], PALETTE[i][1], PALETTE[i][2], 0.8f);
+                gl.TexCoord2f(0, i / 2.0f), gl.Vertex3f(-0.6f + 0.05f * i, -0.5f, z);
+                gl.TexCoord2f(1, i / 2.0f), gl.Vertex3f(0.7f, -0.45f + 0.02f * i, z);
+            }
+            gl.End();
+            /* Untextured, across the depths. */
+            gl.Disable(GL_TEXTURE_2D);
+            gl.Color3f(1, 1, 1);
+            gl.Begin(GL_TRIANGLES);
+            gl.Vertex3f(-0.5f, 0.1f, -1.3f), gl.Vertex3f(0.4f, 0.2f, -1.5f), gl.Vertex3f(-2, 5, -10.5f);
+            gl.End();
+            gl.DeleteTextures(1, &texture);
+        }, 1});
+    }
+}
+
 std::vector<picture_case> all_cases()
 {
     std::vector<picture_case> cases;
@@ -1023,6 +1517,8 @@ std::vector<picture_case> all_cases()
     add_fragment_cases(cases);
     add_matrix_cases(cases);
     add_texture_cases(cases);
+    add_lighting_cases(cases);
+    add_fog_cases(cases);
     return cases;
 }
 
@@ -1113,7 +1609,10 @@ TEST_F(Answers, IsEnabledFollowsEnableAndDisable)
     } capabilities[] = {{GL_DEPTH_TEST, "GL_DEPTH_TEST", false},     {GL_BLEND, "GL_BLEND", false},
                         {GL_ALPHA_TEST, "GL_ALPHA_TEST", false},     {GL_SCISSOR_TEST, "GL_SCISSOR_TEST", false},
                         {GL_TEXTURE_2D, "GL_TEXTURE_2D", false},     {GL_CULL_FACE, "GL_CULL_FACE", false},
-                        {GL_DITHER, "GL_DITHER", true}};
+                        {GL_DITHER, "GL_DITHER", true},             {GL_VERTEX_ARRAY, "GL_VERTEX_ARRAY", false},
+                        {GL_LIGHTING, "GL_LIGHTING", false},         {GL_LIGHT0, "GL_LIGHT0", false},
+                        {GL_LIGHT7, "GL_LIGHT7", false},             {GL_COLOR_MATERIAL, "GL_COLOR_MATERIAL", false},
+                        {GL_NORMALIZE, "GL_NORMALIZE", false},       {GL_FOG, "GL_FOG", false}};
     /* Per capability: whether it is enabled at first, after glEnable, after glDisable. */
     auto ask = [&](const gl_calls &gl) {
         std::vector<std::string> answers;
@@ -1175,6 +1674,23 @@ TEST_F(Answers, ErrorsAreDesktopOpenGLs)
         {"glTexEnvi of no mode",
          [&](const gl_calls &gl) { gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, NOT_AN_ENUM); }},
         {"glGenTextures of a negative count", [](const gl_calls &gl) { gl.GenTextures(-1, nullptr); }},
+        {"glLightf of a light past the last", [](const gl_calls &gl) { gl.Lightf(GL_LIGHT0 + 8, GL_SPOT_CUTOFF, 30); }},
+        {"glLightf of a spot cutoff past 90", [](const gl_calls &gl) { gl.Lightf(GL_LIGHT1, GL_SPOT_CUTOFF, 91); }},
+        {"glLighti of a negative attenuation",
+         [](const gl_calls &gl) { gl.Lighti(GL_LIGHT2, GL_LINEAR_ATTENUATION, -1); }},
+        {"glMaterialf of a shininess past 128",
+         [](const gl_calls &gl) { gl.Materialf(GL_FRONT, GL_SHININESS, 129); }},
+        {"glColorMaterial of no face", [&](const gl_calls &gl) { gl.ColorMaterial(NOT_AN_ENUM, GL_DIFFUSE); }},
+        {"glLightModeli of no colour control",
+         [&](const gl_calls &gl) { gl.LightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, NOT_AN_ENUM); }},
+        {"glFogi of no mode", [&](const gl_calls &gl) { gl.Fogi(GL_FOG_MODE, NOT_AN_ENUM); }},
+        {"glFogf of a negative density", [](const gl_calls &gl) { gl.Fogf(GL_FOG_DENSITY, -0.5f); }},
+        {"glLightfv between glBegin and glEnd",
+         [](const gl_calls &gl) {
+             gl.Begin(GL_TRIANGLES);
+             gl.Lightfv(GL_LIGHT0, GL_DIFFUSE, std::array<GLfloat, 4>{1, 1, 1, 1}.data());
+             gl.End();
+         }},
     };
     for (const auto &c : cases) {
         auto errors = [&](const gl_calls &gl) {

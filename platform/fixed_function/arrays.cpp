@@ -1,0 +1,285 @@
+/* Client arrays and buffer objects: glDrawArrays, glDrawElements and glArrayElement gather
+   their vertices from the arrays into the layer's own, as immediate mode makes them, and draw
+   them alike. Buffer objects are kept in memory, since the arrays are read here. */
+#include "fixed_function.h"
+#include "layer.h"
+
+#include <string.h>
+
+namespace fixed_function {
+
+namespace {
+
+size_t size_of(GLenum type)
+{
+    switch (type) {
+    case GL_BYTE: case GL_UNSIGNED_BYTE: return 1;
+    case GL_SHORT: case GL_UNSIGNED_SHORT: return 2;
+    case GL_INT: case GL_UNSIGNED_INT: case GL_FLOAT: return 4;
+    case GL_DOUBLE: return 8;
+    }
+    return 0;
+}
+
+/* One component; integers of a colour or normal map onto [0, 1] or [-1, 1], as OpenGL maps
+   them, and others keep their value. */
+GLfloat component(const GLubyte *at, GLenum type, bool normalized)
+{
+    switch (type) {
+    case GL_FLOAT: { GLfloat v; memcpy(&v, at, 4); return v; }
+    case GL_DOUBLE: { GLdouble v; memcpy(&v, at, 8); return (GLfloat)v; }
+    case GL_UNSIGNED_BYTE: return normalized ? at[0] / 255.0f : at[0];
+    case GL_BYTE: { auto v = (GLbyte)at[0]; return normalized ? (2 * v + 1) / 255.0f : v; }
+    case GL_UNSIGNED_SHORT: { GLushort v; memcpy(&v, at, 2); return normalized ? v / 65535.0f : v; }
+    case GL_SHORT: { GLshort v; memcpy(&v, at, 2); return normalized ? (2 * v + 1) / 65535.0f : v; }
+    case GL_UNSIGNED_INT: { GLuint v; memcpy(&v, at, 4); return normalized ? (GLfloat)(v / 4294967295.0) : (GLfloat)v; }
+    case GL_INT: { GLint v; memcpy(&v, at, 4); return normalized ? (GLfloat)((2.0 * v + 1) / 4294967295.0) : (GLfloat)v; }
+    }
+    return 0;
+}
+
+/* Where an array's or an index list's data starts: in its buffer, or the program's memory. */
+const GLubyte *start_of(GLuint buffer, const GLvoid *pointer)
+{
+    if (!buffer)
+        return (const GLubyte *)pointer;
+    std::vector<GLubyte> &data = layer.buffers[buffer];
+    return data.data() + (size_t)pointer;
+}
+
+/* The array's element at index into `values`, whose members it does not give keep theirs. */
+void read_element(const client_array &array, GLint index, GLfloat *values, bool normalized)
+{
+    size_t element = (size_t)array.size * size_of(array.type);
+    size_t stride = array.stride ? (size_t)array.stride : element;
+    const GLubyte *at = start_of(array.buffer, array.pointer) + stride * (size_t)index;
+    for (GLint c = 0; c < array.size; ++c)
+        values[c] = component(at + c * size_of(array.type), array.type, normalized);
+}
+
+/* The vertex at index: the enabled arrays' elements over the current values. A position of
+   fewer components is completed as glVertex completes it. */
+vertex gathered(GLint index)
+{
+    vertex made = layer.current;
+    const client_array *arrays = layer.arrays;
+    if (arrays[COLOUR_ARRAY_KIND].enabled) {
+        made.colour[3] = 1;
+        read_element(arrays[COLOUR_ARRAY_KIND], index, made.colour, true);
+    }
+    if (arrays[TEXTURE_ARRAY_KIND].enabled) {
+        made.texture[1] = made.texture[2] = 0;
+        made.texture[3] = 1;
+        read_element(arrays[TEXTURE_ARRAY_KIND], index, made.texture, false);
+    }
+    if (arrays[NORMAL_ARRAY_KIND].enabled)
+        read_element(arrays[NORMAL_ARRAY_KIND], index, made.normal, true);
+    made.position[2] = 0;
+    made.position[3] = 1;
+    read_element(arrays[VERTEX_ARRAY_KIND], index, made.position, false);
+    return made;
+}
+
+void set_pointer(client_array_kind kind, GLint size, GLenum type, GLsizei stride,
+                 const GLvoid *pointer, GLint least_size)
+{
+    if (size < least_size || size > 4 || stride < 0)
+        return set_error(GL_INVALID_VALUE);
+    if (!size_of(type))
+        return set_error(GL_INVALID_ENUM);
+    client_array &array = layer.arrays[kind];
+    array.size = size;
+    array.type = type;
+    array.stride = stride;
+    array.pointer = pointer;
+    array.buffer = layer.array_buffer;
+}
+
+/* Whether a draw of mode may start: a known mode, outside glBegin. */
+bool may_draw(GLenum mode, GLsizei count)
+{
+    if (mode > GL_POLYGON) {
+        set_error(GL_INVALID_ENUM);
+        return false;
+    }
+    if (count < 0) {
+        set_error(GL_INVALID_VALUE);
+        return false;
+    }
+    if (layer.inside) {
+        set_error(GL_INVALID_OPERATION);
+        return false;
+    }
+    return layer.arrays[VERTEX_ARRAY_KIND].enabled;
+}
+
+GLuint *bound_buffer(GLenum target)
+{
+    if (target == GL_ARRAY_BUFFER)
+        return &layer.array_buffer;
+    if (target == GL_ELEMENT_ARRAY_BUFFER)
+        return &layer.element_array_buffer;
+    return nullptr;
+}
+
+/* The data of the buffer bound to target; null, with the error set, when there is none. */
+std::vector<GLubyte> *bound_data(GLenum target)
+{
+    GLuint *bound = bound_buffer(target);
+    if (!bound) {
+        set_error(GL_INVALID_ENUM);
+        return nullptr;
+    }
+    if (!*bound) {
+        set_error(GL_INVALID_OPERATION);
+        return nullptr;
+    }
+    return &layer.buffers[*bound];
+}
+
+} // namespace
+
+client_array *client_array_of(GLenum name)
+{
+    switch (name) {
+    case GL_VERTEX_ARRAY: return &layer.arrays[VERTEX_ARRAY_KIND];
+    case GL_COLOR_ARRAY: return &layer.arrays[COLOUR_ARRAY_KIND];
+    case GL_TEXTURE_COORD_ARRAY: return &layer.arrays[TEXTURE_ARRAY_KIND];
+    case GL_NORMAL_ARRAY: return &layer.arrays[NORMAL_ARRAY_KIND];
+    }
+    return nullptr;
+}
+
+void APIENTRY VertexPointer(GLint size, GLenum type, GLsizei stride, const GLvoid *pointer)
+{
+    set_pointer(VERTEX_ARRAY_KIND, size, type, stride, pointer, 2);
+}
+
+void APIENTRY ColorPointer(GLint size, GLenum type, GLsizei stride, const GLvoid *pointer)
+{
+    set_pointer(COLOUR_ARRAY_KIND, size, type, stride, pointer, 3);
+}
+
+void APIENTRY TexCoordPointer(GLint size, GLenum type, GLsizei stride, const GLvoid *pointer)
+{
+    set_pointer(TEXTURE_ARRAY_KIND, size, type, stride, pointer, 1);
+}
+
+void APIENTRY NormalPointer(GLenum type, GLsizei stride, const GLvoid *pointer)
+{
+    set_pointer(NORMAL_ARRAY_KIND, 3, type, stride, pointer, 3);
+}
+
+void APIENTRY EnableClientState(GLenum name)
+{
+    client_array *array = client_array_of(name);
+    if (!array)
+        return set_error(GL_INVALID_ENUM);
+    array->enabled = true;
+}
+
+void APIENTRY DisableClientState(GLenum name)
+{
+    client_array *array = client_array_of(name);
+    if (!array)
+        return set_error(GL_INVALID_ENUM);
+    array->enabled = false;
+}
+
+/* As the attribute calls and glVertex would: the current values take the arrays' elements. */
+void APIENTRY ArrayElement(GLint index)
+{
+    vertex made = gathered(index);
+    if (layer.arrays[COLOUR_ARRAY_KIND].enabled)
+        Color4f(made.colour[0], made.colour[1], made.colour[2], made.colour[3]);
+    memcpy(layer.current.texture, made.texture, sizeof made.texture);
+    memcpy(layer.current.normal, made.normal, sizeof made.normal);
+    if (layer.arrays[VERTEX_ARRAY_KIND].enabled && layer.inside)
+        layer.vertices.push_back({{made.position[0], made.position[1], made.position[2], made.position[3]},
+                                  {made.colour[0], made.colour[1], made.colour[2], made.colour[3]},
+                                  {made.texture[0], made.texture[1], made.texture[2], made.texture[3]},
+                                  {made.normal[0], made.normal[1], made.normal[2]}});
+}
+
+void APIENTRY DrawArrays(GLenum mode, GLint first, GLsizei count)
+{
+    if (first < 0)
+        return set_error(GL_INVALID_VALUE);
+    if (!may_draw(mode, count))
+        return;
+    std::vector<vertex> vertices;
+    for (GLint i = 0; i < count; ++i)
+        vertices.push_back(gathered(first + i));
+    draw_primitives(mode, vertices);
+}
+
+void APIENTRY DrawElements(GLenum mode, GLsizei count, GLenum type, const GLvoid *indices)
+{
+    if (type != GL_UNSIGNED_BYTE && type != GL_UNSIGNED_SHORT && type != GL_UNSIGNED_INT)
+        return set_error(GL_INVALID_ENUM);
+    if (!may_draw(mode, count))
+        return;
+    const GLubyte *at = start_of(layer.element_array_buffer, indices);
+    std::vector<vertex> vertices;
+    for (GLsizei i = 0; i < count; ++i)
+        vertices.push_back(gathered((GLint)component(at + i * size_of(type), type, false)));
+    draw_primitives(mode, vertices);
+}
+
+void APIENTRY GenBuffers(GLsizei count, GLuint *buffers)
+{
+    if (count < 0)
+        return set_error(GL_INVALID_VALUE);
+    for (GLsizei i = 0; i < count; ++i) {
+        while (layer.buffers.count(++layer.last_buffer_name))
+            ;
+        buffers[i] = layer.last_buffer_name;
+        layer.buffers[buffers[i]];
+    }
+}
+
+void APIENTRY DeleteBuffers(GLsizei count, const GLuint *buffers)
+{
+    for (GLsizei i = 0; i < count; ++i) {
+        if (!buffers[i])
+            continue;
+        layer.buffers.erase(buffers[i]);
+        for (GLuint *bound : {&layer.array_buffer, &layer.element_array_buffer})
+            if (*bound == buffers[i])
+                *bound = 0;
+    }
+}
+
+void APIENTRY BindBuffer(GLenum target, GLuint buffer)
+{
+    GLuint *bound = bound_buffer(target);
+    if (!bound)
+        return set_error(GL_INVALID_ENUM);
+    *bound = buffer;
+    if (buffer)
+        layer.buffers[buffer];
+}
+
+void APIENTRY BufferData(GLenum target, GLsizeiptr size, const GLvoid *data, GLenum)
+{
+    if (size < 0)
+        return set_error(GL_INVALID_VALUE);
+    std::vector<GLubyte> *kept = bound_data(target);
+    if (!kept)
+        return;
+    kept->assign((size_t)size, 0);
+    if (data)
+        memcpy(kept->data(), data, (size_t)size);
+}
+
+void APIENTRY BufferSubData(GLenum target, GLintptr offset, GLsizeiptr size, const GLvoid *data)
+{
+    std::vector<GLubyte> *kept = bound_data(target);
+    if (!kept)
+        return;
+    if (offset < 0 || size < 0 || (size_t)(offset + size) > kept->size())
+        return set_error(GL_INVALID_VALUE);
+    memcpy(kept->data() + offset, data, (size_t)size);
+}
+
+} // namespace fixed_function
