@@ -67,11 +67,13 @@ vertex gathered(GLint index)
         made.colour[3] = 1;
         read_element(arrays[COLOUR_ARRAY_KIND], index, made.colour, true);
     }
-    if (arrays[TEXTURE_ARRAY_KIND].enabled) {
-        made.texture[1] = made.texture[2] = 0;
-        made.texture[3] = 1;
-        read_element(arrays[TEXTURE_ARRAY_KIND], index, made.texture, false);
-    }
+    for (int unit = 0; unit < UNITS; ++unit)
+        if (arrays[TEXTURE_ARRAY_KIND + unit].enabled) {
+            GLfloat *texture = made.texture[unit];
+            texture[1] = texture[2] = 0;
+            texture[3] = 1;
+            read_element(arrays[TEXTURE_ARRAY_KIND + unit], index, texture, false);
+        }
     if (arrays[NORMAL_ARRAY_KIND].enabled)
         read_element(arrays[NORMAL_ARRAY_KIND], index, made.normal, true);
     made.position[2] = 0;
@@ -144,7 +146,7 @@ client_array *client_array_of(GLenum name)
     switch (name) {
     case GL_VERTEX_ARRAY: return &layer.arrays[VERTEX_ARRAY_KIND];
     case GL_COLOR_ARRAY: return &layer.arrays[COLOUR_ARRAY_KIND];
-    case GL_TEXTURE_COORD_ARRAY: return &layer.arrays[TEXTURE_ARRAY_KIND];
+    case GL_TEXTURE_COORD_ARRAY: return &layer.arrays[TEXTURE_ARRAY_KIND + layer.client_active_unit];
     case GL_NORMAL_ARRAY: return &layer.arrays[NORMAL_ARRAY_KIND];
     }
     return nullptr;
@@ -162,12 +164,20 @@ void APIENTRY ColorPointer(GLint size, GLenum type, GLsizei stride, const GLvoid
 
 void APIENTRY TexCoordPointer(GLint size, GLenum type, GLsizei stride, const GLvoid *pointer)
 {
-    set_pointer(TEXTURE_ARRAY_KIND, size, type, stride, pointer, 1);
+    set_pointer((client_array_kind)(TEXTURE_ARRAY_KIND + layer.client_active_unit), size, type,
+                stride, pointer, 1);
 }
 
 void APIENTRY NormalPointer(GLenum type, GLsizei stride, const GLvoid *pointer)
 {
     set_pointer(NORMAL_ARRAY_KIND, 3, type, stride, pointer, 3);
+}
+
+void APIENTRY ClientActiveTexture(GLenum unit)
+{
+    if (unit < GL_TEXTURE0 || unit >= GL_TEXTURE0 + UNITS)
+        return set_error(GL_INVALID_ENUM);
+    layer.client_active_unit = (int)(unit - GL_TEXTURE0);
 }
 
 void APIENTRY EnableClientState(GLenum name)
@@ -195,10 +205,7 @@ void APIENTRY ArrayElement(GLint index)
     memcpy(layer.current.texture, made.texture, sizeof made.texture);
     memcpy(layer.current.normal, made.normal, sizeof made.normal);
     if (layer.arrays[VERTEX_ARRAY_KIND].enabled && layer.inside)
-        layer.vertices.push_back({{made.position[0], made.position[1], made.position[2], made.position[3]},
-                                  {made.colour[0], made.colour[1], made.colour[2], made.colour[3]},
-                                  {made.texture[0], made.texture[1], made.texture[2], made.texture[3]},
-                                  {made.normal[0], made.normal[1], made.normal[2]}});
+        layer.vertices.push_back(made);
 }
 
 void APIENTRY DrawArrays(GLenum mode, GLint first, GLsizei count)

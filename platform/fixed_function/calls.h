@@ -23,6 +23,9 @@
       (red, green, blue, alpha))                                                                   \
     X(void, Color3ubv, (const GLubyte *v), (v))                                                    \
     X(void, TexCoord2f, (GLfloat s, GLfloat t), (s, t))                                            \
+    X(void, MultiTexCoord2f, (GLenum unit, GLfloat s, GLfloat t), (unit, s, t))                    \
+    X(void, MultiTexCoord4f, (GLenum unit, GLfloat s, GLfloat t, GLfloat r, GLfloat q),            \
+      (unit, s, t, r, q))                                                                          \
     X(void, Normal3f, (GLfloat x, GLfloat y, GLfloat z), (x, y, z))                                \
     X(void, Normal3fv, (const GLfloat *v), (v))                                                    \
     X(void, Lightfv, (GLenum light, GLenum name, const GLfloat *values), (light, name, values))    \
@@ -87,12 +90,36 @@
     X(void, CopyTexSubImage2D, (GLenum target, GLint level, GLint x_offset, GLint y_offset,        \
                                 GLint x, GLint y, GLsizei width, GLsizei height),                  \
       (target, level, x_offset, y_offset, x, y, width, height))                                    \
+    X(void, ActiveTexture, (GLenum unit), (unit))                                                  \
+    X(void, ClientActiveTexture, (GLenum unit), (unit))                                            \
     X(void, TexEnvi, (GLenum target, GLenum name, GLint value), (target, name, value))             \
+    X(void, TexEnvf, (GLenum target, GLenum name, GLfloat value), (target, name, value))           \
     X(void, TexEnvfv, (GLenum target, GLenum name, const GLfloat *values), (target, name, values)) \
+    X(void, TexGeni, (GLenum coordinate, GLenum name, GLint value), (coordinate, name, value))     \
+    X(void, TexGenf, (GLenum coordinate, GLenum name, GLfloat value), (coordinate, name, value))   \
+    X(void, TexGenfv, (GLenum coordinate, GLenum name, const GLfloat *values),                     \
+      (coordinate, name, values))                                                                  \
     X(void, PixelStorei, (GLenum name, GLint value), (name, value))                               \
     X(void, ReadPixels, (GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,           \
                          GLenum type, GLvoid *pixels),                                             \
       (x, y, width, height, format, type, pixels))                                                 \
+    X(void, RasterPos2i, (GLint x, GLint y), (x, y))                                              \
+    X(void, RasterPos2f, (GLfloat x, GLfloat y), (x, y))                                          \
+    X(void, RasterPos3f, (GLfloat x, GLfloat y, GLfloat z), (x, y, z))                            \
+    X(void, RasterPos4f, (GLfloat x, GLfloat y, GLfloat z, GLfloat w), (x, y, z, w))              \
+    X(void, RasterPos2fv, (const GLfloat *v), (v))                                                 \
+    X(void, RasterPos3fv, (const GLfloat *v), (v))                                                 \
+    X(void, WindowPos2i, (GLint x, GLint y), (x, y))                                              \
+    X(void, WindowPos2f, (GLfloat x, GLfloat y), (x, y))                                          \
+    X(void, PixelZoom, (GLfloat x_factor, GLfloat y_factor), (x_factor, y_factor))                \
+    X(void, DrawPixels, (GLsizei width, GLsizei height, GLenum format, GLenum type,                \
+                         const GLvoid *pixels),                                                    \
+      (width, height, format, type, pixels))                                                       \
+    X(void, Bitmap, (GLsizei width, GLsizei height, GLfloat x_origin, GLfloat y_origin,            \
+                     GLfloat x_move, GLfloat y_move, const GLubyte *bitmap),                       \
+      (width, height, x_origin, y_origin, x_move, y_move, bitmap))                                 \
+    X(void, CopyPixels, (GLint x, GLint y, GLsizei width, GLsizei height, GLenum type),            \
+      (x, y, width, height, type))                                                                 \
     X(void, StencilFunc, (GLenum function, GLint reference, GLuint mask),                          \
       (function, reference, mask))                                                                 \
     X(void, StencilOp, (GLenum fail, GLenum depth_fail, GLenum pass), (fail, depth_fail, pass))    \
@@ -126,5 +153,17 @@
     X(GLenum, GetError, (void), ())                                                                \
     X(void, Flush, (void), ())                                                                     \
     X(void, Finish, (void), ())
+
+/* GLU's transformations, which the programs call beside OpenGL's, made of the layer's matrix
+   calls; the same shape of line, names without the glu prefix. */
+#define FIXED_FUNCTION_GLU_CALLS(X)                                                                \
+    X(void, Perspective, (GLdouble fovy, GLdouble aspect, GLdouble near_z, GLdouble far_z),        \
+      (fovy, aspect, near_z, far_z))                                                               \
+    X(void, Ortho2D, (GLdouble left, GLdouble right, GLdouble bottom, GLdouble top),               \
+      (left, right, bottom, top))                                                                  \
+    X(void, LookAt, (GLdouble eye_x, GLdouble eye_y, GLdouble eye_z, GLdouble centre_x,            \
+                     GLdouble centre_y, GLdouble centre_z, GLdouble up_x, GLdouble up_y,           \
+                     GLdouble up_z),                                                               \
+      (eye_x, eye_y, eye_z, centre_x, centre_y, centre_z, up_x, up_y, up_z))
 
 #endif

@@ -3,8 +3,8 @@
    Windows programs draw with OpenGL 1.x: immediate mode, matrix stacks, texture environments,
    the alpha test. WebGL has none of it. This layer keeps that state itself, turns each batch of
    vertices into one draw of ES buffers, and draws it with a shader program made for the state
-   that changes the shader's code (texturing and its environment, the texture's base format, the
-   alpha test, flat shading, which lights are on and of what kind, colour material, the fog's
+   that changes the shader's code (each texture unit's environment or combiner, its texture's
+   base format and its coordinate generation, the alpha test, flat shading, which lights are on and of what kind, colour material, the fog's
    mode), cached by that key; values (matrices, colours, references) are uniforms.
 
        fixed_function::start(get_proc_address);   // an ES 3.0 context current
@@ -34,6 +34,12 @@ bool start(void *(*get_proc_address)(const char *name));
 #define FIXED_FUNCTION_DECLARE(type, name, parameters, arguments) type APIENTRY name parameters;
 FIXED_FUNCTION_CALLS(FIXED_FUNCTION_DECLARE)
 #undef FIXED_FUNCTION_DECLARE
+
+namespace glu {
+#define FIXED_FUNCTION_DECLARE(type, name, parameters, arguments) type APIENTRY name parameters;
+FIXED_FUNCTION_GLU_CALLS(FIXED_FUNCTION_DECLARE)
+#undef FIXED_FUNCTION_DECLARE
+} // namespace glu
 
 } // namespace fixed_function
 

@@ -121,14 +121,19 @@ void APIENTRY Color4ub(GLubyte red, GLubyte green, GLubyte blue, GLubyte alpha)
 }
 void APIENTRY Color3ubv(const GLubyte *v) { Color3ub(v[0], v[1], v[2]); }
 
-void APIENTRY TexCoord2f(GLfloat s, GLfloat t)
+void APIENTRY MultiTexCoord4f(GLenum unit, GLfloat s, GLfloat t, GLfloat r, GLfloat q)
 {
-    GLfloat *current = layer.current.texture;
+    if (unit < GL_TEXTURE0 || unit >= GL_TEXTURE0 + UNITS)
+        return set_error(GL_INVALID_ENUM);
+    GLfloat *current = layer.current.texture[unit - GL_TEXTURE0];
     current[0] = s;
     current[1] = t;
-    current[2] = 0;
-    current[3] = 1;
+    current[2] = r;
+    current[3] = q;
 }
+
+void APIENTRY MultiTexCoord2f(GLenum unit, GLfloat s, GLfloat t) { MultiTexCoord4f(unit, s, t, 0, 1); }
+void APIENTRY TexCoord2f(GLfloat s, GLfloat t) { MultiTexCoord4f(GL_TEXTURE0, s, t, 0, 1); }
 
 void APIENTRY Normal3f(GLfloat x, GLfloat y, GLfloat z)
 {

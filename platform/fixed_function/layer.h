@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "es.h"
@@ -14,15 +15,19 @@ namespace fixed_function {
 
 using matrix = std::array<GLfloat, 16>; /* column by column, as OpenGL keeps it */
 
-/* One vertex as the shaders take it: attribute n is the n-th member. */
+const int UNITS = 4; /* texture units */
+
+/* One vertex as the shaders take it: attribute n is the n-th member, each unit's texture
+   coordinates one attribute. */
 struct vertex {
     GLfloat position[4];
     GLfloat colour[4];
-    GLfloat texture[4];
     GLfloat normal[3];
+    GLfloat texture[UNITS][4];
 };
 
-enum matrix_stack { MODELVIEW, PROJECTION, TEXTURE, MATRIX_STACKS };
+/* TEXTURE + n is unit n's texture matrix stack. */
+enum matrix_stack { MODELVIEW, PROJECTION, TEXTURE, MATRIX_STACKS = TEXTURE + UNITS };
 
 /* What the layer knows of a texture that ES does not keep for it. */
 struct texture_record {
@@ -50,6 +55,37 @@ struct material_record {
 
 const int LIGHTS = 8;
 
+/* One of GL_COMBINE's two functions, the RGB one or the alpha one, with its arguments. */
+struct combine_record {
+    GLenum function;
+    GLenum sources[3];
+    GLenum operands[3];
+    GLfloat scale;
+};
+
+/* How one texture coordinate (s, t, r or q) is generated; eye planes in eye coordinates, as the
+   inverse of the modelview of the glTexGen call left them. */
+struct texgen_record {
+    bool enabled;
+    GLenum mode;
+    GLfloat object_plane[4], eye_plane[4];
+};
+
+/* A texture unit's state besides its matrix stack and client array. */
+struct texture_unit {
+    bool texture_2d;
+    GLuint bound_texture;
+    GLenum environment_mode = GL_MODULATE;
+    GLfloat environment_colour[4];
+    combine_record combine[2] = { /* RGB, alpha */
+        {GL_MODULATE, {GL_TEXTURE, GL_PREVIOUS, GL_CONSTANT}, {GL_SRC_COLOR, GL_SRC_COLOR, GL_SRC_ALPHA}, 1},
+        {GL_MODULATE, {GL_TEXTURE, GL_PREVIOUS, GL_CONSTANT}, {GL_SRC_ALPHA, GL_SRC_ALPHA, GL_SRC_ALPHA}, 1}};
+    texgen_record texgen[4] = {{false, GL_EYE_LINEAR, {1, 0, 0, 0}, {1, 0, 0, 0}},
+                               {false, GL_EYE_LINEAR, {0, 1, 0, 0}, {0, 1, 0, 0}},
+                               {false, GL_EYE_LINEAR, {}, {}},
+                               {false, GL_EYE_LINEAR, {}, {}}};
+};
+
 /* A client array as its gl*Pointer call gave it. */
 struct client_array {
     GLint size;
@@ -60,8 +96,18 @@ struct client_array {
     GLuint buffer = 0; /* bound to GL_ARRAY_BUFFER at the call: the pointer is an offset into it */
 };
 
-enum client_array_kind { VERTEX_ARRAY_KIND, COLOUR_ARRAY_KIND, TEXTURE_ARRAY_KIND, NORMAL_ARRAY_KIND,
-                         CLIENT_ARRAYS };
+/* TEXTURE_ARRAY_KIND + n is unit n's texture coordinates. */
+enum client_array_kind { VERTEX_ARRAY_KIND, COLOUR_ARRAY_KIND, NORMAL_ARRAY_KIND, TEXTURE_ARRAY_KIND,
+                         CLIENT_ARRAYS = TEXTURE_ARRAY_KIND + UNITS };
+
+/* The raster position in window coordinates (w the clip coordinates' w), and what it took from
+   the current values when it was set. */
+struct raster_record {
+    GLfloat position[4] = {0, 0, 0, 1};
+    bool valid = true;
+    GLfloat colour[4] = {1, 1, 1, 1};
+    GLfloat texture[UNITS][4] = {{0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}};
+};
 
 struct layer_state {
     /* Immediate mode. */
@@ -75,11 +121,11 @@ struct layer_state {
     std::vector<matrix> stacks[MATRIX_STACKS]; /* the current matrix is each one's last */
 
     /* What changes the shader's code, and its values. */
-    bool texture_2d, alpha_test, flat;
+    bool alpha_test, flat;
     GLenum alpha_function = GL_ALWAYS;
     GLfloat alpha_reference;
-    GLenum environment_mode = GL_MODULATE;
-    GLfloat environment_colour[4];
+    texture_unit units[UNITS];
+    int active_unit, client_active_unit; /* glActiveTexture's, glClientActiveTexture's */
 
     /* Lighting and fog, which change the shader's code too. */
     bool lighting, light_enabled[LIGHTS], colour_material, normalize, fog;
@@ -96,14 +142,17 @@ struct layer_state {
 
     /* Textures. */
     std::map<GLuint, texture_record> textures;
-    GLuint bound_texture;
     GLint unpack_alignment = 4, pack_alignment = 4; /* ES is given 1 and 4: rows are the layer's */
 
     /* Client arrays, and buffer objects, whose data the layer keeps: it gathers vertices from
        them as it does from immediate mode. */
-    client_array arrays[CLIENT_ARRAYS] = {{4}, {4}, {4}, {3}}; /* their sizes at first */
+    client_array arrays[CLIENT_ARRAYS] = {{4}, {4}, {3}, {4}, {4}, {4}, {4}}; /* their sizes at first */
     std::map<GLuint, std::vector<GLubyte>> buffers;
     GLuint array_buffer, element_array_buffer, last_buffer_name;
+
+    /* The pixel paths. */
+    raster_record raster;
+    GLfloat zoom[2] = {1, 1}; /* glPixelZoom's */
 
     GLenum error = GL_NO_ERROR;    /* the layer's own, until glGetError reads it */
 
@@ -126,11 +175,17 @@ client_array *client_array_of(GLenum name);
 /* Keeps the first error until glGetError, as OpenGL does. */
 void set_error(GLenum error);
 
+/* The unit that glActiveTexture chose. */
+texture_unit &active_unit();
+
 /* The matrix that the current mode names. */
 matrix &current_matrix();
 
 /* Product a * b. */
 matrix multiply(const matrix &a, const matrix &b);
+
+/* The inverse of m; zero when m has none. */
+matrix inverse(const matrix &m);
 
 /* Draws vertices as OpenGL draws primitives of mode: as ES primitives, quads, quad strips and
    polygons as triangles. */
@@ -139,11 +194,22 @@ void draw_primitives(GLenum mode, const std::vector<vertex> &vertices);
 /* Draws vertices as ES draws mode, by the indices given, with the program for the state. */
 void draw(GLenum mode, const std::vector<vertex> &vertices, const std::vector<GLuint> &indices);
 
+/* A program of the two shaders' texts, linked. */
+GLuint linked_program(const std::string &vertex, const std::string &fragment);
+
 /* Makes current the program for the state and gives it its values. */
 void use_program();
 
-/* Whether the bound texture can be sampled: complete, as OpenGL counts it, for its filter. */
-bool texture_complete();
+/* Whether a texture can be sampled: complete, as OpenGL counts it, for its filter. */
+bool texture_complete(GLuint texture);
+
+/* Components a pixel of the source format has, 0 for one the layer does not know. */
+int components_of(GLenum format);
+
+/* The program's pixels, from its format and alignment, as RGBA texels stored for base: rows
+   tightly packed, the format's missing components as OpenGL fills them. */
+std::vector<GLubyte> converted(GLsizei width, GLsizei height, GLenum format, const GLvoid *pixels,
+                               GLint alignment, GLenum base);
 
 } // namespace fixed_function
 

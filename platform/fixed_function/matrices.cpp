@@ -10,11 +10,17 @@ namespace fixed_function {
 namespace {
 
 /* The depths that desktop Mesa gives: a push beyond them is an overflow. */
-const size_t STACK_DEPTHS[MATRIX_STACKS] = {32, 32, 10};
+size_t stack_depth(matrix_stack stack)
+{
+    return stack >= TEXTURE ? 10 : 32;
+}
 
+/* GL_TEXTURE names the active unit's stack. */
 matrix_stack stack_of(GLenum mode)
 {
-    return mode == GL_PROJECTION ? PROJECTION : mode == GL_TEXTURE ? TEXTURE : MODELVIEW;
+    return mode == GL_PROJECTION ? PROJECTION
+           : mode == GL_TEXTURE  ? (matrix_stack)(TEXTURE + layer.active_unit)
+                                 : MODELVIEW;
 }
 
 /* The matrix is built in double, as its arguments come, and narrowed once. */
@@ -44,6 +50,39 @@ matrix multiply(const matrix &a, const matrix &b)
             product[column * 4 + row] = sum;
         }
     return product;
+}
+
+/* By cofactors, in double. */
+matrix inverse(const matrix &m)
+{
+    auto at = [&](int row, int column) { return (double)m[column * 4 + row]; };
+    /* The 3x3 minor of m without row r and column c. */
+    auto minor = [&](int r, int c) {
+        int rows[3], columns[3];
+        for (int i = 0, j = 0; i < 4; ++i)
+            if (i != r)
+                rows[j++] = i;
+        for (int i = 0, j = 0; i < 4; ++i)
+            if (i != c)
+                columns[j++] = i;
+        auto e = [&](int i, int j) { return at(rows[i], columns[j]); };
+        return e(0, 0) * (e(1, 1) * e(2, 2) - e(1, 2) * e(2, 1)) -
+               e(0, 1) * (e(1, 0) * e(2, 2) - e(1, 2) * e(2, 0)) +
+               e(0, 2) * (e(1, 0) * e(2, 1) - e(1, 1) * e(2, 0));
+    };
+    double cofactors[4][4], determinant = 0;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            cofactors[r][c] = ((r + c) % 2 ? -1 : 1) * minor(r, c);
+    for (int c = 0; c < 4; ++c)
+        determinant += at(0, c) * cofactors[0][c];
+    matrix result = {};
+    if (determinant == 0)
+        return result;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            result[c * 4 + r] = (GLfloat)(cofactors[c][r] / determinant); /* the adjugate */
+    return result;
 }
 
 void APIENTRY MatrixMode(GLenum mode)
@@ -129,7 +168,7 @@ void APIENTRY Rotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z)
 void APIENTRY PushMatrix(void)
 {
     std::vector<matrix> &stack = layer.stacks[stack_of(layer.matrix_mode)];
-    if (stack.size() >= STACK_DEPTHS[stack_of(layer.matrix_mode)])
+    if (stack.size() >= stack_depth(stack_of(layer.matrix_mode)))
         return set_error(GL_STACK_OVERFLOW);
     stack.push_back(stack.back());
 }

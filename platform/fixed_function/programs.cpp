@@ -9,32 +9,56 @@
 #include <string.h>
 
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 namespace fixed_function {
 
 namespace {
 
-/* What decides the code. Fields of what is off stay zero, so that states that draw alike
-   share a program. */
-struct program_key {
-    bool texture;
+/* A texture unit's part of the key. A unit that is off or incomplete is all zero; one whose
+   environment names a unit that is so keeps its texel for others but passes the colour through
+   (environment 0). Combine's fields are zero for the other environments. */
+struct unit_key {
+    unsigned sampled;
     GLenum base_format, environment;
+    GLenum functions[2], sources[2][3], operands[2][3]; /* RGB, alpha */
+    GLenum texgen[4]; /* each coordinate's mode, 0 when not generated */
+
+    bool operator==(const unit_key &) const = default;
+};
+
+/* What decides the code. Fields of what is off stay zero, so that states that draw alike
+   share a program. Flags are unsigned so that the key has no padding and hashes by its bytes. */
+struct program_key {
+    unit_key units[UNITS];
     GLenum alpha_function; /* GL_ALWAYS when the test is off */
-    bool flat;
-    bool lighting, two_side, local_viewer, separate_specular, normalize;
+    unsigned flat;
+    unsigned lighting, two_side, local_viewer, separate_specular, normalize;
     unsigned lights;         /* two bits a light (light_kind) */
     unsigned colour_tracked; /* four bits a face, front's lowest: the components (component) */
     unsigned fog;            /* 0 when off, else 1 + the mode's index in FOG_MODES */
 
-    uint64_t packed() const
+    bool operator==(const program_key &) const = default;
+
+    bool texgen(bool normal_only) const
     {
-        return (uint64_t)texture | (uint64_t)flat << 1 |
-               (uint64_t)(alpha_function - GL_NEVER) << 2 | (uint64_t)(environment & 0xFFFF) << 5 |
-               (uint64_t)(base_format & 0x1FF) << 21 |
-               (uint64_t)lighting << 30 | (uint64_t)two_side << 31 | (uint64_t)local_viewer << 32 |
-               (uint64_t)separate_specular << 33 | (uint64_t)normalize << 34 |
-               (uint64_t)lights << 35 | (uint64_t)colour_tracked << 51 | (uint64_t)fog << 59;
+        for (const unit_key &unit : units)
+            for (GLenum mode : unit.texgen)
+                if (mode && (!normal_only || (mode != GL_OBJECT_LINEAR && mode != GL_EYE_LINEAR)))
+                    return true;
+        return false;
+    }
+};
+static_assert(std::has_unique_object_representations_v<program_key>);
+
+struct key_hash {
+    size_t operator()(const program_key &key) const
+    {
+        uint64_t hash = 14695981039346656037u; /* FNV-1a */
+        for (size_t i = 0; i < sizeof key; ++i)
+            hash = (hash ^ ((const unsigned char *)&key)[i]) * 1099511628211u;
+        return (size_t)hash;
     }
 };
 
@@ -51,11 +75,12 @@ const int LIGHT_VECTORS = 7, MATERIAL_VECTORS = COMPONENTS + 1;
 
 struct program {
     GLuint id;
-    GLint transform, texture_transform, environment_colour, alpha_reference;
+    GLint transform, texture_transforms, texgen_planes, environment_colours, combine_scales;
+    GLint alpha_reference;
     GLint modelview, normal_matrix, lights, materials, light_model_ambient, fog_colour, fog;
 };
 
-std::unordered_map<uint64_t, program> programs;
+std::unordered_map<program_key, program, key_hash> programs;
 
 /* The components that glColorMaterial's mode takes from the colour, as bits of component. */
 unsigned tracked_components(GLenum mode)
@@ -69,14 +94,58 @@ unsigned tracked_components(GLenum mode)
     return 1 << AMBIENT | 1 << DIFFUSE;
 }
 
+int arguments_of(GLenum function)
+{
+    return function == GL_REPLACE ? 1 : function == GL_INTERPOLATE ? 3 : 2;
+}
+
+void key_units(program_key &key)
+{
+    for (int i = 0; i < UNITS; ++i) {
+        const texture_unit &unit = layer.units[i];
+        if (unit.texture_2d && texture_complete(unit.bound_texture)) {
+            key.units[i].sampled = 1;
+            key.units[i].base_format = layer.textures[unit.bound_texture].base_format;
+            for (int c = 0; c < 4; ++c)
+                key.units[i].texgen[c] = unit.texgen[c].enabled ? unit.texgen[c].mode : 0;
+        }
+    }
+    for (int i = 0; i < UNITS; ++i) {
+        const texture_unit &unit = layer.units[i];
+        unit_key &made = key.units[i];
+        if (!made.sampled)
+            continue;
+        made.environment = unit.environment_mode;
+        if (unit.environment_mode != GL_COMBINE)
+            continue;
+        /* DOT3_RGBA writes alpha too, leaving the alpha function out. */
+        int parts = unit.combine[0].function == GL_DOT3_RGBA ? 1 : 2;
+        for (int part = 0; part < parts; ++part) {
+            const combine_record &combine = unit.combine[part];
+            made.functions[part] = combine.function;
+            for (int a = 0; a < arguments_of(combine.function); ++a) {
+                GLenum source = combine.sources[a];
+                made.sources[part][a] = source;
+                made.operands[part][a] = combine.operands[a];
+                /* OpenGL draws a unit whose combine reads a unit that samples nothing as if
+                   its texturing were off. */
+                if (source >= GL_TEXTURE0 && source < GL_TEXTURE0 + UNITS &&
+                    !key.units[source - GL_TEXTURE0].sampled)
+                    made.environment = 0;
+            }
+        }
+        if (!made.environment) {
+            memset(made.functions, 0, sizeof made.functions);
+            memset(made.sources, 0, sizeof made.sources);
+            memset(made.operands, 0, sizeof made.operands);
+        }
+    }
+}
+
 program_key key_of_state()
 {
     program_key key = {};
-    if (layer.texture_2d && texture_complete()) {
-        key.texture = true;
-        key.base_format = layer.textures[layer.bound_texture].base_format;
-        key.environment = layer.environment_mode;
-    }
+    key_units(key);
     key.alpha_function = layer.alpha_test ? layer.alpha_function : GL_ALWAYS;
     key.flat = layer.flat;
     if (layer.lighting) {
@@ -174,13 +243,13 @@ std::string lighting_of(const program_key &key, int face, const char *primary,
 /* The colour after the texture environment, from the fragment's colour f, the texel t and the
    environment's colour c, for the texture's base format: a format without colour leaves the
    fragment's colour, one without alpha its alpha. */
-std::string environment_of(const program_key &key)
+std::string environment_of(const unit_key &unit)
 {
-    GLenum base = key.base_format;
+    GLenum base = unit.base_format;
     bool colour = base != GL_ALPHA;
     bool alpha = base == GL_ALPHA || base == GL_LUMINANCE_ALPHA || base == GL_RGBA || base == GL_INTENSITY;
     std::string rgb = "f.rgb", a = "f.a";
-    switch (key.environment) {
+    switch (unit.environment) {
     case GL_REPLACE:
         rgb = colour ? "t.rgb" : rgb;
         a = alpha ? "t.a" : a;
@@ -202,6 +271,46 @@ std::string environment_of(const program_key &key)
         break;
     }
     return "vec4(" + rgb + ", " + a + ")";
+}
+
+/* GL_COMBINE's colour, from the same f, t and c, the primary colour `primary`, each unit's
+   texel tn and the scales `scales` (RGB's, alpha's). Each part is clamped after its scale. */
+std::string combine_of(const unit_key &unit)
+{
+    auto argument = [&](int part, int a) {
+        GLenum source = unit.sources[part][a];
+        std::string from = source == GL_TEXTURE          ? "t"
+                           : source == GL_CONSTANT       ? "c"
+                           : source == GL_PRIMARY_COLOR  ? "primary"
+                           : source == GL_PREVIOUS       ? "f"
+                                                         : "t" + std::to_string(source - GL_TEXTURE0);
+        switch (unit.operands[part][a]) {
+        case GL_SRC_COLOR: return from + ".rgb";
+        case GL_ONE_MINUS_SRC_COLOR: return "(1.0 - " + from + ".rgb)";
+        case GL_SRC_ALPHA: return part ? from + ".a" : "vec3(" + from + ".a)";
+        }
+        return part ? "(1.0 - " + from + ".a)" : "vec3(1.0 - " + from + ".a)";
+    };
+    auto function = [&](int part) -> std::string {
+        std::string a0 = argument(part, 0);
+        if (unit.functions[part] == GL_REPLACE)
+            return a0;
+        std::string a1 = argument(part, 1);
+        switch (unit.functions[part]) {
+        case GL_MODULATE: return a0 + " * " + a1;
+        case GL_ADD: return a0 + " + " + a1;
+        case GL_ADD_SIGNED: return a0 + " + " + a1 + " - 0.5";
+        case GL_INTERPOLATE: return "mix(" + a1 + ", " + a0 + ", " + argument(part, 2) + ")";
+        case GL_SUBTRACT: return a0 + " - " + a1;
+        }
+        return "4.0 * dot(" + a0 + " - 0.5, " + a1 + " - 0.5)";
+    };
+    std::string rgb = function(0);
+    if (unit.functions[0] == GL_DOT3_RGB)
+        rgb = "vec3(" + rgb + ")";
+    if (unit.functions[0] == GL_DOT3_RGBA)
+        return "clamp(vec4(" + rgb + ") * scales.xxxy, 0.0, 1.0)";
+    return "clamp(vec4(" + rgb + ", " + function(1) + ") * scales.xxxy, 0.0, 1.0)";
 }
 
 const char *comparison_of(GLenum function)
@@ -226,32 +335,68 @@ std::string colour_outputs(const program_key &key, const char *direction)
     return text;
 }
 
+/* GLSL that gives unit i's coordinates to the fragment shader: generated where the unit
+   generates them, then through its texture matrix. The planes of coordinate c are at
+   texgen_planes[8i + 2c] (object) and [8i + 2c + 1] (eye). */
+std::string coordinates_of(const unit_key &unit, int i)
+{
+    std::string n = std::to_string(i);
+    std::string text = "    {\n"
+                       "        vec4 c = texture_coordinates" + n + ";\n";
+    for (int c = 0; c < 4; ++c) {
+        std::string plane = "texgen_planes[" + std::to_string(8 * i + 2 * c);
+        std::string to = "        c[" + std::to_string(c) + "] = ";
+        switch (unit.texgen[c]) {
+        case GL_OBJECT_LINEAR: text += to + "dot(position, " + plane + "]);\n"; break;
+        case GL_EYE_LINEAR: text += to + "dot(eye_position, " + plane + " + 1]);\n"; break;
+        case GL_SPHERE_MAP: text += to + "sphere[" + std::to_string(c) + "];\n"; break;
+        case GL_REFLECTION_MAP: text += to + "reflection[" + std::to_string(c) + "];\n"; break;
+        case GL_NORMAL_MAP: text += to + "n[" + std::to_string(c) + "];\n"; break;
+        }
+    }
+    return text + "        texture_v" + n + " = texture_transforms[" + n + "] * c;\n"
+                  "    }\n";
+}
+
 std::string vertex_shader(const program_key &key)
 {
     std::string text = "#version 300 es\n"
                        "layout(location = 0) in vec4 position;\n"
                        "layout(location = 1) in vec4 colour;\n"
-                       "layout(location = 2) in vec4 texture_coordinates;\n"
-                       "layout(location = 3) in vec3 normal;\n"
-                       "uniform mat4 transform, texture_transform, modelview, normal_matrix;\n"
-                       "uniform vec4 lights[" + std::to_string(LIGHTS * LIGHT_VECTORS) + "];\n"
-                       "uniform vec4 materials[" + std::to_string(2 * MATERIAL_VECTORS) + "];\n"
-                       "uniform vec4 light_model_ambient;\n" +
-                       colour_outputs(key, "out") +
-                       "out vec4 texture_v;\n"
-                       "out float fog_v;\n"
-                       "void main() {\n"
-                       "    gl_Position = transform * position;\n"
-                       "    texture_v = texture_transform * texture_coordinates;\n"
-                       "    gl_PointSize = 1.0;\n"
-                       "    vec3 eye = (modelview * position).xyz;\n"
-                       "    fog_v = abs(eye.z);\n";
+                       "layout(location = 2) in vec3 normal;\n";
+    for (int i = 0; i < UNITS; ++i)
+        if (key.units[i].sampled)
+            text += "layout(location = " + std::to_string(3 + i) + ") in vec4 texture_coordinates" +
+                    std::to_string(i) + ";\n"
+                    "out vec4 texture_v" + std::to_string(i) + ";\n";
+    text += "uniform mat4 transform, modelview, normal_matrix;\n"
+            "uniform mat4 texture_transforms[" + std::to_string(UNITS) + "];\n"
+            "uniform vec4 texgen_planes[" + std::to_string(8 * UNITS) + "];\n"
+            "uniform vec4 lights[" + std::to_string(LIGHTS * LIGHT_VECTORS) + "];\n"
+            "uniform vec4 materials[" + std::to_string(2 * MATERIAL_VECTORS) + "];\n"
+            "uniform vec4 light_model_ambient;\n" +
+            colour_outputs(key, "out") +
+            "out float fog_v;\n"
+            "void main() {\n"
+            "    gl_Position = transform * position;\n"
+            "    gl_PointSize = 1.0;\n"
+            "    vec4 eye_position = modelview * position;\n"
+            "    vec3 eye = eye_position.xyz;\n"
+            "    fog_v = abs(eye.z);\n";
+    if (key.lighting || key.texgen(true))
+        text += std::string("    vec3 n = mat3(normal_matrix) * normal;\n") +
+                (key.normalize ? "    n = normalize(n);\n" : "");
+    /* The eye's direction reflected in the normal, and the sphere map's coordinates of it. */
+    if (key.texgen(true))
+        text += "    vec3 reflection = reflect(normalize(eye), n);\n"
+                "    vec2 sphere = reflection.xy / (2.0 * length(reflection + vec3(0.0, 0.0, 1.0))) + 0.5;\n";
+    for (int i = 0; i < UNITS; ++i)
+        if (key.units[i].sampled)
+            text += coordinates_of(key.units[i], i);
     if (!key.lighting)
         return text + "    colour_v = clamp(colour, 0.0, 1.0);\n}\n";
-    text += std::string("    vec3 n = mat3(normal_matrix) * normal;\n") +
-            (key.normalize ? "    n = normalize(n);\n" : "") +
-            (key.local_viewer ? "    vec3 viewer = normalize(-eye);\n"
-                              : "    vec3 viewer = vec3(0.0, 0.0, 1.0);\n");
+    text += std::string(key.local_viewer ? "    vec3 viewer = normalize(-eye);\n"
+                                         : "    vec3 viewer = vec3(0.0, 0.0, 1.0);\n");
     text += lighting_of(key, 0, "colour_v", "specular_v");
     if (key.two_side)
         text += "    n = -n;\n" + lighting_of(key, 1, "back_colour_v", "back_specular_v");
@@ -263,20 +408,36 @@ std::string fragment_shader(const program_key &key)
     std::string text = "#version 300 es\n"
                        "precision highp float;\n" +
                        colour_outputs(key, "in") +
-                       "in vec4 texture_v;\n"
                        "in float fog_v;\n"
-                       "uniform sampler2D unit0;\n"
-                       "uniform vec4 environment_colour;\n"
+                       "uniform vec4 environment_colours[" + std::to_string(UNITS) + "];\n"
+                       "uniform vec4 combine_scales[" + std::to_string(UNITS) + "];\n"
                        "uniform float alpha_reference;\n"
                        "uniform vec4 fog_colour, fog;\n"
-                       "out vec4 fragment;\n"
-                       "void main() {\n";
+                       "out vec4 fragment;\n";
+    for (int i = 0; i < UNITS; ++i)
+        if (key.units[i].sampled)
+            text += "in vec4 texture_v" + std::to_string(i) + ";\n"
+                    "uniform sampler2D unit" + std::to_string(i) + ";\n";
+    text += "void main() {\n";
     text += key.two_side ? "    vec4 f = gl_FrontFacing ? colour_v : back_colour_v;\n"
                          : "    vec4 f = colour_v;\n";
-    if (key.texture)
-        text += "    vec4 t = texture(unit0, texture_v.st / texture_v.q);\n"
-                "    vec4 c = environment_colour;\n"
-                "    f = clamp(" + environment_of(key) + ", 0.0, 1.0);\n";
+    text += "    vec4 primary = f;\n";
+    for (int i = 0; i < UNITS; ++i)
+        if (key.units[i].sampled) {
+            std::string n = std::to_string(i);
+            text += "    vec4 t" + n + " = texture(unit" + n + ", texture_v" + n + ".st / texture_v" + n + ".q);\n";
+        }
+    /* Each unit's "f" is the colour that the units before it left. */
+    for (int i = 0; i < UNITS; ++i) {
+        const unit_key &unit = key.units[i];
+        if (!unit.environment)
+            continue;
+        std::string n = std::to_string(i);
+        text += "    {\n"
+                "        vec4 t = t" + n + ", c = environment_colours[" + n + "], scales = combine_scales[" + n + "];\n"
+                "        f = " + (unit.environment == GL_COMBINE ? combine_of(unit) : "clamp(" + environment_of(unit) + ", 0.0, 1.0)") + ";\n"
+                "    }\n";
+    }
     if (key.separate_specular)
         text += std::string("    f.rgb = min(f.rgb + (") +
                 (key.two_side ? "gl_FrontFacing ? specular_v : back_specular_v" : "specular_v") +
@@ -294,38 +455,19 @@ std::string fragment_shader(const program_key &key)
     return text + "    fragment = f;\n}\n";
 }
 
-GLuint compiled(GLenum type, const std::string &text)
-{
-    GLuint shader = es::CreateShader(type);
-    const GLchar *source = text.c_str();
-    es::ShaderSource(shader, 1, &source, nullptr);
-    es::CompileShader(shader);
-    return shader;
-}
-
-/* NOTE: the layer writes every shader itself: one that does not link is the layer's fault,
-   said on standard error with ES's log. */
 program make_program(const program_key &key)
 {
     program made = {};
-    made.id = es::CreateProgram();
-    GLuint shaders[] = {compiled(GL_VERTEX_SHADER, vertex_shader(key)),
-                        compiled(GL_FRAGMENT_SHADER, fragment_shader(key))};
-    for (GLuint shader : shaders) {
-        es::AttachShader(made.id, shader);
-        es::DeleteShader(shader);
-    }
-    es::LinkProgram(made.id);
-    GLint linked = GL_FALSE;
-    es::GetProgramiv(made.id, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[1024] = "";
-        es::GetProgramInfoLog(made.id, sizeof log, nullptr, log);
-        fprintf(stderr, "fixed function: a program did not link: %s\n", log);
-    }
+    made.id = linked_program(vertex_shader(key), fragment_shader(key));
     made.transform = es::GetUniformLocation(made.id, "transform");
-    made.texture_transform = es::GetUniformLocation(made.id, "texture_transform");
-    made.environment_colour = es::GetUniformLocation(made.id, "environment_colour");
+    made.texture_transforms = es::GetUniformLocation(made.id, "texture_transforms");
+    made.texgen_planes = es::GetUniformLocation(made.id, "texgen_planes");
+    made.environment_colours = es::GetUniformLocation(made.id, "environment_colours");
+    made.combine_scales = es::GetUniformLocation(made.id, "combine_scales");
+    /* Each unit's sampler reads ES's unit of that number, which holds the unit's texture. */
+    es::UseProgram(made.id);
+    for (int i = 0; i < UNITS; ++i)
+        es::Uniform1i(es::GetUniformLocation(made.id, ("unit" + std::to_string(i)).c_str()), i);
     made.alpha_reference = es::GetUniformLocation(made.id, "alpha_reference");
     made.modelview = es::GetUniformLocation(made.id, "modelview");
     made.normal_matrix = es::GetUniformLocation(made.id, "normal_matrix");
@@ -362,8 +504,6 @@ matrix normal_matrix_of(const matrix &m)
 
 void give_lighting(const program &chosen)
 {
-    es::UniformMatrix4fv(chosen.normal_matrix, 1, GL_FALSE,
-                         normal_matrix_of(layer.stacks[MODELVIEW].back()).data());
     GLfloat lights[LIGHTS][LIGHT_VECTORS][4] = {};
     for (int i = 0; i < LIGHTS; ++i) {
         const light_record &light = layer.lights[i];
@@ -394,21 +534,68 @@ void give_lighting(const program &chosen)
 
 } // namespace
 
+/* NOTE: the layer writes every shader itself: one that does not link is the layer's fault,
+   said on standard error with ES's log. */
+GLuint linked_program(const std::string &vertex, const std::string &fragment)
+{
+    GLuint program = es::CreateProgram();
+    const std::string *texts[] = {&vertex, &fragment};
+    const GLenum types[] = {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER};
+    for (int i = 0; i < 2; ++i) {
+        GLuint shader = es::CreateShader(types[i]);
+        const GLchar *source = texts[i]->c_str();
+        es::ShaderSource(shader, 1, &source, nullptr);
+        es::CompileShader(shader);
+        es::AttachShader(program, shader);
+        es::DeleteShader(shader);
+    }
+    es::LinkProgram(program);
+    GLint linked = GL_FALSE;
+    es::GetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[1024] = "";
+        es::GetProgramInfoLog(program, sizeof log, nullptr, log);
+        fprintf(stderr, "fixed function: a program did not link: %s\n", log);
+    }
+    return program;
+}
+
 void use_program()
 {
     program_key key = key_of_state();
-    auto found = programs.find(key.packed());
+    auto found = programs.find(key);
     if (found == programs.end())
-        found = programs.emplace(key.packed(), make_program(key)).first;
+        found = programs.emplace(key, make_program(key)).first;
     const program &chosen = found->second;
     es::UseProgram(chosen.id);
     matrix transform = multiply(layer.stacks[PROJECTION].back(), layer.stacks[MODELVIEW].back());
     es::UniformMatrix4fv(chosen.transform, 1, GL_FALSE, transform.data());
-    es::UniformMatrix4fv(chosen.texture_transform, 1, GL_FALSE, layer.stacks[TEXTURE].back().data());
-    es::Uniform4fv(chosen.environment_colour, 1, layer.environment_colour);
+    GLfloat texture_transforms[UNITS][16], colours[UNITS][4], scales[UNITS][4] = {};
+    for (int i = 0; i < UNITS; ++i) {
+        const texture_unit &unit = layer.units[i];
+        memcpy(texture_transforms[i], layer.stacks[TEXTURE + i].back().data(), sizeof texture_transforms[i]);
+        memcpy(colours[i], unit.environment_colour, sizeof colours[i]);
+        scales[i][0] = unit.combine[0].scale;
+        scales[i][1] = unit.combine[1].scale;
+    }
+    es::UniformMatrix4fv(chosen.texture_transforms, UNITS, GL_FALSE, &texture_transforms[0][0]);
+    es::Uniform4fv(chosen.environment_colours, UNITS, &colours[0][0]);
+    es::Uniform4fv(chosen.combine_scales, UNITS, &scales[0][0]);
+    if (key.texgen(false)) {
+        GLfloat planes[UNITS][4][2][4];
+        for (int i = 0; i < UNITS; ++i)
+            for (int c = 0; c < 4; ++c) {
+                memcpy(planes[i][c][0], layer.units[i].texgen[c].object_plane, sizeof planes[i][c][0]);
+                memcpy(planes[i][c][1], layer.units[i].texgen[c].eye_plane, sizeof planes[i][c][1]);
+            }
+        es::Uniform4fv(chosen.texgen_planes, 8 * UNITS, &planes[0][0][0][0]);
+    }
     es::Uniform1f(chosen.alpha_reference, layer.alpha_reference);
-    if (key.lighting || key.fog)
+    if (key.lighting || key.fog || key.texgen(false))
         es::UniformMatrix4fv(chosen.modelview, 1, GL_FALSE, layer.stacks[MODELVIEW].back().data());
+    if (key.lighting || key.texgen(true))
+        es::UniformMatrix4fv(chosen.normal_matrix, 1, GL_FALSE,
+                             normal_matrix_of(layer.stacks[MODELVIEW].back()).data());
     if (key.lighting)
         give_lighting(chosen);
     if (key.fog) {

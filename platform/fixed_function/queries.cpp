@@ -33,16 +33,22 @@ kept_values number(GLfloat value)
     return {1, NUMBERS, {value}};
 }
 
+kept_values raster_values(const GLfloat values[4], value_kind kind)
+{
+    return {4, kind, {values[0], values[1], values[2], values[3]}};
+}
+
 kept_values layer_values(GLenum name)
 {
-    const GLfloat *colour = layer.current.colour, *texture = layer.current.texture;
+    const GLfloat *colour = layer.current.colour, *texture = layer.current.texture[layer.active_unit];
+    matrix_stack texture_stack = (matrix_stack)(TEXTURE + layer.active_unit);
     switch (name) {
     case GL_MODELVIEW_MATRIX: return matrix_values(MODELVIEW);
     case GL_PROJECTION_MATRIX: return matrix_values(PROJECTION);
-    case GL_TEXTURE_MATRIX: return matrix_values(TEXTURE);
+    case GL_TEXTURE_MATRIX: return matrix_values(texture_stack);
     case GL_MODELVIEW_STACK_DEPTH: return number((GLfloat)layer.stacks[MODELVIEW].size());
     case GL_PROJECTION_STACK_DEPTH: return number((GLfloat)layer.stacks[PROJECTION].size());
-    case GL_TEXTURE_STACK_DEPTH: return number((GLfloat)layer.stacks[TEXTURE].size());
+    case GL_TEXTURE_STACK_DEPTH: return number((GLfloat)layer.stacks[texture_stack].size());
     case GL_MATRIX_MODE: return number((GLfloat)layer.matrix_mode);
     case GL_CURRENT_COLOR: return {4, COLOURS, {colour[0], colour[1], colour[2], colour[3]}};
     case GL_CURRENT_TEXTURE_COORDS: return {4, NUMBERS, {texture[0], texture[1], texture[2], texture[3]}};
@@ -51,10 +57,20 @@ kept_values layer_values(GLenum name)
     case GL_SHADE_MODEL: return number(layer.flat ? GL_FLAT : GL_SMOOTH);
     case GL_ALPHA_TEST_FUNC: return number((GLfloat)layer.alpha_function);
     case GL_ALPHA_TEST_REF: return {1, COLOURS, {layer.alpha_reference}};
-    case GL_TEXTURE_ENV_MODE: return number((GLfloat)layer.environment_mode);
-    case GL_TEXTURE_BINDING_2D: return number((GLfloat)layer.bound_texture);
+    case GL_TEXTURE_ENV_MODE: return number((GLfloat)active_unit().environment_mode);
+    case GL_TEXTURE_BINDING_2D: return number((GLfloat)active_unit().bound_texture);
+    case GL_ACTIVE_TEXTURE: return number((GLfloat)(GL_TEXTURE0 + layer.active_unit));
+    case GL_CLIENT_ACTIVE_TEXTURE: return number((GLfloat)(GL_TEXTURE0 + layer.client_active_unit));
+    case GL_MAX_TEXTURE_UNITS: return number(UNITS);
     case GL_UNPACK_ALIGNMENT: return number((GLfloat)layer.unpack_alignment);
     case GL_PACK_ALIGNMENT: return number((GLfloat)layer.pack_alignment);
+    case GL_CURRENT_RASTER_POSITION: return raster_values(layer.raster.position, NUMBERS);
+    case GL_CURRENT_RASTER_POSITION_VALID: return number(layer.raster.valid);
+    case GL_CURRENT_RASTER_COLOR: return raster_values(layer.raster.colour, COLOURS);
+    case GL_CURRENT_RASTER_TEXTURE_COORDS:
+        return raster_values(layer.raster.texture[layer.active_unit], NUMBERS);
+    case GL_ZOOM_X: return number(layer.zoom[0]);
+    case GL_ZOOM_Y: return number(layer.zoom[1]);
     }
     bool in_es;
     const bool *enabled = capability(name, &in_es);

@@ -58,7 +58,9 @@ bool *capability(GLenum name, bool *in_es)
 {
     *in_es = false;
     switch (name) {
-    case GL_TEXTURE_2D: return &layer.texture_2d;
+    case GL_TEXTURE_2D: return &active_unit().texture_2d;
+    case GL_TEXTURE_GEN_S: case GL_TEXTURE_GEN_T: case GL_TEXTURE_GEN_R: case GL_TEXTURE_GEN_Q:
+        return &active_unit().texgen[name - GL_TEXTURE_GEN_S].enabled;
     case GL_ALPHA_TEST: return &layer.alpha_test;
     case GL_LIGHTING: return &layer.lighting;
     case GL_COLOR_MATERIAL: return &layer.colour_material;
@@ -79,6 +81,11 @@ bool *capability(GLenum name, bool *in_es)
     return nullptr;
 }
 
+texture_unit &active_unit()
+{
+    return layer.units[layer.active_unit];
+}
+
 void set_error(GLenum error)
 {
     if (layer.error == GL_NO_ERROR)
@@ -89,7 +96,9 @@ bool start(void *(*get_proc_address)(const char *name))
 {
     if (!es::load(get_proc_address))
         return false;
-    layer.current = {{0, 0, 0, 1}, {1, 1, 1, 1}, {0, 0, 0, 1}, {0, 0, 1}};
+    layer.current = {{0, 0, 0, 1}, {1, 1, 1, 1}, {0, 0, 1}, {}};
+    for (GLfloat(&coordinates)[4] : layer.current.texture)
+        coordinates[3] = 1;
     for (auto &stack : layer.stacks)
         stack.assign(1, IDENTITY);
     es::GenVertexArrays(1, &layer.vertex_array);
@@ -98,12 +107,14 @@ bool start(void *(*get_proc_address)(const char *name))
     es::GenBuffers(1, &layer.index_buffer);
     es::BindBuffer(GL_ARRAY_BUFFER, layer.vertex_buffer);
     es::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, layer.index_buffer);
-    const struct {
+    struct {
         size_t offset;
         GLint size;
-    } members[] = {{offsetof(vertex, position), 4}, {offsetof(vertex, colour), 4},
-                   {offsetof(vertex, texture), 4}, {offsetof(vertex, normal), 3}};
-    for (GLuint i = 0; i < 4; ++i) {
+    } members[3 + UNITS] = {{offsetof(vertex, position), 4}, {offsetof(vertex, colour), 4},
+                            {offsetof(vertex, normal), 3}};
+    for (int unit = 0; unit < UNITS; ++unit)
+        members[3 + unit] = {offsetof(vertex, texture) + unit * sizeof(vertex::texture[0]), 4};
+    for (GLuint i = 0; i < 3 + UNITS; ++i) {
         es::EnableVertexAttribArray(i);
         es::VertexAttribPointer(i, members[i].size, GL_FLOAT, GL_FALSE, sizeof(vertex),
                                 (const void *)members[i].offset);

@@ -1,6 +1,6 @@
 /* Textures: names and bindings as ES keeps them; texels converted to RGBA on upload, from
    every source format that OpenGL 1.x programs pass, to the base format the program asked
-   for; the texture environment. */
+   for; the texture units, their environments and the generation of their coordinates. */
 #include "fixed_function.h"
 #include "layer.h"
 
@@ -26,7 +26,8 @@ GLenum base_format_of(GLint internal_format)
     return 0;
 }
 
-/* Components a texel of the source format has, 0 for one the layer does not know. */
+} // namespace
+
 int components_of(GLenum format)
 {
     switch (format) {
@@ -37,6 +38,8 @@ int components_of(GLenum format)
     }
     return 0;
 }
+
+namespace {
 
 /* A source texel as OpenGL reads it: red, green, blue, alpha. */
 void source_texel(GLenum format, const GLubyte *in, GLubyte out[4])
@@ -71,16 +74,16 @@ void stored_texel(GLenum base, GLubyte texel[4])
 
 texture_record &bound()
 {
-    return layer.textures[layer.bound_texture];
+    return layer.textures[active_unit().bound_texture];
 }
 
 } // namespace
 
 /* NOTE: OpenGL 1.x samples an incomplete texture as if texturing were off, where ES samples
    black: the layer leaves it out of the program. */
-bool texture_complete()
+bool texture_complete(GLuint name)
 {
-    const texture_record &texture = bound();
+    const texture_record &texture = layer.textures[name];
     if (texture.levels.empty() || !texture.levels[0][0] || !texture.levels[0][1])
         return false;
     bool mipmapped = texture.min_filter != GL_NEAREST && texture.min_filter != GL_LINEAR;
@@ -102,8 +105,9 @@ void APIENTRY DeleteTextures(GLsizei count, const GLuint *textures)
 {
     for (GLsizei i = 0; i < count; ++i) {
         layer.textures.erase(textures[i]);
-        if (textures[i] == layer.bound_texture)
-            layer.bound_texture = 0;
+        for (texture_unit &unit : layer.units)
+            if (textures[i] == unit.bound_texture)
+                unit.bound_texture = 0;
     }
     es::DeleteTextures(count, textures);
 }
@@ -112,8 +116,18 @@ void APIENTRY BindTexture(GLenum target, GLuint texture)
 {
     if (target != GL_TEXTURE_2D)
         return set_error(GL_INVALID_ENUM);
-    layer.bound_texture = texture;
+    active_unit().bound_texture = texture;
     es::BindTexture(target, texture);
+}
+
+/* ES's active unit follows the layer's, so that ES binds and specifies the textures of the
+   unit that the program names. */
+void APIENTRY ActiveTexture(GLenum unit)
+{
+    if (unit < GL_TEXTURE0 || unit >= GL_TEXTURE0 + UNITS)
+        return set_error(GL_INVALID_ENUM);
+    layer.active_unit = (int)(unit - GL_TEXTURE0);
+    es::ActiveTexture(unit);
 }
 
 /* NOTE: ES has no GL_CLAMP: clamping to the edge is what it draws without a border colour. */
@@ -132,9 +146,6 @@ void APIENTRY TexParameteri(GLenum target, GLenum name, GLint value)
     es::TexParameteri(target, name, value);
 }
 
-namespace {
-
-/* The program's texels, from its format and alignment, as the layer stores them for base. */
 std::vector<GLubyte> converted(GLsizei width, GLsizei height, GLenum format, const GLvoid *pixels,
                                GLint alignment, GLenum base)
 {
@@ -152,6 +163,8 @@ std::vector<GLubyte> converted(GLsizei width, GLsizei height, GLenum format, con
         }
     return texels;
 }
+
+namespace {
 
 /* After level 0 changed, the levels that GL_GENERATE_MIPMAP makes from it. */
 void generate_levels()
@@ -238,22 +251,136 @@ void APIENTRY CopyTexSubImage2D(GLenum target, GLint level, GLint x_offset, GLin
     layer.unpack_alignment = alignment;
 }
 
-void APIENTRY TexEnvi(GLenum target, GLenum name, GLint value)
+namespace {
+
+bool is_combine_function(GLenum function, bool rgb)
 {
-    if (target != GL_TEXTURE_ENV || name != GL_TEXTURE_ENV_MODE)
-        return set_error(GL_INVALID_ENUM);
-    if (value != GL_MODULATE && value != GL_REPLACE && value != GL_DECAL && value != GL_BLEND &&
-        value != GL_ADD)
-        return set_error(GL_INVALID_ENUM);
-    layer.environment_mode = (GLenum)value;
+    switch (function) {
+    case GL_REPLACE: case GL_MODULATE: case GL_ADD: case GL_ADD_SIGNED: case GL_INTERPOLATE:
+    case GL_SUBTRACT:
+        return true;
+    case GL_DOT3_RGB: case GL_DOT3_RGBA:
+        return rgb;
+    }
+    return false;
 }
 
+bool is_combine_source(GLenum source)
+{
+    return source == GL_TEXTURE || source == GL_CONSTANT || source == GL_PRIMARY_COLOR ||
+           source == GL_PREVIOUS || (source >= GL_TEXTURE0 && source < GL_TEXTURE0 + UNITS);
+}
+
+bool is_combine_operand(GLenum operand, bool rgb)
+{
+    return operand == GL_SRC_ALPHA || operand == GL_ONE_MINUS_SRC_ALPHA ||
+           (rgb && (operand == GL_SRC_COLOR || operand == GL_ONE_MINUS_SRC_COLOR));
+}
+
+} // namespace
+
+/* Every environment parameter comes here: a single value as the first of values, an enum among
+   them converted from the float. */
 void APIENTRY TexEnvfv(GLenum target, GLenum name, const GLfloat *values)
 {
-    if (target != GL_TEXTURE_ENV || name != GL_TEXTURE_ENV_COLOR)
+    if (target != GL_TEXTURE_ENV)
         return set_error(GL_INVALID_ENUM);
-    for (int i = 0; i < 4; ++i)
-        layer.environment_colour[i] = values[i] < 0 ? 0 : values[i] > 1 ? 1 : values[i];
+    texture_unit &unit = active_unit();
+    GLenum value = (GLenum)(GLint)values[0];
+    switch (name) {
+    case GL_TEXTURE_ENV_MODE:
+        if (value != GL_MODULATE && value != GL_REPLACE && value != GL_DECAL && value != GL_BLEND &&
+            value != GL_ADD && value != GL_COMBINE)
+            return set_error(GL_INVALID_ENUM);
+        unit.environment_mode = value;
+        return;
+    case GL_TEXTURE_ENV_COLOR:
+        for (int i = 0; i < 4; ++i)
+            unit.environment_colour[i] = values[i] < 0 ? 0 : values[i] > 1 ? 1 : values[i];
+        return;
+    case GL_COMBINE_RGB: case GL_COMBINE_ALPHA:
+        if (!is_combine_function(value, name == GL_COMBINE_RGB))
+            return set_error(GL_INVALID_ENUM);
+        unit.combine[name == GL_COMBINE_ALPHA].function = value;
+        return;
+    case GL_SOURCE0_RGB: case GL_SOURCE1_RGB: case GL_SOURCE2_RGB:
+    case GL_SOURCE0_ALPHA: case GL_SOURCE1_ALPHA: case GL_SOURCE2_ALPHA: {
+        if (!is_combine_source(value))
+            return set_error(GL_INVALID_ENUM);
+        bool alpha = name >= GL_SOURCE0_ALPHA;
+        unit.combine[alpha].sources[name - (alpha ? GL_SOURCE0_ALPHA : GL_SOURCE0_RGB)] = value;
+        return;
+    }
+    case GL_OPERAND0_RGB: case GL_OPERAND1_RGB: case GL_OPERAND2_RGB:
+    case GL_OPERAND0_ALPHA: case GL_OPERAND1_ALPHA: case GL_OPERAND2_ALPHA: {
+        bool alpha = name >= GL_OPERAND0_ALPHA;
+        if (!is_combine_operand(value, !alpha))
+            return set_error(GL_INVALID_ENUM);
+        unit.combine[alpha].operands[name - (alpha ? GL_OPERAND0_ALPHA : GL_OPERAND0_RGB)] = value;
+        return;
+    }
+    case GL_RGB_SCALE: case GL_ALPHA_SCALE:
+        if (values[0] != 1 && values[0] != 2 && values[0] != 4)
+            return set_error(GL_INVALID_VALUE);
+        unit.combine[name == GL_ALPHA_SCALE].scale = values[0];
+        return;
+    }
+    set_error(GL_INVALID_ENUM);
+}
+
+void APIENTRY TexEnvf(GLenum target, GLenum name, GLfloat value)
+{
+    const GLfloat values[4] = {value, 0, 0, 0};
+    TexEnvfv(target, name, values);
+}
+
+void APIENTRY TexEnvi(GLenum target, GLenum name, GLint value) { TexEnvf(target, name, (GLfloat)value); }
+
+/* An eye plane is kept as the modelview of the call leaves it: times the modelview's inverse. */
+void APIENTRY TexGenfv(GLenum coordinate, GLenum name, const GLfloat *values)
+{
+    if (coordinate < GL_S || coordinate > GL_Q)
+        return set_error(GL_INVALID_ENUM);
+    texgen_record &generation = active_unit().texgen[coordinate - GL_S];
+    switch (name) {
+    case GL_TEXTURE_GEN_MODE: {
+        GLenum mode = (GLenum)(GLint)values[0];
+        bool allowed = mode == GL_OBJECT_LINEAR || mode == GL_EYE_LINEAR ||
+                       (mode == GL_SPHERE_MAP && coordinate <= GL_T) ||
+                       ((mode == GL_REFLECTION_MAP || mode == GL_NORMAL_MAP) && coordinate <= GL_R);
+        if (!allowed)
+            return set_error(GL_INVALID_ENUM);
+        generation.mode = mode;
+        return;
+    }
+    case GL_OBJECT_PLANE:
+        for (int i = 0; i < 4; ++i)
+            generation.object_plane[i] = values[i];
+        return;
+    case GL_EYE_PLANE: {
+        matrix inverted = inverse(layer.stacks[MODELVIEW].back());
+        for (int column = 0; column < 4; ++column) {
+            GLfloat sum = 0;
+            for (int row = 0; row < 4; ++row)
+                sum += values[row] * inverted[column * 4 + row];
+            generation.eye_plane[column] = sum;
+        }
+        return;
+    }
+    }
+    set_error(GL_INVALID_ENUM);
+}
+
+/* NOTE: desktop Mesa takes a plane from the single-value calls too, as (value, 0, 0, 0). */
+void APIENTRY TexGenf(GLenum coordinate, GLenum name, GLfloat value)
+{
+    const GLfloat values[4] = {value, 0, 0, 0};
+    TexGenfv(coordinate, name, values);
+}
+
+void APIENTRY TexGeni(GLenum coordinate, GLenum name, GLint value)
+{
+    TexGenf(coordinate, name, (GLfloat)value);
 }
 
 } // namespace fixed_function

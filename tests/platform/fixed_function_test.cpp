@@ -17,6 +17,7 @@
 #include <EGL/eglext.h>
 #include <GL/gl.h>
 #include <GL/glext.h>
+#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <math.h>
@@ -55,6 +56,31 @@ const gl_calls LAYER_CALLS = {
     FIXED_FUNCTION_CALLS(FIXED_FUNCTION_LAYER)
 #undef FIXED_FUNCTION_LAYER
 };
+
+/* GLU's calls alike: Mesa's GLU over desktop OpenGL, and the layer's. */
+struct glu_calls {
+#define FIXED_FUNCTION_MEMBER(type, name, parameters, arguments) type(APIENTRY *name) parameters;
+    FIXED_FUNCTION_GLU_CALLS(FIXED_FUNCTION_MEMBER)
+#undef FIXED_FUNCTION_MEMBER
+};
+
+const glu_calls DESKTOP_GLU = {
+#define FIXED_FUNCTION_DESKTOP(type, name, parameters, arguments) .name = &::glu##name,
+    FIXED_FUNCTION_GLU_CALLS(FIXED_FUNCTION_DESKTOP)
+#undef FIXED_FUNCTION_DESKTOP
+};
+
+const glu_calls LAYER_GLU = {
+#define FIXED_FUNCTION_LAYER(type, name, parameters, arguments) .name = &fixed_function::glu::name,
+    FIXED_FUNCTION_GLU_CALLS(FIXED_FUNCTION_LAYER)
+#undef FIXED_FUNCTION_LAYER
+};
+
+/* The GLU that goes with a side's OpenGL. */
+const glu_calls &glu_of(const gl_calls &gl)
+{
+    return &gl == &DESKTOP_CALLS ? DESKTOP_GLU : LAYER_GLU;
+}
 
 /* What the harness itself does on each context, through that context's own entry points: on
    the ES side never through the layer, whose state must not be touched behind its back except
@@ -237,6 +263,46 @@ void reset_lighting_and_fog(const gl_calls &gl)
     gl.Fogfv(GL_FOG_COLOR, std::array<GLfloat, 4>{0, 0, 0, 0}.data());
 }
 
+/* Each texture unit as OpenGL starts it, eye planes given through the identity modelview; unit 0
+   active last, for both glActiveTexture and glClientActiveTexture. */
+void reset_texture_units(const gl_calls &gl)
+{
+    const GLfloat transparent[4] = {0, 0, 0, 0};
+    const GLfloat planes[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}};
+    for (int u = 3; u >= 0; --u) {
+        GLenum unit = GL_TEXTURE0 + u;
+        gl.ActiveTexture(unit);
+        gl.ClientActiveTexture(unit);
+        gl.MatrixMode(GL_TEXTURE);
+        gl.LoadIdentity();
+        gl.Disable(GL_TEXTURE_2D);
+        gl.DisableClientState(GL_TEXTURE_COORD_ARRAY);
+        gl.BindTexture(GL_TEXTURE_2D, 0);
+        gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+        gl.TexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, transparent);
+        gl.TexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_MODULATE);
+        gl.TexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_MODULATE);
+        const GLenum sources[3] = {GL_TEXTURE, GL_PREVIOUS, GL_CONSTANT};
+        const GLenum rgb_operands[3] = {GL_SRC_COLOR, GL_SRC_COLOR, GL_SRC_ALPHA};
+        for (int i = 0; i < 3; ++i) {
+            gl.TexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB + i, sources[i]);
+            gl.TexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_ALPHA + i, sources[i]);
+            gl.TexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_RGB + i, rgb_operands[i]);
+            gl.TexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_ALPHA + i, GL_SRC_ALPHA);
+        }
+        gl.TexEnvf(GL_TEXTURE_ENV, GL_RGB_SCALE, 1);
+        gl.TexEnvf(GL_TEXTURE_ENV, GL_ALPHA_SCALE, 1);
+        for (int c = 0; c < 4; ++c) {
+            gl.Disable(GL_TEXTURE_GEN_S + c);
+            gl.TexGeni(GL_S + c, GL_TEXTURE_GEN_MODE, GL_EYE_LINEAR);
+            gl.TexGenfv(GL_S + c, GL_OBJECT_PLANE, planes[c]);
+            gl.TexGenfv(GL_S + c, GL_EYE_PLANE, planes[c]);
+        }
+        gl.MultiTexCoord4f(unit, 0, 0, 0, 1);
+    }
+    gl.MatrixMode(GL_MODELVIEW);
+}
+
 /* Everything that the calls set, back to OpenGL's initial values. */
 void reset(const gl_calls &gl)
 {
@@ -245,10 +311,9 @@ void reset(const gl_calls &gl)
         gl.LoadIdentity();
     }
     for (GLenum capability :
-         {GL_DEPTH_TEST, GL_BLEND, GL_ALPHA_TEST, GL_SCISSOR_TEST, GL_TEXTURE_2D, GL_CULL_FACE,
-          GL_STENCIL_TEST})
+         {GL_DEPTH_TEST, GL_BLEND, GL_ALPHA_TEST, GL_SCISSOR_TEST, GL_CULL_FACE, GL_STENCIL_TEST})
         gl.Disable(capability);
-    for (GLenum array : {GL_VERTEX_ARRAY, GL_COLOR_ARRAY, GL_TEXTURE_COORD_ARRAY, GL_NORMAL_ARRAY})
+    for (GLenum array : {GL_VERTEX_ARRAY, GL_COLOR_ARRAY, GL_NORMAL_ARRAY})
         gl.DisableClientState(array);
     gl.BindBuffer(GL_ARRAY_BUFFER, 0);
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
@@ -267,16 +332,16 @@ void reset(const gl_calls &gl)
     gl.Scissor(0, 0, SIZE, SIZE);
     gl.ClearColor(0, 0, 0, 0);
     gl.ClearDepth(1);
-    gl.BindTexture(GL_TEXTURE_2D, 0);
-    gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    const GLfloat transparent[4] = {0, 0, 0, 0};
-    gl.TexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, transparent);
+    reset_texture_units(gl);
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
     gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
     gl.Color4f(1, 1, 1, 1);
-    gl.TexCoord2f(0, 0);
     gl.Normal3f(0, 0, 1);
     reset_lighting_and_fog(gl);
+    gl.PixelZoom(1, 1);
+    /* The raster position's initial values, its colour and texture coordinates the current ones
+       that the reset gave. */
+    gl.WindowPos2i(0, 0);
 }
 
 std::string error_name(GLenum error)
@@ -379,8 +444,8 @@ GLuint make_texture(const gl_calls &gl, GLint internal_format, int width, int he
 int components(GLenum format)
 {
     switch (format) {
-    case GL_RGBA: return 4;
-    case GL_RGB: return 3;
+    case GL_RGBA: case GL_BGRA: return 4;
+    case GL_RGB: case GL_BGR: return 3;
     case GL_LUMINANCE_ALPHA: return 2;
     default: return 1;
     }
@@ -752,6 +817,35 @@ void add_fragment_cases(std::vector<picture_case> &cases)
         gl.ArrayElement(1);
         gl.Rectf(-1, -1, -0.5f, -0.5f);
     }, 1});
+
+    /* A cube's near faces in front, seen through GLU's perspective from a point GLU aims;
+       each face's colour flat, so that only the transformation decides the picture. */
+    cases.push_back({"glu_perspective_and_look_at", [](const gl_calls &gl) {
+        const glu_calls &glu = glu_of(gl);
+        gl.MatrixMode(GL_PROJECTION);
+        glu.Perspective(50, 1, 0.5, 20);
+        gl.MatrixMode(GL_MODELVIEW);
+        glu.LookAt(2.2, 1.7, 3.1, 0, 0, 0, 0, 1, 0);
+        gl.Enable(GL_DEPTH_TEST);
+        static const GLfloat corners[8][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
+                                              {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
+        static const int faces[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4},
+                                        {3, 7, 6, 2}, {0, 4, 7, 3}, {1, 2, 6, 5}};
+        gl.Begin(GL_QUADS);
+        for (int f = 0; f < 6; ++f) {
+            gl.Color3fv(PALETTE[f]);
+            for (int corner : faces[f])
+                gl.Vertex3fv(corners[corner]);
+        }
+        gl.End();
+    }, 0});
+    cases.push_back({"glu_ortho_2d_in_pixels", [](const gl_calls &gl) {
+        gl.MatrixMode(GL_PROJECTION);
+        glu_of(gl).Ortho2D(0, 64, 64, 0);
+        gl.MatrixMode(GL_MODELVIEW);
+        gl.Color3f(0.2f, 0.8f, 0.6f);
+        gl.Rectf(8.5f, 4.5f, 40.5f, 20.5f);
+    }, 0});
 
     cases.push_back({"stencil_masks_what_follows", [](const gl_calls &gl) {
         gl.ClearStencil(1);
@@ -1509,6 +1603,504 @@ void add_fog_cases(std::vector<picture_case> &cases)
     }
 }
 
+/* ---- The pixel paths ---- */
+
+/* A projection in which object coordinates are the window's pixels, depth -1 to 1 near to far. */
+void pixel_projection(const gl_calls &gl)
+{
+    gl.MatrixMode(GL_PROJECTION);
+    gl.Ortho(0, SIZE, 0, SIZE, -1, 1);
+    gl.MatrixMode(GL_MODELVIEW);
+}
+
+/* Four quarters of translucent colours, drawn with identity matrices, for pixels to show on. */
+void backdrop(const gl_calls &gl)
+{
+    for (int i = 0; i < 4; ++i) {
+        gl.Color4f(PALETTE[i + 3][0], PALETTE[i + 3][1], PALETTE[i + 3][2], 0.2f * (i + 1));
+        rect(gl, 32 * (i % 2), 32 * (i / 2), 32 * (i % 2) + 32, 32 * (i / 2) + 32);
+    }
+}
+
+/* A bitmap of bits that differ row from row, in rows padded to the alignment with bytes of set
+   bits, which would show if they were read. */
+std::vector<GLubyte> bitmap_bytes(int width, int height, int alignment)
+{
+    int row = (width + 7) / 8, stride = (row + alignment - 1) / alignment * alignment;
+    std::vector<GLubyte> bytes(stride * height, 0xFF);
+    for (int y = 0; y < height; ++y)
+        for (int i = 0; i < row; ++i)
+            bytes[y * stride + i] = (GLubyte)((y * 29 + i * 113 + 7) * 37 % 256);
+    return bytes;
+}
+
+const int BITMAP_WIDTH = 13, BITMAP_HEIGHT = 10;
+
+void draw_bitmap(const gl_calls &gl, GLfloat x_origin, GLfloat y_origin, GLfloat x_move, GLfloat y_move)
+{
+    static const std::vector<GLubyte> bits = bitmap_bytes(BITMAP_WIDTH, BITMAP_HEIGHT, 4);
+    gl.Bitmap(BITMAP_WIDTH, BITMAP_HEIGHT, x_origin, y_origin, x_move, y_move, bits.data());
+}
+
+void add_pixel_cases(std::vector<picture_case> &cases)
+{
+    const struct {
+        const char *name;
+        GLenum format;
+    } formats[] = {{"rgb", GL_RGB},           {"rgba", GL_RGBA},
+                   {"bgr", GL_BGR},           {"bgra", GL_BGRA},
+                   {"luminance", GL_LUMINANCE}, {"luminance_alpha", GL_LUMINANCE_ALPHA},
+                   {"alpha", GL_ALPHA},       {"red", GL_RED}};
+    /* 13 pixels wide: every format's rows need padding at an alignment of 4. */
+    for (const auto &f : formats)
+        for (int alignment : {1, 4}) {
+            GLenum format = f.format;
+            cases.push_back({std::string("draw_pixels_") + f.name + "_alignment_" + std::to_string(alignment),
+                             [format, alignment](const gl_calls &gl) {
+                gl.ClearColor(0.2f, 0.4f, 0.6f, 0.8f);
+                gl.Clear(GL_COLOR_BUFFER_BIT);
+                pixel_projection(gl);
+                gl.RasterPos2i(5, 7);
+                gl.PixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+                gl.DrawPixels(13, 9, format, GL_UNSIGNED_BYTE, texels(format, 13, 9, alignment).data());
+            }, 0});
+        }
+    /* glWindowPos ignores the matrices and the viewport, and pixels land outside the viewport. */
+    for (const auto &f : formats) {
+        GLenum format = f.format;
+        cases.push_back({std::string("window_pos_draw_pixels_") + f.name, [format](const gl_calls &gl) {
+            pixel_projection(gl);
+            gl.Translatef(9, 9, 0);
+            gl.Viewport(40, 40, 16, 16);
+            std::vector<GLubyte> image = texels(format, 13, 9, 4);
+            gl.WindowPos2i(3, 50);
+            gl.DrawPixels(13, 9, format, GL_UNSIGNED_BYTE, image.data());
+            gl.WindowPos2f(20, 10);
+            gl.DrawPixels(13, 9, format, GL_UNSIGNED_BYTE, image.data());
+        }, 0});
+    }
+
+    cases.push_back({"draw_pixels_blended_over_the_frame", [](const gl_calls &gl) {
+        backdrop(gl);
+        pixel_projection(gl);
+        gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        gl.Enable(GL_BLEND);
+        gl.RasterPos2i(20, 18);
+        gl.DrawPixels(24, 26, GL_RGBA, GL_UNSIGNED_BYTE, texels(GL_RGBA, 24, 26, 4).data());
+    }, 1});
+
+    /* Each texel a rectangle of the zoom's size, leftwards or downwards for a negative one; a
+       zoom of a half leaves out every other column. The last runs past the frame's edges. */
+    const struct {
+        const char *name;
+        GLfloat x, y;
+        GLint raster_x, raster_y;
+    } zooms[] = {{"2_by_2", 2, 2, 20, 30},           {"1_by_minus_1", 1, -1, 20, 30},
+                 {"minus_1_by_minus_1", -1, -1, 20, 30}, {"3_by_a_half", 3, 0.5f, 20, 30},
+                 {"minus_2_by_3_past_the_edges", -2, 3, 8, 40}};
+    for (const auto &z : zooms) {
+        GLfloat x = z.x, y = z.y;
+        GLint raster_x = z.raster_x, raster_y = z.raster_y;
+        cases.push_back({std::string("draw_pixels_zoom_") + z.name, [=](const gl_calls &gl) {
+            gl.ClearColor(0.2f, 0.4f, 0.6f, 0.8f);
+            gl.Clear(GL_COLOR_BUFFER_BIT);
+            pixel_projection(gl);
+            gl.PixelZoom(x, y);
+            gl.RasterPos2i(raster_x, raster_y);
+            gl.DrawPixels(13, 9, GL_RGB, GL_UNSIGNED_BYTE, texels(GL_RGB, 13, 9, 4).data());
+        }, 0});
+    }
+
+    /* Pixels go through the fragment operations, the depth test at the raster position's depth;
+       not through face culling, whatever way the zoom turns them. */
+    const struct {
+        const char *name;
+        std::function<void(const gl_calls &)> set_up; /* with identity matrices */
+    } operations[] = {
+        {"depth_test_at_the_raster_depth",
+         [](const gl_calls &gl) {
+             gl.Enable(GL_DEPTH_TEST);
+             quad_at_depth(gl, 0, 0, 24, 64, -0.5f);
+             quad_at_depth(gl, 24, 0, 64, 64, 0.5f);
+         }},
+        {"alpha_test", [](const gl_calls &gl) {
+             gl.AlphaFunc(GL_GREATER, 0.6f);
+             gl.Enable(GL_ALPHA_TEST);
+         }},
+        {"scissor", [](const gl_calls &gl) {
+             gl.Scissor(10, 12, 20, 15);
+             gl.Enable(GL_SCISSOR_TEST);
+         }},
+        {"stencil", [](const gl_calls &gl) {
+             gl.Enable(GL_STENCIL_TEST);
+             gl.StencilFunc(GL_ALWAYS, 1, 0xFF);
+             gl.StencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+             gl.ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+             rect(gl, 16, 4, 36, 60);
+             gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+             gl.StencilFunc(GL_NOTEQUAL, 1, 0xFF);
+         }},
+        {"color_mask", [](const gl_calls &gl) { gl.ColorMask(GL_TRUE, GL_FALSE, GL_TRUE, GL_FALSE); }},
+        {"no_face_culling", [](const gl_calls &gl) {
+             gl.Enable(GL_CULL_FACE);
+             gl.PixelZoom(-1, 1);
+         }},
+    };
+    for (const auto &o : operations) {
+        auto set_up = o.set_up;
+        cases.push_back({std::string("draw_pixels_") + o.name, [set_up](const gl_calls &gl) {
+            gl.ClearColor(0.2f, 0.4f, 0.6f, 0.8f);
+            gl.Clear(GL_COLOR_BUFFER_BIT);
+            set_up(gl);
+            pixel_projection(gl);
+            gl.RasterPos3f(8, 10, 0);
+            gl.DrawPixels(40, 36, GL_RGBA, GL_UNSIGNED_BYTE, texels(GL_RGBA, 40, 36, 4).data());
+        }, 0});
+    }
+
+    /* Right of the view, then beyond its far end: nothing draws there, until a position in it. */
+    cases.push_back({"raster_position_outside_the_view_draws_nothing", [](const gl_calls &gl) {
+        gl.ClearColor(0.4f, 0.4f, 0.4f, 1);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+        pixel_projection(gl);
+        std::vector<GLubyte> image = texels(GL_RGB, 13, 9, 4);
+        gl.RasterPos2f(64.5f, 10);
+        gl.DrawPixels(13, 9, GL_RGB, GL_UNSIGNED_BYTE, image.data());
+        draw_bitmap(gl, 0, 0, -40, 0);
+        gl.DrawPixels(13, 9, GL_RGB, GL_UNSIGNED_BYTE, image.data());
+        gl.CopyPixels(0, 0, 20, 20, GL_COLOR);
+        gl.RasterPos3f(20, 20, -1.5f);
+        gl.DrawPixels(13, 9, GL_RGB, GL_UNSIGNED_BYTE, image.data());
+        gl.RasterPos3f(40, 40, 0.75f);
+        gl.DrawPixels(13, 9, GL_RGB, GL_UNSIGNED_BYTE, image.data());
+    }, 0});
+
+    for (int alignment : {1, 4}) {
+        cases.push_back({"bitmap_alignment_" + std::to_string(alignment), [alignment](const gl_calls &gl) {
+            pixel_projection(gl);
+            gl.Color3f(1, 0.8f, 0.2f);
+            gl.RasterPos2i(10, 12);
+            gl.PixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+            std::vector<GLubyte> bits = bitmap_bytes(BITMAP_WIDTH, BITMAP_HEIGHT, alignment);
+            gl.Bitmap(BITMAP_WIDTH, BITMAP_HEIGHT, 0, 0, 0, 0, bits.data());
+        }, 0});
+    }
+    /* Each bitmap from where the last one moved the raster position; the origin's offset
+       floored, left of the frame's edge for the first. */
+    cases.push_back({"bitmap_moves_the_raster_position", [](const gl_calls &gl) {
+        gl.Color3f(0.2f, 1, 0.6f);
+        gl.WindowPos2f(3.25f, 20.5f);
+        draw_bitmap(gl, 4, 0.75f, 10.5f, 0);
+        draw_bitmap(gl, 4, 0.75f, 10.5f, 3.5f);
+        draw_bitmap(gl, 4, 0.75f, 0, -17);
+        draw_bitmap(gl, 4, 0.75f, 0, 0);
+        gl.Bitmap(0, 0, 0, 0, 30, 30, nullptr);
+        draw_bitmap(gl, 0, 0, 0, 0);
+    }, 0});
+    /* The colour is the one current at glRasterPos or glWindowPos, not at glBitmap. */
+    cases.push_back({"bitmap_colour_latched_at_the_raster_position", [](const gl_calls &gl) {
+        pixel_projection(gl);
+        gl.Color3f(0.2f, 0.8f, 0.4f);
+        gl.RasterPos2i(8, 8);
+        gl.Color3f(1, 0, 0);
+        draw_bitmap(gl, 0, 0, 0, 0);
+        gl.RasterPos2i(30, 30);
+        gl.Color3f(0, 0, 1);
+        draw_bitmap(gl, 0, 0, 0, 0);
+        gl.WindowPos2i(8, 40);
+        gl.Color3f(1, 1, 1);
+        draw_bitmap(gl, 0, 0, 0, 0);
+    }, 0});
+    cases.push_back({"bitmap_blended", [](const gl_calls &gl) {
+        backdrop(gl);
+        pixel_projection(gl);
+        gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        gl.Enable(GL_BLEND);
+        gl.Color4f(1, 0.2f, 0.6f, 0.4f);
+        gl.RasterPos2i(26, 27);
+        draw_bitmap(gl, 0, 0, 0, 0);
+    }, 1});
+
+    /* A copy onto a part of the frame, onto its own source, and zoomed and flipped. */
+    const struct {
+        const char *name;
+        GLint raster_x, raster_y;
+        GLfloat zoom_x, zoom_y;
+    } copies[] = {{"onto_another_part", 34, 36, 1, 1},
+                  {"overlapping_its_source", 10, 14, 1, 1},
+                  {"zoomed_and_flipped", 20, 62, 2, -1}};
+    for (const auto &c : copies) {
+        GLint raster_x = c.raster_x, raster_y = c.raster_y;
+        GLfloat zoom_x = c.zoom_x, zoom_y = c.zoom_y;
+        cases.push_back({std::string("copy_pixels_") + c.name, [=](const gl_calls &gl) {
+            backdrop(gl);
+            for (int i = 0; i < 4; ++i) {
+                gl.Color4f(PALETTE[i][0], PALETTE[i][1], PALETTE[i][2], 0.2f * (i + 1));
+                rect(gl, 4 + 4 * i, 4 + 3 * i, 12 + 4 * i, 9 + 3 * i);
+            }
+            pixel_projection(gl);
+            gl.PixelZoom(zoom_x, zoom_y);
+            gl.RasterPos2i(raster_x, raster_y);
+            gl.CopyPixels(2, 3, 24, 20, GL_COLOR);
+        }, 0});
+    }
+}
+
+/* Unit `unit` active, with a texture of its own bound and enabled: texels of the format at the
+   size, sampled with the filter. */
+GLuint unit_texture(const gl_calls &gl, int unit, GLenum format, int size, GLint filter = GL_NEAREST)
+{
+    gl.ActiveTexture(GL_TEXTURE0 + unit);
+    std::vector<GLubyte> bytes = texels(format, size, size, 4);
+    GLuint texture = make_texture(gl, (GLint)format, size, size, format, bytes.data());
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    return texture;
+}
+
+/* A quad in pixels with unit 0's texture corners at its corners and each further unit's turned a
+   quarter more, so that a unit read with another's coordinates shows. */
+void multitextured_rect(const gl_calls &gl, float x1, float y1, float x2, float y2, int units)
+{
+    const float corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const float xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y1, y2, y2};
+    gl.Begin(GL_QUADS);
+    for (int v = 0; v < 4; ++v) {
+        for (int u = 0; u < units; ++u)
+            gl.MultiTexCoord2f(GL_TEXTURE0 + u, corners[(v + u) % 4][0], corners[(v + u) % 4][1]);
+        at(gl, xs[v], ys[v]);
+    }
+    gl.End();
+}
+
+void set_environment_colour(const gl_calls &gl, float r, float g, float b, float a)
+{
+    const GLfloat colour[4] = {r, g, b, a};
+    gl.TexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, colour);
+}
+
+void add_multitexture_cases(std::vector<picture_case> &cases)
+{
+    /* Unit 1's environment on unit 0's, each with its own texture and environment colour. */
+    const struct {
+        const char *name;
+        GLint modes[2];
+        GLenum formats[2];
+    } chains[] = {{"modulate_modulate", {GL_MODULATE, GL_MODULATE}, {GL_RGB, GL_RGBA}},
+                  {"modulate_add", {GL_MODULATE, GL_ADD}, {GL_RGB, GL_LUMINANCE}},
+                  {"replace_replace_alpha", {GL_REPLACE, GL_REPLACE}, {GL_RGBA, GL_ALPHA}},
+                  {"add_decal", {GL_ADD, GL_DECAL}, {GL_LUMINANCE_ALPHA, GL_RGBA}},
+                  {"blend_blend", {GL_BLEND, GL_BLEND}, {GL_RGB, GL_LUMINANCE_ALPHA}},
+                  {"decal_modulate", {GL_DECAL, GL_MODULATE}, {GL_RGB, GL_ALPHA}}};
+    for (const auto &c : chains) {
+        auto chain = c;
+        cases.push_back({std::string("two_units_") + c.name, [chain](const gl_calls &gl) {
+            GLuint textures[2];
+            for (int u = 0; u < 2; ++u) {
+                textures[u] = unit_texture(gl, u, chain.formats[u], 4 >> u);
+                gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, chain.modes[u]);
+                set_environment_colour(gl, 0.2f + 0.4f * u, 0.4f, 0.6f - 0.4f * u, 0.8f - 0.4f * u);
+            }
+            gl.Color4f(0.8f, 0.6f, 0.4f, 0.6f);
+            multitextured_rect(gl, 8, 8, 56, 56, 2);
+            gl.DeleteTextures(2, textures);
+        }, 1});
+    }
+
+    /* Four units of four environments; then unit 1 turned off, then made incomplete: either
+       passes unit 0's colour to unit 2 as it is. */
+    static const char *const variants[] = {"four_units_chained", "disabled_unit_passes_through",
+                                           "incomplete_unit_passes_through"};
+    for (int variant = 0; variant < 3; ++variant)
+        cases.push_back({variants[variant], [variant](const gl_calls &gl) {
+            const GLint modes[4] = {GL_MODULATE, GL_ADD, GL_BLEND, GL_MODULATE};
+            const GLenum formats[4] = {GL_RGBA, GL_LUMINANCE, GL_RGB, GL_ALPHA};
+            GLuint textures[4];
+            for (int u = 0; u < 4; ++u) {
+                textures[u] = unit_texture(gl, u, formats[u], u % 2 ? 2 : 4);
+                gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, modes[u]);
+                set_environment_colour(gl, 0.2f * u, 0.8f, 0.4f, 1);
+            }
+            gl.ActiveTexture(GL_TEXTURE1);
+            if (variant == 1)
+                gl.Disable(GL_TEXTURE_2D);
+            if (variant == 2)
+                gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+            gl.Color4f(0.6f, 0.8f, 1, 0.8f);
+            multitextured_rect(gl, 8, 8, 56, 56, 4);
+            gl.DeleteTextures(4, textures);
+        }, 1});
+
+    /* Unit 1 combines unit 0's result (PREVIOUS), its texel, the constant and the primary
+       colour; unit 0 has a texture of its own, so that PREVIOUS differs from the primary. */
+    struct combine {
+        const char *name;
+        GLenum functions[2];                  /* RGB, alpha */
+        GLenum sources[2][3], operands[2][3]; /* RGB's, alpha's */
+        GLfloat scales[2];
+    };
+    const GLenum T = GL_TEXTURE, P = GL_PREVIOUS, K = GL_CONSTANT, C = GL_PRIMARY_COLOR;
+    const GLenum SC = GL_SRC_COLOR, MC = GL_ONE_MINUS_SRC_COLOR, SA = GL_SRC_ALPHA,
+                 MA = GL_ONE_MINUS_SRC_ALPHA;
+    const combine combines[] = {
+        {"replace", {GL_REPLACE, GL_REPLACE}, {{T, P, K}, {C, P, K}}, {{MC, SC, SA}, {SA, SA, SA}}, {1, 1}},
+        {"modulate", {GL_MODULATE, GL_MODULATE}, {{P, T, K}, {P, K, K}}, {{SC, SA, SA}, {SA, MA, SA}}, {1, 1}},
+        {"add", {GL_ADD, GL_ADD}, {{T, K, K}, {T, C, K}}, {{SC, MC, SA}, {SA, MA, SA}}, {1, 1}},
+        {"add_signed", {GL_ADD_SIGNED, GL_ADD_SIGNED}, {{P, T, K}, {P, T, K}}, {{SC, SC, SA}, {SA, SA, SA}}, {1, 1}},
+        {"interpolate", {GL_INTERPOLATE, GL_INTERPOLATE}, {{T, P, K}, {K, T, C}}, {{SC, SC, SA}, {SA, SA, MA}}, {1, 1}},
+        {"subtract", {GL_SUBTRACT, GL_SUBTRACT}, {{T, C, K}, {K, T, K}}, {{SC, SC, SA}, {SA, SA, SA}}, {1, 1}},
+        {"dot3_rgb", {GL_DOT3_RGB, GL_REPLACE}, {{T, P, K}, {P, T, K}}, {{SC, SC, SA}, {SA, SA, SA}}, {1, 1}},
+        {"dot3_rgba", {GL_DOT3_RGBA, GL_REPLACE}, {{T, K, K}, {K, T, K}}, {{SC, MC, SA}, {SA, SA, SA}}, {2, 1}},
+        {"modulate_scaled_2", {GL_MODULATE, GL_ADD}, {{T, C, K}, {T, P, K}}, {{SC, SC, SA}, {SA, SA, SA}}, {2, 2}},
+        {"add_scaled_4", {GL_ADD, GL_MODULATE}, {{T, P, K}, {T, C, K}}, {{SC, SA, SA}, {SA, SA, SA}}, {4, 4}},
+        {"add_signed_scaled_4_alpha_2", {GL_ADD_SIGNED, GL_ADD_SIGNED}, {{P, T, K}, {T, K, K}},
+         {{SC, SC, SA}, {SA, SA, SA}}, {4, 2}},
+        {"crossbar_reads_unit_0", {GL_MODULATE, GL_SUBTRACT}, {{GL_TEXTURE0, T, K}, {T, GL_TEXTURE0, K}},
+         {{SC, MC, SA}, {SA, SA, SA}}, {1, 1}},
+    };
+    for (const combine &c : combines)
+        cases.push_back({std::string("combine_") + c.name, [c](const gl_calls &gl) {
+            GLuint textures[2] = {unit_texture(gl, 0, GL_RGBA, 4), unit_texture(gl, 1, GL_RGBA, 2)};
+            set_environment_colour(gl, 0.2f, 0.6f, 0.8f, 0.4f);
+            gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+            for (int part = 0; part < 2; ++part) {
+                gl.TexEnvi(GL_TEXTURE_ENV, part ? GL_COMBINE_ALPHA : GL_COMBINE_RGB, c.functions[part]);
+                for (int i = 0; i < 3; ++i) {
+                    gl.TexEnvi(GL_TEXTURE_ENV, (part ? GL_SOURCE0_ALPHA : GL_SOURCE0_RGB) + i, c.sources[part][i]);
+                    gl.TexEnvi(GL_TEXTURE_ENV, (part ? GL_OPERAND0_ALPHA : GL_OPERAND0_RGB) + i, c.operands[part][i]);
+                }
+            }
+            gl.TexEnvf(GL_TEXTURE_ENV, GL_RGB_SCALE, c.scales[0]);
+            gl.TexEnvf(GL_TEXTURE_ENV, GL_ALPHA_SCALE, c.scales[1]);
+            /* The primary colour is linear across the quad, so that either split into triangles
+               interpolates it alike. */
+            gl.Begin(GL_QUADS);
+            for (int v = 0; v < 4; ++v) {
+                float s = v == 1 || v == 2 ? 1.0f : 0.0f, t = v >= 2 ? 1.0f : 0.0f;
+                gl.Color4f(0.2f + 0.6f * s, 0.8f - 0.4f * t, 0.4f + 0.2f * s + 0.2f * t, 0.2f + 0.2f * s + 0.4f * t);
+                gl.MultiTexCoord2f(GL_TEXTURE0, s, t);
+                gl.MultiTexCoord2f(GL_TEXTURE1, t, s);
+                at(gl, 8 + 48 * s, 8 + 48 * t);
+            }
+            gl.End();
+            gl.DeleteTextures(2, textures);
+        }, 1});
+    /* On unit 0, PREVIOUS is the primary colour. */
+    cases.push_back({"combine_on_unit_0_previous_is_the_primary_colour", [](const gl_calls &gl) {
+        GLuint texture = unit_texture(gl, 0, GL_RGB, 4);
+        gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+        gl.TexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_SUBTRACT);
+        gl.TexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GL_PREVIOUS);
+        gl.TexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_RGB, GL_TEXTURE);
+        gl.Color4f(1, 0.8f, 0.6f, 0.4f);
+        textured_rect(gl, 8, 8, 56, 56);
+        gl.DeleteTextures(1, &texture);
+    }, 1});
+
+    /* A unit's texture matrix moves its coordinates alone; glMatrixMode(GL_TEXTURE) follows the
+       active unit, and each unit's stack pushes and pops apart. */
+    cases.push_back({"texture_matrix_per_unit", [](const gl_calls &gl) {
+        GLuint textures[2] = {unit_texture(gl, 0, GL_RGB, 4), unit_texture(gl, 1, GL_LUMINANCE, 4)};
+        gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_ADD);
+        gl.MatrixMode(GL_TEXTURE);
+        gl.Translatef(0.25f, 0.5f, 0);
+        gl.PushMatrix();
+        gl.Scalef(2, 3, 1);
+        gl.ActiveTexture(GL_TEXTURE0);
+        gl.Rotatef(90, 0, 0, 1);
+        gl.Color3f(0.6f, 0.4f, 0.2f);
+        multitextured_rect(gl, 4, 4, 60, 28, 2);
+        gl.ActiveTexture(GL_TEXTURE1);
+        gl.PopMatrix();
+        multitextured_rect(gl, 4, 36, 60, 60, 2);
+        gl.DeleteTextures(2, textures);
+    }, 1});
+
+    /* Unit 1's coordinates from a client array of 3 components in a buffer object, unit 0's
+       from the current value: glClientActiveTexture picks the unit that glTexCoordPointer and
+       GL_TEXTURE_COORD_ARRAY name. */
+    cases.push_back({"client_array_of_unit_1", [](const gl_calls &gl) {
+        GLuint textures[2] = {unit_texture(gl, 0, GL_RGB, 4), unit_texture(gl, 1, GL_RGBA, 4)};
+        gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);
+        static const GLfloat positions[] = {-0.75f, -0.75f, 0.75f, -0.75f, 0.75f, 0.75f, -0.75f, 0.75f};
+        static const GLfloat coordinates[] = {0, 1, 9, 1, 1, 9, 1, 0, 9, 0, 0, 9};
+        GLuint buffer = 0;
+        gl.GenBuffers(1, &buffer);
+        gl.BindBuffer(GL_ARRAY_BUFFER, buffer);
+        gl.BufferData(GL_ARRAY_BUFFER, sizeof coordinates, coordinates, GL_STATIC_DRAW);
+        gl.ClientActiveTexture(GL_TEXTURE1);
+        gl.TexCoordPointer(3, GL_FLOAT, 0, nullptr);
+        gl.EnableClientState(GL_TEXTURE_COORD_ARRAY);
+        gl.ClientActiveTexture(GL_TEXTURE0);
+        gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+        gl.VertexPointer(2, GL_FLOAT, 0, positions);
+        gl.EnableClientState(GL_VERTEX_ARRAY);
+        gl.MultiTexCoord2f(GL_TEXTURE0, 0.6f, 0.1f);
+        gl.DrawArrays(GL_QUADS, 0, 4);
+        gl.DeleteBuffers(1, &buffer);
+        gl.DeleteTextures(2, textures);
+    }, 1});
+
+    /* Texture coordinate generation on unit 1 over unit 0's texture, unit 1's filtered so that
+       a rounding of the coordinates shifts a colour by little. Object linear in the square's
+       own coordinates, turned by the modelview, with a q that divides; eye linear planes given
+       under one modelview and drawn under another; the sphere, reflection and normal maps on a
+       dome of normals, through a texture matrix that brings [-1, 1] into the texture. */
+    const struct {
+        const char *name;
+        GLint mode;
+    } generations[] = {{"object_linear", GL_OBJECT_LINEAR},
+                       {"eye_linear", GL_EYE_LINEAR},
+                       {"sphere_map", GL_SPHERE_MAP},
+                       {"reflection_map", GL_REFLECTION_MAP},
+                       {"normal_map", GL_NORMAL_MAP}};
+    for (const auto &g : generations) {
+        GLint mode = g.mode;
+        /* The maps' coordinates go through square roots and divisions that each computes in its
+           own order: two units where a pixel's coordinates land between texels. */
+        int tolerance = mode == GL_OBJECT_LINEAR || mode == GL_EYE_LINEAR ? 1 : 2;
+        cases.push_back({std::string("texgen_") + g.name, [mode](const gl_calls &gl) {
+            GLuint textures[2] = {unit_texture(gl, 0, GL_RGB, 4),
+                                  unit_texture(gl, 1, GL_RGB, 8, GL_LINEAR)};
+            eye_view(gl);
+            gl.TexGeni(GL_S, GL_TEXTURE_GEN_MODE, mode);
+            gl.TexGeni(GL_T, GL_TEXTURE_GEN_MODE, mode);
+            gl.Enable(GL_TEXTURE_GEN_S);
+            gl.Enable(GL_TEXTURE_GEN_T);
+            if (mode == GL_OBJECT_LINEAR) {
+                const GLfloat s[4] = {0.6f, 0.2f, 0, 0.5f}, t[4] = {-0.1f, 0.7f, 0.3f, 0.4f};
+                const GLfloat q[4] = {0.3f, 0, 0, 1};
+                gl.TexGenfv(GL_S, GL_OBJECT_PLANE, s);
+                gl.TexGenfv(GL_T, GL_OBJECT_PLANE, t);
+                gl.TexGeni(GL_Q, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+                gl.TexGenfv(GL_Q, GL_OBJECT_PLANE, q);
+                gl.Enable(GL_TEXTURE_GEN_Q);
+                gl.Translatef(0, 0, -2);
+                gl.Rotatef(25, 0.2f, 0.3f, 1);
+                lit_square(gl, -0.8f, -0.8f, 0.8f, 0.8f, 0, 1);
+            } else if (mode == GL_EYE_LINEAR) {
+                const GLfloat s[4] = {0.6f, 0.2f, 0.1f, 0.5f}, t[4] = {-0.1f, 0.7f, 0.3f, 0.4f};
+                gl.PushMatrix();
+                gl.Rotatef(40, 0, 0, 1);
+                gl.Translatef(0.3f, -0.2f, 0.5f);
+                gl.TexGenfv(GL_S, GL_EYE_PLANE, s);
+                gl.TexGenfv(GL_T, GL_EYE_PLANE, t);
+                gl.PopMatrix();
+                gl.Translatef(0.1f, 0, 0);
+                gl.Rotatef(-20, 0, 0, 1);
+                lit_square(gl, -0.8f, -0.8f, 0.8f, 0.8f, -2, 1);
+            } else {
+                gl.MatrixMode(GL_TEXTURE);
+                gl.Translatef(0.5f, 0.5f, 0);
+                gl.Scalef(0.5f, 0.5f, 1);
+                gl.MatrixMode(GL_MODELVIEW);
+                dome(gl, -0.1f, 0.05f, 0.85f, 1.1f);
+            }
+            gl.DeleteTextures(2, textures);
+        }, tolerance});
+    }
+}
+
 std::vector<picture_case> all_cases()
 {
     std::vector<picture_case> cases;
@@ -1519,6 +2111,8 @@ std::vector<picture_case> all_cases()
     add_texture_cases(cases);
     add_lighting_cases(cases);
     add_fog_cases(cases);
+    add_pixel_cases(cases);
+    add_multitexture_cases(cases);
     return cases;
 }
 
@@ -1684,7 +2278,39 @@ TEST_F(Answers, ErrorsAreDesktopOpenGLs)
         {"glLightModeli of no colour control",
          [&](const gl_calls &gl) { gl.LightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, NOT_AN_ENUM); }},
         {"glFogi of no mode", [&](const gl_calls &gl) { gl.Fogi(GL_FOG_MODE, NOT_AN_ENUM); }},
+        {"glActiveTexture of no unit", [&](const gl_calls &gl) { gl.ActiveTexture(NOT_AN_ENUM); }},
+        {"glClientActiveTexture of no unit", [&](const gl_calls &gl) { gl.ClientActiveTexture(NOT_AN_ENUM); }},
+        {"glTexEnvi of DOT3_RGB for alpha",
+         [](const gl_calls &gl) { gl.TexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_DOT3_RGB); }},
+        {"glTexEnvi of a colour operand for alpha",
+         [](const gl_calls &gl) { gl.TexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_ALPHA, GL_SRC_COLOR); }},
+        {"glTexEnvi of no source", [&](const gl_calls &gl) { gl.TexEnvi(GL_TEXTURE_ENV, GL_SOURCE2_RGB, NOT_AN_ENUM); }},
+        {"glTexEnvf of a scale of 3", [](const gl_calls &gl) { gl.TexEnvf(GL_TEXTURE_ENV, GL_RGB_SCALE, 3); }},
+        {"glTexGeni of the sphere map for r",
+         [](const gl_calls &gl) { gl.TexGeni(GL_R, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP); }},
+        {"glTexGeni of the reflection map for q",
+         [](const gl_calls &gl) { gl.TexGeni(GL_Q, GL_TEXTURE_GEN_MODE, GL_REFLECTION_MAP); }},
+        {"glTexGeni of no coordinate", [&](const gl_calls &gl) { gl.TexGeni(NOT_AN_ENUM, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR); }},
         {"glFogf of a negative density", [](const gl_calls &gl) { gl.Fogf(GL_FOG_DENSITY, -0.5f); }},
+        {"glDrawPixels of a format that is none",
+         [&](const gl_calls &gl) { gl.DrawPixels(1, 1, NOT_AN_ENUM, GL_UNSIGNED_BYTE, "abcd"); }},
+        {"glDrawPixels of a negative width",
+         [](const gl_calls &gl) { gl.DrawPixels(-1, 1, GL_RGBA, GL_UNSIGNED_BYTE, "abcd"); }},
+        {"glBitmap of a negative height",
+         [](const gl_calls &gl) { gl.Bitmap(8, -1, 0, 0, 0, 0, (const GLubyte *)"abcd"); }},
+        {"glCopyPixels of a type that is none", [&](const gl_calls &gl) { gl.CopyPixels(0, 0, 1, 1, NOT_AN_ENUM); }},
+        {"glRasterPos between glBegin and glEnd",
+         [](const gl_calls &gl) {
+             gl.Begin(GL_POINTS);
+             gl.RasterPos2i(1, 1);
+             gl.End();
+         }},
+        {"glWindowPos between glBegin and glEnd",
+         [](const gl_calls &gl) {
+             gl.Begin(GL_POINTS);
+             gl.WindowPos2i(1, 1);
+             gl.End();
+         }},
         {"glLightfv between glBegin and glEnd",
          [](const gl_calls &gl) {
              gl.Begin(GL_TRIANGLES);
@@ -1814,6 +2440,169 @@ TEST_F(Answers, QueriesAnswerAsDesktopOpenGL)
     EXPECT_EQ(desktop.back(), "GL_NO_ERROR");
     for (size_t i = 0; i < desktop.size(); ++i)
         EXPECT_EQ(layer[i], desktop[i]);
+}
+
+/* Per-unit state set differently on three units, then asked unit by unit: each answer is the
+   active unit's (the client active unit's for the coordinate array). */
+TEST_F(Answers, PerUnitStateAnswersForTheActiveUnit)
+{
+    const struct {
+        GLenum name;
+        const char *text;
+    } names[] = {{GL_ACTIVE_TEXTURE, "GL_ACTIVE_TEXTURE"},
+                 {GL_CLIENT_ACTIVE_TEXTURE, "GL_CLIENT_ACTIVE_TEXTURE"},
+                 {GL_TEXTURE_BINDING_2D, "GL_TEXTURE_BINDING_2D"},
+                 {GL_TEXTURE_2D, "GL_TEXTURE_2D"},
+                 {GL_CURRENT_TEXTURE_COORDS, "GL_CURRENT_TEXTURE_COORDS"},
+                 {GL_TEXTURE_MATRIX, "GL_TEXTURE_MATRIX"},
+                 {GL_TEXTURE_STACK_DEPTH, "GL_TEXTURE_STACK_DEPTH"}};
+    const GLenum capabilities[] = {GL_TEXTURE_2D,    GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T,
+                                   GL_TEXTURE_GEN_R, GL_TEXTURE_GEN_Q, GL_TEXTURE_COORD_ARRAY};
+    auto ask = [&](const gl_calls &gl) {
+        GLuint textures[3];
+        gl.GenTextures(3, textures);
+        for (int u = 0; u < 3; ++u) {
+            gl.ActiveTexture(GL_TEXTURE0 + u);
+            gl.ClientActiveTexture(GL_TEXTURE0 + u);
+            gl.BindTexture(GL_TEXTURE_2D, textures[2 - u]);
+            if (u != 1)
+                gl.Enable(GL_TEXTURE_2D);
+            gl.Enable(GL_TEXTURE_GEN_S + u);
+            if (u == 2)
+                gl.EnableClientState(GL_TEXTURE_COORD_ARRAY);
+            gl.MultiTexCoord4f(GL_TEXTURE0 + u, 0.25f * u, 0.5f, -u, 2);
+            gl.MatrixMode(GL_TEXTURE);
+            for (int push = 0; push < u; ++push)
+                gl.PushMatrix();
+            gl.Translatef(u, 2, 0);
+        }
+        gl.TexCoord2f(0.75f, 0.125f);
+        gl.MatrixMode(GL_MODELVIEW);
+        std::vector<std::string> answers;
+        for (int u = 0; u < 3; ++u) {
+            gl.ActiveTexture(GL_TEXTURE0 + u);
+            gl.ClientActiveTexture(GL_TEXTURE0 + (u + 2) % 3);
+            for (const auto &n : names) {
+                GLint integers[16] = {};
+                GLfloat floats[16] = {};
+                gl.GetIntegerv(n.name, integers);
+                gl.GetFloatv(n.name, floats);
+                std::string answer = "unit " + std::to_string(u) + " " + n.text;
+                for (int i = 0; i < 16; ++i)
+                    answer += " " + std::to_string(integers[i]) + "/" + std::to_string(floats[i]);
+                answers.push_back(answer);
+            }
+            std::string enabled = "unit " + std::to_string(u) + " enabled ";
+            for (GLenum capability : capabilities)
+                enabled += gl.IsEnabled(capability) ? '1' : '0';
+            answers.push_back(enabled);
+        }
+        for (int u = 1; u < 3; ++u) {
+            gl.ActiveTexture(GL_TEXTURE0 + u);
+            gl.MatrixMode(GL_TEXTURE);
+            for (int pop = 0; pop < u; ++pop)
+                gl.PopMatrix();
+        }
+        gl.MatrixMode(GL_MODELVIEW);
+        gl.DeleteTextures(3, textures);
+        answers.push_back(error_name(gl.GetError()));
+        return answers;
+    };
+    std::vector<std::string> desktop = on(the_bench().desktop, ask);
+    std::vector<std::string> layer = on(the_bench().layer, ask);
+    EXPECT_EQ(desktop.back(), "GL_NO_ERROR");
+    ASSERT_EQ(layer.size(), desktop.size());
+    for (size_t i = 0; i < desktop.size(); ++i)
+        EXPECT_EQ(layer[i], desktop[i]);
+}
+
+/* The raster position, whether it is valid, and what it latched, after each way of setting it;
+   values chosen so that both sides' arithmetic is exact. */
+TEST_F(Answers, RasterPositionAnswersAsDesktopOpenGL)
+{
+    const struct {
+        const char *name;
+        std::function<void(const gl_calls &)> set;
+    } cases[] = {
+        {"initially", [](const gl_calls &) {}},
+        {"through a pixel projection, a translation and a texture matrix",
+         [](const gl_calls &gl) {
+             pixel_projection(gl);
+             gl.Translatef(3, 4, 0);
+             gl.MatrixMode(GL_TEXTURE);
+             gl.Scalef(2, 4, 1);
+             gl.MatrixMode(GL_MODELVIEW);
+             gl.Color4f(0.2f, 0.4f, -0.6f, 1.6f);
+             gl.TexCoord2f(0.25f, 0.75f);
+             gl.RasterPos3f(10.5f, 20.25f, 0.5f);
+             gl.Color3f(1, 0, 1);
+             gl.PixelZoom(2, -0.5f);
+         }},
+        {"through a moved viewport",
+         [](const gl_calls &gl) {
+             gl.Viewport(8, 4, 32, 16);
+             gl.RasterPos2f(0.5f, -0.25f);
+         }},
+        {"with w 2", [](const gl_calls &gl) { gl.RasterPos4f(0.5f, -0.5f, 0.25f, 2); }},
+        {"through a frustum",
+         [](const gl_calls &gl) {
+             gl.Frustum(-1, 1, -1, 1, 1, 9);
+             gl.RasterPos3f(0.5f, 0.25f, -4);
+         }},
+        {"behind the eye",
+         [](const gl_calls &gl) {
+             gl.Frustum(-1, 1, -1, 1, 1, 9);
+             gl.RasterPos3f(0, 0, 2);
+         }},
+        {"right of the view, and glBitmap there",
+         [](const gl_calls &gl) {
+             gl.Color3f(0.2f, 0.4f, 0.6f);
+             gl.RasterPos2f(1.5f, 0);
+             gl.Bitmap(0, 0, 0, 0, -1, 0, nullptr);
+         }},
+        {"in window coordinates, outside the viewport and the frame",
+         [](const gl_calls &gl) {
+             gl.Viewport(8, 4, 32, 16);
+             gl.Color4f(0.2f, 0.4f, -0.6f, 0.8f);
+             gl.TexCoord2f(0.5f, 0.25f);
+             gl.WindowPos2f(70.5f, -3.25f);
+         }},
+        {"moved by glBitmap",
+         [](const gl_calls &gl) {
+             gl.WindowPos2i(5, 6);
+             gl.Bitmap(0, 0, 0, 0, 3.5f, -2.25f, nullptr);
+             gl.Bitmap(0, 0, 0, 0, 1, 1, nullptr);
+         }},
+    };
+    for (const auto &c : cases) {
+        auto ask = [&](const gl_calls &gl) {
+            c.set(gl);
+            std::string answer;
+            auto floats = [&](const char *name, GLenum query, int count) {
+                GLfloat values[4] = {};
+                gl.GetFloatv(query, values);
+                answer += name;
+                for (int i = 0; i < count; ++i)
+                    answer += " " + std::to_string(values[i]);
+                answer += "; ";
+            };
+            floats("position", GL_CURRENT_RASTER_POSITION, 4);
+            floats("colour", GL_CURRENT_RASTER_COLOR, 4);
+            floats("texture coordinates", GL_CURRENT_RASTER_TEXTURE_COORDS, 4);
+            floats("zoom", GL_ZOOM_X, 1);
+            floats("", GL_ZOOM_Y, 1);
+            GLint integers[4] = {};
+            gl.GetIntegerv(GL_CURRENT_RASTER_POSITION, integers);
+            answer += "as integers " + std::to_string(integers[0]) + " " + std::to_string(integers[1]);
+            gl.GetIntegerv(GL_CURRENT_RASTER_COLOR, integers);
+            answer += ", colour " + std::to_string(integers[0]) + " " + std::to_string(integers[2]);
+            GLboolean valid = GL_FALSE;
+            gl.GetBooleanv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
+            return answer + "; valid " + std::to_string(valid) + "; " + error_name(gl.GetError());
+        };
+        std::string desktop = on(the_bench().desktop, ask);
+        EXPECT_EQ(on(the_bench().layer, ask), desktop) << c.name;
+    }
 }
 
 } // namespace
