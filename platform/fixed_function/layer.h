@@ -194,6 +194,13 @@ void draw_primitives(GLenum mode, const std::vector<vertex> &vertices);
 /* Draws vertices as ES draws mode, by the indices given, with the program for the state. */
 void draw(GLenum mode, const std::vector<vertex> &vertices, const std::vector<GLuint> &indices);
 
+/* The alpha test's operands, in the fragment shaders' words, from the fragment's colour f and
+   the uniform alpha_reference. NOTE: desktop Mesa compares the 8-bit steps of both, not their
+   floats: a reference between two steps takes the nearer. */
+#define ALPHA_TEST_OPERANDS                                                                        \
+    "    float a = floor(clamp(f.a, 0.0, 1.0) * 255.0 + 0.5);\n"                                   \
+    "    float r = floor(alpha_reference * 255.0 + 0.5);\n"
+
 /* A program of the two shaders' texts, linked. */
 GLuint linked_program(const std::string &vertex, const std::string &fragment);
 

@@ -38,7 +38,7 @@ const char *const FRAGMENT_SHADER =
     "        if (f.a == 0.0) discard;\n"
     "        f = colour;\n"
     "    }\n"
-    "    float a = f.a, r = alpha_reference;\n"
+    ALPHA_TEST_OPERANDS
     "    bool passes[8] = bool[8](false, a < r, a == r, a <= r, a > r, a != r, a >= r, true);\n"
     "    if (!passes[alpha_function]) discard;\n"
     "    fragment = f;\n"

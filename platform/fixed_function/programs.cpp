@@ -450,7 +450,7 @@ std::string fragment_shader(const program_key &key)
         text += std::string("    f.rgb = mix(fog_colour.rgb, f.rgb, clamp(") +
                 factors[key.fog - 1] + ", 0.0, 1.0));\n";
     if (key.alpha_function != GL_ALWAYS)
-        text += std::string("    float a = f.a, r = alpha_reference;\n") +
+        text += std::string(ALPHA_TEST_OPERANDS) +
                 "    if (!(" + comparison_of(key.alpha_function) + ")) discard;\n";
     return text + "    fragment = f;\n}\n";
 }

@@ -25,6 +25,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <iterator>
@@ -696,6 +697,26 @@ void add_fragment_cases(std::vector<picture_case> &cases)
         GLenum function = f.function;
         cases.push_back({std::string("alpha_func_") + f.name,
                          [function](const gl_calls &gl) { alpha_function_picture(gl, function); }, 0});
+    }
+
+    /* Alphas a step below, at and above references that fall between two 8-bit steps, for
+       each function that tells them apart. */
+    for (const auto &f : functions) {
+        GLenum function = f.function;
+        if (function == GL_NEVER || function == GL_ALWAYS)
+            continue;
+        cases.push_back({std::string("alpha_func_between_steps_") + f.name, [function](const gl_calls &gl) {
+            gl.Enable(GL_ALPHA_TEST);
+            const GLfloat references[] = {0.5f, 0.2f, 0.999f, 0.001f};
+            for (int r = 0; r < 4; ++r) {
+                gl.AlphaFunc(function, references[r]);
+                int step = (int)(references[r] * 255 + 0.5f);
+                for (int d = -1; d <= 1; ++d) {
+                    gl.Color4ub(255, 153, 51, (GLubyte)std::clamp(step + d, 0, 255));
+                    rect(gl, 16 * r, 20 * (d + 1), 16 * r + 16, 20 * (d + 1) + 20);
+                }
+            }
+        }, 0});
     }
 
     cases.push_back({"depth_mask_off_tests_without_writing", [](const gl_calls &gl) {
