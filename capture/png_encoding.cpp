@@ -53,7 +53,10 @@ size_t compress(const std::vector<unsigned char> &filtered)
     size_t room = size + size / 65535 * 5 + 1024;
     if (scratch.compressed.size() < room)
         scratch.compressed.resize(room);
-    scratch.level_buffer.resize(ISAL_DEF_LVL1_DEFAULT);
+    /* NOTE: igzip finds matches through the hash table in this buffer and does not clear it
+       for a stateless stream: the last frame's entries would make this frame's bytes depend on
+       which frame the thread encoded before. */
+    scratch.level_buffer.assign(ISAL_DEF_LVL1_DEFAULT, 0);
     isal_zstream &stream = *scratch.stream;
     isal_deflate_stateless_init(&stream);
     stream.level = 1;
