@@ -11,7 +11,7 @@ namespace {
 
 /* How a value converts: a colour, normal or reference maps [-1, 1] onto the whole integer range
    when asked as an integer (truncated, as Mesa does), other floats round. NOTE: Mesa maps a
-   matrix so too, where the specification would round it. */
+   matrix so too, where other numbers of float state round. */
 enum value_kind { NUMBERS, COLOURS };
 
 struct kept_values {
