@@ -79,6 +79,22 @@ texture_record &bound()
 
 } // namespace
 
+namespace {
+
+/* The sizes of every level from one of width x height down to 1 x 1, each half the last. */
+std::vector<std::array<GLsizei, 2>> chain_of(GLsizei width, GLsizei height)
+{
+    std::vector<std::array<GLsizei, 2>> chain = {{width, height}};
+    while (width > 1 || height > 1) {
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        chain.push_back({width, height});
+    }
+    return chain;
+}
+
+} // namespace
+
 /* NOTE: OpenGL 1.x samples an incomplete texture as if texturing were off, where ES samples
    black: the layer leaves it out of the program. */
 bool texture_complete(GLuint name)
@@ -89,14 +105,9 @@ bool texture_complete(GLuint name)
     bool mipmapped = texture.min_filter != GL_NEAREST && texture.min_filter != GL_LINEAR;
     if (!mipmapped || texture.generate_mipmap)
         return true;
-    GLsizei width = texture.levels[0][0], height = texture.levels[0][1];
-    for (size_t level = 1; width > 1 || height > 1; ++level) {
-        width = std::max(width / 2, 1);
-        height = std::max(height / 2, 1);
-        if (level >= texture.levels.size() || texture.levels[level] != std::array<GLsizei, 2>{width, height})
-            return false;
-    }
-    return true;
+    auto chain = chain_of(texture.levels[0][0], texture.levels[0][1]);
+    return texture.levels.size() >= chain.size() &&
+           std::equal(chain.begin(), chain.end(), texture.levels.begin());
 }
 
 void APIENTRY GenTextures(GLsizei count, GLuint *textures) { es::GenTextures(count, textures); }
@@ -173,27 +184,26 @@ void generate_levels()
     if (!texture.generate_mipmap)
         return;
     es::GenerateMipmap(GL_TEXTURE_2D);
-    GLsizei width = texture.levels[0][0], height = texture.levels[0][1];
-    for (size_t level = 1; width > 1 || height > 1; ++level) {
-        width = std::max(width / 2, 1);
-        height = std::max(height / 2, 1);
-        texture.levels.resize(std::max(texture.levels.size(), level + 1));
-        texture.levels[level] = {width, height};
-    }
+    auto chain = chain_of(texture.levels[0][0], texture.levels[0][1]);
+    texture.levels.resize(std::max(texture.levels.size(), chain.size()));
+    std::copy(chain.begin(), chain.end(), texture.levels.begin());
 }
 
 } // namespace
 
-void APIENTRY TexImage2D(GLenum target, GLint level, GLint internal_format, GLsizei width,
-                         GLsizei height, GLint border, GLenum format, GLenum type,
-                         const GLvoid *pixels)
+namespace {
+
+/* glTexImage2D and glTexSubImage2D of rows with that alignment: the program's, or the layer's
+   own for the frame's pixels that the copies read. */
+void specify(GLenum target, GLint level, GLint internal_format, GLsizei width, GLsizei height,
+             GLint border, GLenum format, GLenum type, const GLvoid *pixels, GLint alignment)
 {
     GLenum base = base_format_of(internal_format);
     if (target != GL_TEXTURE_2D || !components_of(format) || type != GL_UNSIGNED_BYTE)
         return set_error(GL_INVALID_ENUM);
     if (!base || level < 0 || width < 0 || height < 0 || border != 0)
         return set_error(GL_INVALID_VALUE);
-    std::vector<GLubyte> texels = converted(width, height, format, pixels, layer.unpack_alignment, base);
+    std::vector<GLubyte> texels = converted(width, height, format, pixels, alignment, base);
     texture_record &texture = bound();
     if (level == 0)
         texture.base_format = base;
@@ -205,8 +215,8 @@ void APIENTRY TexImage2D(GLenum target, GLint level, GLint internal_format, GLsi
         generate_levels();
 }
 
-void APIENTRY TexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width,
-                            GLsizei height, GLenum format, GLenum type, const GLvoid *pixels)
+void replace(GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height,
+             GLenum format, GLenum type, const GLvoid *pixels, GLint alignment)
 {
     if (target != GL_TEXTURE_2D || !components_of(format) || type != GL_UNSIGNED_BYTE)
         return set_error(GL_INVALID_ENUM);
@@ -215,10 +225,36 @@ void APIENTRY TexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsize
         y < 0 || x + width > texture.levels[level][0] || y + height > texture.levels[level][1])
         return set_error(GL_INVALID_VALUE);
     std::vector<GLubyte> texels =
-        converted(width, height, format, pixels, layer.unpack_alignment, texture.base_format);
+        converted(width, height, format, pixels, alignment, texture.base_format);
     es::TexSubImage2D(target, level, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
     if (level == 0)
         generate_levels();
+}
+
+/* The frame's pixels as RGBA rows, which ES always reads, aligned to 4 as RGBA rows are. */
+const GLint FRAME_ALIGNMENT = 4;
+
+std::vector<GLubyte> frame_pixels(GLint x, GLint y, GLsizei width, GLsizei height)
+{
+    std::vector<GLubyte> pixels((size_t)width * height * 4);
+    es::ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+} // namespace
+
+void APIENTRY TexImage2D(GLenum target, GLint level, GLint internal_format, GLsizei width,
+                         GLsizei height, GLint border, GLenum format, GLenum type,
+                         const GLvoid *pixels)
+{
+    specify(target, level, internal_format, width, height, border, format, type, pixels,
+            layer.unpack_alignment);
+}
+
+void APIENTRY TexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width,
+                            GLsizei height, GLenum format, GLenum type, const GLvoid *pixels)
+{
+    replace(target, level, x, y, width, height, format, type, pixels, layer.unpack_alignment);
 }
 
 /* The frame's pixels, read as RGBA and stored as the texture's base format asks: ES would copy
@@ -228,13 +264,8 @@ void APIENTRY CopyTexImage2D(GLenum target, GLint level, GLenum internal_format,
 {
     if (width < 0 || height < 0)
         return set_error(GL_INVALID_VALUE);
-    std::vector<GLubyte> pixels((size_t)width * height * 4);
-    es::ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    GLint alignment = layer.unpack_alignment;
-    layer.unpack_alignment = 4;
-    TexImage2D(target, level, (GLint)internal_format, width, height, border, GL_RGBA,
-               GL_UNSIGNED_BYTE, pixels.data());
-    layer.unpack_alignment = alignment;
+    specify(target, level, (GLint)internal_format, width, height, border, GL_RGBA,
+            GL_UNSIGNED_BYTE, frame_pixels(x, y, width, height).data(), FRAME_ALIGNMENT);
 }
 
 void APIENTRY CopyTexSubImage2D(GLenum target, GLint level, GLint x_offset, GLint y_offset,
@@ -242,13 +273,8 @@ void APIENTRY CopyTexSubImage2D(GLenum target, GLint level, GLint x_offset, GLin
 {
     if (width < 0 || height < 0)
         return set_error(GL_INVALID_VALUE);
-    std::vector<GLubyte> pixels((size_t)width * height * 4);
-    es::ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    GLint alignment = layer.unpack_alignment;
-    layer.unpack_alignment = 4;
-    TexSubImage2D(target, level, x_offset, y_offset, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  pixels.data());
-    layer.unpack_alignment = alignment;
+    replace(target, level, x_offset, y_offset, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+            frame_pixels(x, y, width, height).data(), FRAME_ALIGNMENT);
 }
 
 namespace {
