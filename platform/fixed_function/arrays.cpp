@@ -214,7 +214,8 @@ void APIENTRY DrawArrays(GLenum mode, GLint first, GLsizei count)
         return set_error(GL_INVALID_VALUE);
     if (!may_draw(mode, count))
         return;
-    std::vector<vertex> vertices;
+    std::vector<vertex> &vertices = layer.vertices;
+    vertices.clear();
     for (GLint i = 0; i < count; ++i)
         vertices.push_back(gathered(first + i));
     draw_primitives(mode, vertices);
@@ -227,7 +228,8 @@ void APIENTRY DrawElements(GLenum mode, GLsizei count, GLenum type, const GLvoid
     if (!may_draw(mode, count))
         return;
     const GLubyte *at = start_of(layer.element_array_buffer, indices);
-    std::vector<vertex> vertices;
+    std::vector<vertex> &vertices = layer.vertices;
+    vertices.clear();
     for (GLsizei i = 0; i < count; ++i)
         vertices.push_back(gathered((GLint)component(at + i * size_of(type), type, false)));
     draw_primitives(mode, vertices);

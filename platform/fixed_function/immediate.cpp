@@ -33,10 +33,9 @@ void colour(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha)
 }
 
 /* The triangles of quads (0 1 3, 1 2 3), quad strips and polygons, each ending on the vertex
-   that gives the flat colour. */
-std::vector<GLuint> triangles_of(GLenum mode, GLuint count)
+   that gives the flat colour, into indices. */
+void triangles_of(GLenum mode, GLuint count, std::vector<GLuint> &indices)
 {
-    std::vector<GLuint> indices;
     auto triangle = [&](GLuint a, GLuint b, GLuint c) { indices.insert(indices.end(), {a, b, c}); };
     if (mode == GL_QUADS)
         for (GLuint i = 0; i + 3 < count; i += 4)
@@ -47,7 +46,6 @@ std::vector<GLuint> triangles_of(GLenum mode, GLuint count)
     else
         for (GLuint i = 1; i + 1 < count; ++i)
             triangle(i, i + 1, 0);
-    return indices;
 }
 
 /* The fewest vertices that make one primitive of each mode. */
@@ -79,9 +77,10 @@ void draw_primitives(GLenum mode, const std::vector<vertex> &vertices)
     GLuint count = (GLuint)vertices.size();
     if (count < least_vertices(mode))
         return;
-    std::vector<GLuint> indices;
+    std::vector<GLuint> &indices = layer.indices;
+    indices.clear();
     if (mode == GL_QUADS || mode == GL_QUAD_STRIP || mode == GL_POLYGON) {
-        indices = triangles_of(mode, count);
+        triangles_of(mode, count, indices);
         mode = GL_TRIANGLES;
     } else {
         for (GLuint i = 0; i < count; ++i)

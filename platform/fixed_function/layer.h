@@ -114,7 +114,8 @@ struct layer_state {
     vertex current;                /* the attributes that the next vertex takes */
     GLenum primitive;              /* glBegin's mode while inside */
     bool inside;                   /* between glBegin and glEnd */
-    std::vector<vertex> vertices;  /* since glBegin */
+    std::vector<vertex> vertices;  /* since glBegin, or an array draw's: kept to be reused */
+    std::vector<GLuint> indices;   /* the draw's, kept to be reused */
 
     /* Transformation. */
     GLenum matrix_mode = GL_MODELVIEW;
