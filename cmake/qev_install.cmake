@@ -8,7 +8,7 @@ if(WIN32)
 elseif(EMSCRIPTEN)
     set(platform web)
     set(targets qev ziz platform_headers platform_runtime platform_shared platform_frame_fit
-        platform_web platform_web_main)
+        platform_fixed_function platform_fixed_function_names platform_web platform_web_main)
 else()
     set(platform linux)
     set(targets qev ziz platform_headers platform_runtime platform_shared platform_frame_fit
@@ -35,5 +35,5 @@ if(NOT WIN32)
             DESTINATION include/qev/win32)
 endif()
 install(FILES cmake/qevConfig.cmake cmake/qev_program.cmake cmake/mingw-w64-x86_64.cmake
-              platform/backends/web/page.html platform/backends/web/wrapped_gl.js
+              platform/backends/web/page.html
         DESTINATION lib/cmake/qev)

@@ -28,6 +28,16 @@
       (unit, s, t, r, q))                                                                          \
     X(void, Normal3f, (GLfloat x, GLfloat y, GLfloat z), (x, y, z))                                \
     X(void, Normal3fv, (const GLfloat *v), (v))                                                    \
+    /* More forms of the vertex and its attributes. */                                            \
+    X(void, Vertex4f, (GLfloat x, GLfloat y, GLfloat z, GLfloat w), (x, y, z, w))                 \
+    X(void, Vertex2d, (GLdouble x, GLdouble y), (x, y))                                            \
+    X(void, Vertex3d, (GLdouble x, GLdouble y, GLdouble z), (x, y, z))                             \
+    X(void, Vertex3dv, (const GLdouble *v), (v))                                                   \
+    X(void, Color3d, (GLdouble red, GLdouble green, GLdouble blue), (red, green, blue))           \
+    X(void, Color4ubv, (const GLubyte *v), (v))                                                    \
+    X(void, TexCoord1f, (GLfloat s), (s))                                                          \
+    X(void, TexCoord2fv, (const GLfloat *v), (v))                                                  \
+    X(void, TexCoord2d, (GLdouble s, GLdouble t), (s, t))                                          \
     X(void, Lightfv, (GLenum light, GLenum name, const GLfloat *values), (light, name, values))    \
     X(void, Lightf, (GLenum light, GLenum name, GLfloat value), (light, name, value))              \
     X(void, Lighti, (GLenum light, GLenum name, GLint value), (light, name, value))                \
@@ -120,6 +130,27 @@
       (width, height, x_origin, y_origin, x_move, y_move, bitmap))                                 \
     X(void, CopyPixels, (GLint x, GLint y, GLsizei width, GLsizei height, GLenum type),            \
       (x, y, width, height, type))                                                                 \
+    /* Framebuffer and renderbuffer objects, as ES has them. */                                  \
+    X(void, GenFramebuffers, (GLsizei count, GLuint *framebuffers), (count, framebuffers))         \
+    X(void, DeleteFramebuffers, (GLsizei count, const GLuint *framebuffers),                       \
+      (count, framebuffers))                                                                       \
+    X(void, BindFramebuffer, (GLenum target, GLuint framebuffer), (target, framebuffer))           \
+    X(void, FramebufferTexture2D, (GLenum target, GLenum attachment, GLenum texture_target,        \
+                                   GLuint texture, GLint level),                                   \
+      (target, attachment, texture_target, texture, level))                                        \
+    X(void, FramebufferRenderbuffer, (GLenum target, GLenum attachment,                            \
+                                      GLenum renderbuffer_target, GLuint renderbuffer),            \
+      (target, attachment, renderbuffer_target, renderbuffer))                                     \
+    X(GLenum, CheckFramebufferStatus, (GLenum target), (target))                                   \
+    X(void, GenRenderbuffers, (GLsizei count, GLuint *renderbuffers), (count, renderbuffers))      \
+    X(void, DeleteRenderbuffers, (GLsizei count, const GLuint *renderbuffers),                     \
+      (count, renderbuffers))                                                                      \
+    X(void, BindRenderbuffer, (GLenum target, GLuint renderbuffer), (target, renderbuffer))        \
+    X(void, RenderbufferStorage, (GLenum target, GLenum format, GLsizei width, GLsizei height),    \
+      (target, format, width, height))                                                             \
+    /* What the layer says it is, and what it does with hints. */                                  \
+    X(const GLubyte *, GetString, (GLenum name), (name))                                           \
+    X(void, Hint, (GLenum target, GLenum mode), (target, mode))                                    \
     X(void, StencilFunc, (GLenum function, GLint reference, GLuint mask),                          \
       (function, reference, mask))                                                                 \
     X(void, StencilOp, (GLenum fail, GLenum depth_fail, GLenum pass), (fail, depth_fail, pass))    \

@@ -10,11 +10,14 @@
     X(void, ActiveTexture, (GLenum texture))                                                       \
     X(void, AttachShader, (GLuint program, GLuint shader))                                         \
     X(void, BindBuffer, (GLenum target, GLuint buffer))                                            \
+    X(void, BindFramebuffer, (GLenum target, GLuint framebuffer))                                  \
+    X(void, BindRenderbuffer, (GLenum target, GLuint renderbuffer))                                \
     X(void, BindTexture, (GLenum target, GLuint texture))                                          \
     X(void, BindVertexArray, (GLuint array))                                                       \
     X(void, BlendColor, (GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha))                 \
     X(void, BlendFunc, (GLenum source, GLenum destination))                                        \
     X(void, BufferData, (GLenum target, GLsizeiptr size, const void *data, GLenum usage))          \
+    X(GLenum, CheckFramebufferStatus, (GLenum target))                                             \
     X(void, Clear, (GLbitfield mask))                                                              \
     X(void, ClearColor, (GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha))                 \
     X(void, ClearDepthf, (GLfloat depth))                                                          \
@@ -22,6 +25,8 @@
     X(void, CompileShader, (GLuint shader))                                                        \
     X(GLuint, CreateProgram, (void))                                                               \
     X(GLuint, CreateShader, (GLenum type))                                                         \
+    X(void, DeleteFramebuffers, (GLsizei count, const GLuint *framebuffers))                       \
+    X(void, DeleteRenderbuffers, (GLsizei count, const GLuint *renderbuffers))                     \
     X(void, DeleteShader, (GLuint shader))                                                         \
     X(void, DeleteTextures, (GLsizei count, const GLuint *textures))                               \
     X(void, DepthFunc, (GLenum function))                                                          \
@@ -32,7 +37,13 @@
     X(void, EnableVertexAttribArray, (GLuint index))                                               \
     X(void, Finish, (void))                                                                        \
     X(void, Flush, (void))                                                                         \
+    X(void, FramebufferRenderbuffer, (GLenum target, GLenum attachment, GLenum renderbuffer_target, \
+                                      GLuint renderbuffer))                                        \
+    X(void, FramebufferTexture2D, (GLenum target, GLenum attachment, GLenum texture_target,        \
+                                   GLuint texture, GLint level))                                   \
     X(void, GenBuffers, (GLsizei count, GLuint *buffers))                                          \
+    X(void, GenFramebuffers, (GLsizei count, GLuint *framebuffers))                                \
+    X(void, GenRenderbuffers, (GLsizei count, GLuint *renderbuffers))                              \
     X(void, GenTextures, (GLsizei count, GLuint *textures))                                        \
     X(void, GenVertexArrays, (GLsizei count, GLuint *arrays))                                      \
     X(void, GenerateMipmap, (GLenum target))                                                       \
@@ -43,10 +54,12 @@
     X(void, GetProgramiv, (GLuint program, GLenum name, GLint *value))                             \
     X(void, GetProgramInfoLog, (GLuint program, GLsizei size, GLsizei *length, GLchar *log))      \
     X(GLint, GetUniformLocation, (GLuint program, const GLchar *name))                             \
+    X(void, Hint, (GLenum target, GLenum mode))                                                    \
     X(void, LinkProgram, (GLuint program))                                                         \
     X(void, PixelStorei, (GLenum name, GLint value))                                               \
     X(void, ReadPixels, (GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,           \
                          GLenum type, void *pixels))                                               \
+    X(void, RenderbufferStorage, (GLenum target, GLenum format, GLsizei width, GLsizei height))    \
     X(void, Scissor, (GLint x, GLint y, GLsizei width, GLsizei height))                            \
     X(void, StencilFunc, (GLenum function, GLint reference, GLuint mask))                          \
     X(void, StencilMask, (GLuint mask))                                                            \

@@ -31,6 +31,10 @@ namespace fixed_function {
    when the context lacks an entry point. Call once, with the ES 3.0 context current. */
 bool start(void *(*get_proc_address)(const char *name));
 
+/* The layer's call of an OpenGL name, as wglGetProcAddress answers it: "glActiveTexture", also
+   under its extension's name "glActiveTextureARB"; null for a name the layer lacks. */
+void (*entry_point(const char *name))(void);
+
 #define FIXED_FUNCTION_DECLARE(type, name, parameters, arguments) type APIENTRY name parameters;
 FIXED_FUNCTION_CALLS(FIXED_FUNCTION_DECLARE)
 #undef FIXED_FUNCTION_DECLARE

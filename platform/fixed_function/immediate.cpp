@@ -9,7 +9,7 @@ namespace fixed_function {
 
 namespace {
 
-void emit(GLfloat x, GLfloat y, GLfloat z)
+void emit(GLfloat x, GLfloat y, GLfloat z, GLfloat w = 1)
 {
     if (!layer.inside)
         return;
@@ -17,7 +17,7 @@ void emit(GLfloat x, GLfloat y, GLfloat z)
     next.position[0] = x;
     next.position[1] = y;
     next.position[2] = z;
-    next.position[3] = 1;
+    next.position[3] = w;
     layer.vertices.push_back(next);
 }
 
@@ -102,6 +102,19 @@ void APIENTRY Vertex2i(GLint x, GLint y) { emit((GLfloat)x, (GLfloat)y, 0); }
 void APIENTRY Vertex3f(GLfloat x, GLfloat y, GLfloat z) { emit(x, y, z); }
 void APIENTRY Vertex2fv(const GLfloat *v) { emit(v[0], v[1], 0); }
 void APIENTRY Vertex3fv(const GLfloat *v) { emit(v[0], v[1], v[2]); }
+void APIENTRY Vertex4f(GLfloat x, GLfloat y, GLfloat z, GLfloat w) { emit(x, y, z, w); }
+
+/* The double forms: WebGL computes in single precision, so nothing is lost in the narrowing. */
+void APIENTRY Vertex2d(GLdouble x, GLdouble y) { emit((GLfloat)x, (GLfloat)y, 0); }
+void APIENTRY Vertex3d(GLdouble x, GLdouble y, GLdouble z)
+{
+    emit((GLfloat)x, (GLfloat)y, (GLfloat)z);
+}
+void APIENTRY Vertex3dv(const GLdouble *v) { Vertex3d(v[0], v[1], v[2]); }
+void APIENTRY Color3d(GLdouble red, GLdouble green, GLdouble blue)
+{
+    colour((GLfloat)red, (GLfloat)green, (GLfloat)blue, 1);
+}
 
 void APIENTRY Color3f(GLfloat red, GLfloat green, GLfloat blue) { colour(red, green, blue, 1); }
 void APIENTRY Color4f(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha)
@@ -119,6 +132,7 @@ void APIENTRY Color4ub(GLubyte red, GLubyte green, GLubyte blue, GLubyte alpha)
     colour(red / 255.0f, green / 255.0f, blue / 255.0f, alpha / 255.0f);
 }
 void APIENTRY Color3ubv(const GLubyte *v) { Color3ub(v[0], v[1], v[2]); }
+void APIENTRY Color4ubv(const GLubyte *v) { Color4ub(v[0], v[1], v[2], v[3]); }
 
 void APIENTRY MultiTexCoord4f(GLenum unit, GLfloat s, GLfloat t, GLfloat r, GLfloat q)
 {
@@ -133,6 +147,9 @@ void APIENTRY MultiTexCoord4f(GLenum unit, GLfloat s, GLfloat t, GLfloat r, GLfl
 
 void APIENTRY MultiTexCoord2f(GLenum unit, GLfloat s, GLfloat t) { MultiTexCoord4f(unit, s, t, 0, 1); }
 void APIENTRY TexCoord2f(GLfloat s, GLfloat t) { MultiTexCoord4f(GL_TEXTURE0, s, t, 0, 1); }
+void APIENTRY TexCoord1f(GLfloat s) { MultiTexCoord4f(GL_TEXTURE0, s, 0, 0, 1); }
+void APIENTRY TexCoord2fv(const GLfloat *v) { TexCoord2f(v[0], v[1]); }
+void APIENTRY TexCoord2d(GLdouble s, GLdouble t) { TexCoord2f((GLfloat)s, (GLfloat)t); }
 
 void APIENTRY Normal3f(GLfloat x, GLfloat y, GLfloat z)
 {

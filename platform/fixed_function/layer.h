@@ -155,6 +155,8 @@ struct layer_state {
     raster_record raster;
     GLfloat zoom[2] = {1, 1}; /* glPixelZoom's */
 
+    std::map<GLenum, GLenum> hints; /* glHint's, where given: GL_DONT_CARE elsewhere */
+
     GLenum error = GL_NO_ERROR;    /* the layer's own, until glGetError reads it */
 
     /* The layer's ES objects. */
@@ -207,6 +209,9 @@ GLuint linked_program(const std::string &vertex, const std::string &fragment);
 
 /* Makes current the program for the state and gives it its values. */
 void use_program();
+
+/* The programs made so far belong to a context that is gone: a new one makes its own. */
+void forget_programs();
 
 /* Whether a texture can be sampled: complete, as OpenGL counts it, for its filter. */
 bool texture_complete(GLuint texture);

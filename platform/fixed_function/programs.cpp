@@ -617,3 +617,12 @@ void draw(GLenum mode, const std::vector<vertex> &vertices, const std::vector<GL
 }
 
 } // namespace fixed_function
+
+namespace fixed_function {
+
+void forget_programs()
+{
+    programs.clear();
+}
+
+} // namespace fixed_function

@@ -71,6 +71,9 @@ kept_values layer_values(GLenum name)
         return raster_values(layer.raster.texture[layer.active_unit], NUMBERS);
     case GL_ZOOM_X: return number(layer.zoom[0]);
     case GL_ZOOM_Y: return number(layer.zoom[1]);
+    case GL_PERSPECTIVE_CORRECTION_HINT: case GL_POINT_SMOOTH_HINT: case GL_LINE_SMOOTH_HINT:
+    case GL_POLYGON_SMOOTH_HINT: case GL_FOG_HINT: case GL_GENERATE_MIPMAP_HINT:
+        return number((GLfloat)(layer.hints.count(name) ? layer.hints[name] : GL_DONT_CARE));
     }
     bool in_es;
     const bool *enabled = capability(name, &in_es);
@@ -132,6 +135,32 @@ void APIENTRY GetBooleanv(GLenum name, GLboolean *values)
         return es::GetBooleanv(name, values);
     for (int i = 0; i < kept.count; ++i)
         values[i] = kept.values[i] != 0;
+}
+
+/* A version and extensions that programs parse as they parse a driver's: what the layer does.
+   NOTE: programs copy the extension string into buffers of fixed size, as old drivers'
+   strings were short; this one stays short too. */
+const GLubyte *APIENTRY GetString(GLenum name)
+{
+    const char *answer = nullptr;
+    switch (name) {
+    case GL_VENDOR: answer = "qev"; break;
+    case GL_RENDERER: answer = "qev fixed-function OpenGL over OpenGL ES 3.0"; break;
+    case GL_VERSION: answer = "2.1 qev"; break;
+    case GL_SHADING_LANGUAGE_VERSION: answer = "1.20"; break;
+    case GL_EXTENSIONS:
+        answer = "GL_ARB_multitexture GL_ARB_texture_env_add GL_ARB_texture_env_combine "
+                 "GL_ARB_texture_env_dot3 GL_EXT_texture_env_add GL_EXT_texture_env_combine "
+                 "GL_EXT_bgra GL_EXT_blend_color GL_SGIS_generate_mipmap "
+                 "GL_SGIS_texture_edge_clamp GL_EXT_texture_edge_clamp "
+                 "GL_ARB_texture_non_power_of_two GL_ARB_vertex_buffer_object "
+                 "GL_ARB_window_pos GL_EXT_framebuffer_object GL_ARB_framebuffer_object "
+                 "GL_ARB_shader_objects GL_ARB_vertex_shader GL_ARB_fragment_shader "
+                 "GL_ARB_shading_language_100";
+        break;
+    default: set_error(GL_INVALID_ENUM);
+    }
+    return (const GLubyte *)answer;
 }
 
 } // namespace fixed_function

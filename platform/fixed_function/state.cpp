@@ -96,6 +96,8 @@ bool start(void *(*get_proc_address)(const char *name))
 {
     if (!es::load(get_proc_address))
         return false;
+    layer = layer_state();
+    forget_programs();
     layer.current = {{0, 0, 0, 1}, {1, 1, 1, 1}, {0, 0, 1}, {}};
     for (GLfloat(&coordinates)[4] : layer.current.texture)
         coordinates[3] = 1;
@@ -124,6 +126,24 @@ bool start(void *(*get_proc_address)(const char *name))
     es::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     es::PixelStorei(GL_PACK_ALIGNMENT, 4);
     return true;
+}
+
+/* NOTE: hints ask for nothing that changes a result: they are kept to be answered, and the
+   mipmap one is given to ES too. */
+void APIENTRY Hint(GLenum target, GLenum mode)
+{
+    if (mode != GL_DONT_CARE && mode != GL_FASTEST && mode != GL_NICEST)
+        return set_error(GL_INVALID_ENUM);
+    switch (target) {
+    case GL_GENERATE_MIPMAP_HINT:
+        es::Hint(target, mode);
+        [[fallthrough]];
+    case GL_PERSPECTIVE_CORRECTION_HINT: case GL_POINT_SMOOTH_HINT: case GL_LINE_SMOOTH_HINT:
+    case GL_POLYGON_SMOOTH_HINT: case GL_FOG_HINT:
+        layer.hints[target] = mode;
+        return;
+    }
+    set_error(GL_INVALID_ENUM);
 }
 
 void APIENTRY Enable(GLenum capability) { set_capability(capability, true); }

@@ -5,8 +5,11 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 #include <stdio.h>
+#include <string.h>
 
 #include "back_end.h"
+#include "es.h"
+#include "fixed_function.h"
 
 namespace {
 
@@ -18,7 +21,7 @@ const int SAMPLES = 4;
 
 struct web_state {
     EGLDisplay display;
-    bool context_made;      /* the emulation keeps one context at a time */
+    bool context_made;      /* the layer keeps one context at a time */
 };
 
 /* A WebGL context and the canvas it draws on. */
@@ -26,6 +29,7 @@ struct context_record {
     EGLContext egl;
     EGLSurface surface;
     HWND window;
+    bool started;         /* the layer has been started on it */
     web::frame_copy read; /* the frame as the program's reads see it */
 };
 
@@ -160,7 +164,7 @@ void *create_context(desktop::window &window, int samples)
                                         EGL_DEPTH_SIZE, 24, EGL_STENCIL_SIZE, 8,
                                         EGL_SAMPLE_BUFFERS, samples ? 1 : 0, EGL_SAMPLES, samples,
                                         EGL_NONE};
-    const EGLint context_attributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    const EGLint context_attributes[] = {EGL_CONTEXT_CLIENT_VERSION, 3, EGL_NONE};
     EGLConfig config;
     EGLint count = 0;
     if (!eglChooseConfig(state.display, config_attributes, &config, 1, &count) || count < 1)
@@ -175,17 +179,41 @@ void *create_context(desktop::window &window, int samples)
         return nullptr;
     }
     state.context_made = true;
-    return new context_record{context, surface, window.handle, {}};
+    return new context_record{context, surface, window.handle, false, {}};
 }
 
-/* A context draws only on the canvas it was made on. */
+/* WebGL's own calls, which the layer draws with, under the names by which the browser's library
+   gives them: their OpenGL names are the layer's on the page. NOTE: only these, so that the page
+   carries only the WebGL calls that the layer makes. */
+extern "C" {
+#define WEBGL_DECLARE(type, name, parameters) type emscripten_gl##name parameters;
+ES_CALLS(WEBGL_DECLARE)
+#undef WEBGL_DECLARE
+}
+
+void *webgl_call(const char *name)
+{
+#define WEBGL_NAMED(type, call, parameters)                                                        \
+    if (!strcmp(name, "gl" #call))                                                                 \
+        return (void *)&emscripten_gl##call;
+    ES_CALLS(WEBGL_NAMED)
+#undef WEBGL_NAMED
+    return nullptr;
+}
+
+/* A context draws only on the canvas it was made on; the layer starts afresh on each new
+   context, the one context there is. */
 bool make_current(desktop::window *window, void *native)
 {
     if (!window)
         return eglMakeCurrent(state.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    const context_record &context = *(const context_record *)native;
-    return window->handle == context.window &&
-           eglMakeCurrent(state.display, context.surface, context.surface, context.egl);
+    context_record &context = *(context_record *)native;
+    if (window->handle != context.window ||
+        !eglMakeCurrent(state.display, context.surface, context.surface, context.egl))
+        return false;
+    if (!context.started)
+        context.started = fixed_function::start(webgl_call);
+    return context.started;
 }
 
 /* The size of the drawing buffer of the context's canvas, asked only while the context is
@@ -230,12 +258,9 @@ void delete_context(void *native)
     delete context;
 }
 
-/* NOTE: eglGetProcAddress, not emscripten_webgl_get_proc_address, finds what the legacy GL
-   emulation adds and the names with a vendor's suffix (glActiveTextureARB, glBlendColorEXT),
-   whose suffix it drops. */
 void *get_proc_address(const char *name)
 {
-    return (void *)eglGetProcAddress(name);
+    return (void *)fixed_function::entry_point(name);
 }
 
 } // namespace

@@ -3,11 +3,12 @@
 
    The page's `display` element (Module.display) stands for the screen: a display mode sets its
    size, a window with a pixel format is a canvas in it, hidden until shown, and a context is a
-   WebGL 1 context on that canvas, made through EGL so that the legacy GL emulation serves the
-   fixed-function calls; the multisampled format asks it for antialiasing, which browsers give
-   with 4 samples. The program runs under ASYNCIFY: SwapBuffers waits for the browser's next
-   animation frame, WaitMessage for the next input, Sleep for its time, and the page stays live
-   meanwhile.
+   WebGL 2 context on that canvas, made through EGL; the multisampled format asks it for
+   antialiasing, which browsers give with 4 samples. The program's OpenGL is the fixed-function
+   layer (fixed_function.h), started afresh on each context, which draws with WebGL; the
+   program's gl names and wglGetProcAddress are the layer's. The program runs under ASYNCIFY:
+   SwapBuffers waits for the browser's next animation frame, WaitMessage for the next input,
+   Sleep for its time, and the page stays live meanwhile.
 
    The canvas draws at the size at which the page shows it, in device pixels: the page
    (page.html's fitCanvas) shows it at its frame's size, or at the largest size that the full

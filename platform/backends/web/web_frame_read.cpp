@@ -1,21 +1,18 @@
 /* The frame as the program's reads see it.
 
    NOTE: the canvas cannot be read as the program's frame directly: it draws at the size at which
-   the page shows it, which WebGL 1 has no blit to bring to the frame's size, and its drawing
-   buffer has no alpha, so that WebGL refuses glCopyTexImage2D into GL_RGBA, which Windows copies
-   with alpha 1. The drawing buffer is read whole instead (the read gives alpha 1), scaled on the
-   CPU and uploaded into a texture of the frame's size and format RGBA, which the reads then see
-   through a framebuffer. */
+   the page shows it, and its drawing buffer has no alpha, so that WebGL refuses
+   glCopyTexImage2D into GL_RGBA, which Windows copies with alpha 1. The drawing buffer is read
+   whole instead (the read gives alpha 1), scaled on the CPU as a mean of the pixels each frame
+   pixel covers (a blit would take one of them), and uploaded into a texture of the frame's size
+   and format RGBA, which the reads then see through a framebuffer. The back end's calls are
+   WebGL's own, past the program's OpenGL. */
 #include "web.h"
-
-#include <GL/glext.h>
 
 #include <algorithm>
 #include <vector>
 
-/* NOTE: the back end's own read of the canvas, past the wrapper that would call it again. */
-extern "C" void __real_glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
-                                    GLenum type, GLvoid *pixels);
+#include "es.h"
 
 namespace {
 
@@ -27,15 +24,15 @@ struct frame_read_state {
 
 frame_read_state state;
 
-/* The whole drawing buffer, into state.drawn; the program's pack alignment is left as it was. */
+/* The whole drawing buffer, into state.drawn; the pack alignment is left as it was. */
 void read_drawing(int width, int height)
 {
     GLint alignment = 0;
-    glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    es::GetIntegerv(GL_PACK_ALIGNMENT, &alignment);
+    es::PixelStorei(GL_PACK_ALIGNMENT, 1);
     state.drawn.resize((size_t)width * height * 4);
-    __real_glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, state.drawn.data());
-    glPixelStorei(GL_PACK_ALIGNMENT, alignment);
+    es::ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, state.drawn.data());
+    es::PixelStorei(GL_PACK_ALIGNMENT, alignment);
 }
 
 /* One source pixel's part in a pixel of the result. */
@@ -98,28 +95,28 @@ void scale_drawing(int drawing_width, int drawing_height, int frame_width, int f
     }
 }
 
-/* The copy's texture takes the frame's pixels, at a new size when the frame has one; the
-   program's texture binding and unpack alignment are left as they were. */
+/* The copy's texture takes the frame's pixels, at a new size when the frame has one; the active
+   unit's texture binding and the unpack alignment are left as they were. */
 void upload(web::frame_copy &copy, const std::vector<unsigned char> &frame, int width, int height)
 {
     GLint texture = 0, alignment = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
-    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    es::GetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    es::GetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    es::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (!copy.texture)
-        glGenTextures(1, &copy.texture);
-    glBindTexture(GL_TEXTURE_2D, copy.texture);
+        es::GenTextures(1, &copy.texture);
+    es::BindTexture(GL_TEXTURE_2D, copy.texture);
     if (copy.width != width || copy.height != height) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+        es::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      frame.data());
         copy.width = width;
         copy.height = height;
     } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+        es::TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
                         frame.data());
     }
-    glBindTexture(GL_TEXTURE_2D, (GLuint)texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+    es::BindTexture(GL_TEXTURE_2D, (GLuint)texture);
+    es::PixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }
 
 } // namespace
@@ -135,14 +132,14 @@ bool web::begin_frame_read(frame_copy &copy, int drawing_width, int drawing_heig
         upload(copy, state.frame, frame_width, frame_height);
     }
     if (!copy.framebuffer) {
-        glGenFramebuffers(1, &copy.framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.texture, 0);
+        es::GenFramebuffers(1, &copy.framebuffer);
+        es::BindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
+        es::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.texture, 0);
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
+        es::BindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
     }
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (es::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        es::BindFramebuffer(GL_FRAMEBUFFER, 0);
         return false;
     }
     return true;
@@ -150,5 +147,5 @@ bool web::begin_frame_read(frame_copy &copy, int drawing_width, int drawing_heig
 
 void web::end_frame_read()
 {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    es::BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
