@@ -613,6 +613,13 @@ void add_vertex_and_colour_cases(std::vector<picture_case> &cases)
         for (const auto &v : deep)
             gl.Vertex3fv(v);
         gl.End();
+        /* w divides: (0.25, -0.5) at w 2 is (0.125, -0.25). */
+        const GLdouble doubled[3] = {0.875, -0.125, 0.25};
+        gl.Color3d(0.2, 0.4, 1);
+        gl.Begin(GL_TRIANGLES);
+        gl.Vertex2d(0.125, -0.875), gl.Vertex3dv(doubled), gl.Vertex4f(0.25, -0.5, 0.5, 2);
+        gl.Vertex3d(-0.25, 0.5, 0.25), gl.Vertex3d(-0.125, 0.9375, 0), gl.Vertex2d(-0.875, 0.625);
+        gl.End();
     }, 0});
 
     cases.push_back({"byte_colours", [](const gl_calls &gl) {
@@ -623,6 +630,9 @@ void add_vertex_and_colour_cases(std::vector<picture_case> &cases)
         const GLubyte colour[3] = {33, 199, 144};
         gl.Color3ubv(colour);
         rect(gl, 4, 36, 28, 60);
+        const GLubyte translucent[4] = {90, 180, 45, 140};
+        gl.Color4ubv(translucent);
+        rect(gl, 4, 30, 60, 34);
         /* Three components give an alpha of 1 again. */
         gl.Color4f(0.2f, 0.4f, 0.6f, 0.4f);
         gl.Color3f(0.8f, 0.6f, 0.4f);
@@ -1070,6 +1080,23 @@ void add_matrix_cases(std::vector<picture_case> &cases)
 
 void add_texture_cases(std::vector<picture_case> &cases)
 {
+    /* Each form of the coordinates picks one texel of four across: the first form's t and the
+       one-coordinate form's missing t are 0. */
+    cases.push_back({"texture_coordinate_forms", [](const gl_calls &gl) {
+        const GLubyte texels[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 255};
+        GLuint texture = make_texture(gl, GL_RGBA, 4, 1, GL_RGBA, texels);
+        const GLfloat third[2] = {0.625f, 0.5f};
+        gl.Begin(GL_QUADS);
+        gl.TexCoord1f(0.375f);
+        at(gl, 4, 4), at(gl, 28, 4), at(gl, 28, 28), at(gl, 4, 28);
+        gl.TexCoord2fv(third);
+        at(gl, 36, 4), at(gl, 60, 4), at(gl, 60, 28), at(gl, 36, 28);
+        gl.TexCoord2d(0.875, 0.25);
+        at(gl, 4, 36), at(gl, 60, 36), at(gl, 60, 60), at(gl, 4, 60);
+        gl.End();
+        gl.DeleteTextures(1, &texture);
+    }, 0});
+
     const struct {
         const char *name;
         GLenum format;
@@ -2627,3 +2654,29 @@ TEST_F(Answers, RasterPositionAnswersAsDesktopOpenGL)
 }
 
 } // namespace
+
+/* wglGetProcAddress on the page answers from the layer: the core name, and the extension names
+   under which OpenGL 1.x drivers give the same call. */
+TEST(EntryPoints, AnswerTheLayersCallsByTheirCoreAndExtensionNames)
+{
+    using call = void (*)(void);
+    const struct {
+        const char *name;
+        call expected;
+    } CASES[] = {
+        {"glBegin", reinterpret_cast<call>(&fixed_function::Begin)},
+        {"glActiveTexture", reinterpret_cast<call>(&fixed_function::ActiveTexture)},
+        {"glActiveTextureARB", reinterpret_cast<call>(&fixed_function::ActiveTexture)},
+        {"glMultiTexCoord2fARB", reinterpret_cast<call>(&fixed_function::MultiTexCoord2f)},
+        {"glBlendColorEXT", reinterpret_cast<call>(&fixed_function::BlendColor)},
+        {"glGenFramebuffersEXT", reinterpret_cast<call>(&fixed_function::GenFramebuffers)},
+        {"glGenBuffersARB", reinterpret_cast<call>(&fixed_function::GenBuffers)},
+        {"glNoSuchFunctionARB", nullptr},
+        {"glActiveTextureNV", nullptr},
+        {"glActiveTex", nullptr},
+        {"ARB", nullptr},
+        {"", nullptr},
+    };
+    for (const auto &c : CASES)
+        EXPECT_EQ(fixed_function::entry_point(c.name), c.expected) << c.name;
+}
