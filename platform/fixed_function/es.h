@@ -15,6 +15,8 @@
     X(void, BindTexture, (GLenum target, GLuint texture))                                          \
     X(void, BindVertexArray, (GLuint array))                                                       \
     X(void, BlendColor, (GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha))                 \
+    X(void, BlitFramebuffer, (GLint x0, GLint y0, GLint x1, GLint y1, GLint to_x0, GLint to_y0,     \
+                              GLint to_x1, GLint to_y1, GLbitfield mask, GLenum filter))           \
     X(void, BlendFunc, (GLenum source, GLenum destination))                                        \
     X(void, BufferData, (GLenum target, GLsizeiptr size, const void *data, GLenum usage))          \
     X(GLenum, CheckFramebufferStatus, (GLenum target))                                             \

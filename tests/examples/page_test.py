@@ -52,16 +52,11 @@ WHOLE_FRAME = {"sketch": lambda path: True, "readback": readback_drawn}
 
 
 def shot(browser, example, path):
-    """The canvas once it shows a whole frame, ten frames at most. NOTE: headless Chromium on
-    SwiftShader at times shows a frame that read the canvas back (glReadPixels of the drawing
-    buffer) as no more than its clear; the program draws every frame whole, and the next one
-    shows it. On a paused virtual clock that next frame is drawn at the same time."""
-    for _ in range(10):
-        page.screenshot(browser, path)
-        if WHOLE_FRAME[example](path):
-            return True
-        next_frames(browser, 1)
-    return False
+    """Whether the canvas shows a whole frame. NOTE: a page that read its canvas back straight
+    from the drawing buffer was seen showing no more than its clear in 4 to 6 of 40 shots: the
+    viewer's compositor takes the same frame, so one shot must do."""
+    page.screenshot(browser, path)
+    return WHOLE_FRAME[example](path)
 
 
 def test_stills(example, bin_dir, source, work):

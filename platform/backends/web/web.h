@@ -66,6 +66,8 @@ void stop_listening(const desktop::window &window);
 struct frame_copy {
     GLuint framebuffer, texture; /* 0 until the first read */
     int width, height;
+    GLuint resolved, renderbuffer;      /* the drawing buffer resolved, at its size */
+    int drawing_width, drawing_height;  /* 0 until the first read */
 };
 
 /* Fills the copy with the canvas's drawing buffer (drawing_width x drawing_height), scaled to

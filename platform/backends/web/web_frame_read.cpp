@@ -2,11 +2,16 @@
 
    NOTE: the canvas cannot be read as the program's frame directly: it draws at the size at which
    the page shows it, and its drawing buffer has no alpha, so that WebGL refuses
-   glCopyTexImage2D into GL_RGBA, which Windows copies with alpha 1. The drawing buffer is read
-   whole instead (the read gives alpha 1), scaled on the CPU as a mean of the pixels each frame
-   pixel covers (a blit would take one of them), and uploaded into a texture of the frame's size
-   and format RGBA, which the reads then see through a framebuffer. The back end's calls are
-   WebGL's own, past the program's OpenGL. */
+   glCopyTexImage2D into GL_RGBA, which Windows copies with alpha 1. The drawing buffer is
+   resolved whole into a renderbuffer of its size and format (RGB: a multisampled blit takes no
+   other) and read from there (the read gives alpha 1),
+   scaled on the CPU as a mean of the pixels each frame pixel covers (a blit would take one of
+   them), and uploaded into a texture of the frame's size and format RGBA, which the reads then
+   see through a framebuffer. The back end's calls are WebGL's own, past the program's OpenGL.
+
+   NOTE: Chromium, reading the multisampled drawing buffer itself, now and then showed that
+   frame as no more than what was drawn before the read: the blit leaves the drawing buffer to
+   the compositor alone. */
 #include "web.h"
 
 #include <algorithm>
@@ -24,9 +29,31 @@ struct frame_read_state {
 
 frame_read_state state;
 
-/* The whole drawing buffer, into state.drawn; the pack alignment is left as it was. */
-void read_drawing(int width, int height)
+/* The whole drawing buffer, into state.drawn; the pack alignment and the scissor test are left
+   as they were, the copy's resolved framebuffer bound. */
+void read_drawing(web::frame_copy &copy, int width, int height)
 {
+    if (!copy.resolved) {
+        es::GenFramebuffers(1, &copy.resolved);
+        es::GenRenderbuffers(1, &copy.renderbuffer);
+    }
+    es::BindFramebuffer(GL_FRAMEBUFFER, copy.resolved);
+    if (copy.drawing_width != width || copy.drawing_height != height) {
+        es::BindRenderbuffer(GL_RENDERBUFFER, copy.renderbuffer);
+        es::RenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, width, height);
+        es::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                    copy.renderbuffer);
+        copy.drawing_width = width;
+        copy.drawing_height = height;
+    }
+    es::BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    GLboolean scissor = GL_FALSE;
+    es::GetBooleanv(GL_SCISSOR_TEST, &scissor);
+    es::Disable(GL_SCISSOR_TEST);
+    es::BlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (scissor)
+        es::Enable(GL_SCISSOR_TEST);
+    es::BindFramebuffer(GL_READ_FRAMEBUFFER, copy.resolved);
     GLint alignment = 0;
     es::GetIntegerv(GL_PACK_ALIGNMENT, &alignment);
     es::PixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -124,7 +151,7 @@ void upload(web::frame_copy &copy, const std::vector<unsigned char> &frame, int 
 bool web::begin_frame_read(frame_copy &copy, int drawing_width, int drawing_height,
                            int frame_width, int frame_height)
 {
-    read_drawing(drawing_width, drawing_height);
+    read_drawing(copy, drawing_width, drawing_height);
     if (drawing_width == frame_width && drawing_height == frame_height) {
         upload(copy, state.drawn, frame_width, frame_height);
     } else {
