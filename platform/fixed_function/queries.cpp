@@ -39,7 +39,9 @@ kept_values number(GLdouble value)
 
 template <typename T> kept_values numbers(const T (&values)[4], value_kind kind)
 {
-    return {4, kind, {(GLdouble)values[0], (GLdouble)values[1], (GLdouble)values[2], (GLdouble)values[3]}};
+    kept_values answer = {4, kind, {}};
+    std::copy(values, values + 4, answer.values);
+    return answer;
 }
 
 kept_values layer_values(GLenum name)
@@ -67,6 +69,8 @@ kept_values layer_values(GLenum name)
     case GL_CLIENT_ACTIVE_TEXTURE: return number((GLfloat)(GL_TEXTURE0 + layer.client_active_unit));
     case GL_MAX_TEXTURE_UNITS: return number(UNITS);
     case GL_UNPACK_ALIGNMENT: return number((GLfloat)layer.unpack_alignment);
+    case GL_ARRAY_BUFFER_BINDING: return number(layer.array_buffer);
+    case GL_ELEMENT_ARRAY_BUFFER_BINDING: return number(layer.element_array_buffer);
     case GL_PACK_ALIGNMENT: return number((GLfloat)layer.pack_alignment);
     case GL_CURRENT_RASTER_POSITION: return numbers(layer.raster.position, NUMBERS);
     case GL_CURRENT_RASTER_POSITION_VALID: return number(layer.raster.valid);

@@ -2421,11 +2421,16 @@ void add_list_cases(std::vector<picture_case> &cases)
         const char *name;
         GLenum type;
         GLuint base;
-    } types[] = {{"byte", GL_BYTE, 0x0180},           {"unsigned_byte", GL_UNSIGNED_BYTE, 0x0100},
-                 {"short", GL_SHORT, 0x8000},         {"unsigned_short", GL_UNSIGNED_SHORT, 0},
-                 {"int", GL_INT, 0x7FFF0000},         {"unsigned_int", GL_UNSIGNED_INT, 0xFFFFFF00u},
-                 {"float", GL_FLOAT, 0x0100},         {"2_bytes", GL_2_BYTES, 0},
-                 {"3_bytes", GL_3_BYTES, 0x0100},     {"4_bytes", GL_4_BYTES, 0xFFFF0000u}};
+    } types[] = {{"byte", GL_BYTE, 0x0180},
+                 {"unsigned_byte", GL_UNSIGNED_BYTE, 0x0100},
+                 {"short", GL_SHORT, 0x8000},
+                 {"unsigned_short", GL_UNSIGNED_SHORT, 0},
+                 {"int", GL_INT, 0x7FFF0000},
+                 {"unsigned_int", GL_UNSIGNED_INT, 0xFFFFFF00u},
+                 {"float", GL_FLOAT, 0x0100},
+                 {"2_bytes", GL_2_BYTES, 0},
+                 {"3_bytes", GL_3_BYTES, 0x0100},
+                 {"4_bytes", GL_4_BYTES, 0xFFFF0000u}};
     /* Each type's names, the base added (wrapping round), and one that names no list, called
        at once and then from a list whose names were overwritten after it was compiled. */
     for (const auto &t : types) {
@@ -2741,7 +2746,8 @@ const std::vector<attribute_case> &attribute_cases()
              gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
              gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_ADD);
              gl.TexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
-             gl.TexGenfv(GL_T, GL_OBJECT_PLANE, std::array<GLfloat, 4>{0.25f, 0.5f, 0, 0.5f}.data());
+             const GLfloat plane[4] = {0.25f, 0.5f, 0, 0.5f};
+             gl.TexGenfv(GL_T, GL_OBJECT_PLANE, plane);
              gl.Enable(GL_TEXTURE_GEN_T);
              gl.ActiveTexture(GL_TEXTURE0);
              gl.BindTexture(GL_TEXTURE_2D, textures[2]);
@@ -2878,8 +2884,10 @@ void add_attribute_cases(std::vector<picture_case> &cases)
 
     /* The client state: the arrays, their buffer and the unpack alignment come back; the
        program's pointers are read again when drawing. */
-    cases.push_back({"client_attributes_restore_arrays_and_the_pixel_store", [](const gl_calls &gl) {
-        static const GLfloat corners[4][2] = {{-0.75f, -0.75f}, {0.5f, -0.75f}, {0.5f, 0.5f}, {-0.75f, 0.5f}};
+    cases.push_back({"client_attributes_restore_arrays_and_the_pixel_store",
+                     [](const gl_calls &gl) {
+        static const GLfloat corners[4][2] = {{-0.75f, -0.75f}, {0.5f, -0.75f}, {0.5f, 0.5f},
+                                              {-0.75f, 0.5f}};
         static const GLubyte colours[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}};
         static const GLfloat elsewhere[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         GLuint buffer = 0;
@@ -3121,6 +3129,67 @@ TEST_F(Answers, ErrorsAreDesktopOpenGLs)
              gl.Lightfv(GL_LIGHT0, GL_DIFFUSE, std::array<GLfloat, 4>{1, 1, 1, 1}.data());
              gl.End();
          }},
+        {"glBlendFunc of no factor",
+         [&](const gl_calls &gl) { gl.BlendFunc(GL_ONE, NOT_AN_ENUM); }},
+        {"glStencilFunc of no function",
+         [&](const gl_calls &gl) { gl.StencilFunc(NOT_AN_ENUM, 0, 1); }},
+        {"glStencilOp of no operation",
+         [&](const gl_calls &gl) { gl.StencilOp(GL_KEEP, NOT_AN_ENUM, GL_KEEP); }},
+        {"glScissor of a negative height", [](const gl_calls &gl) { gl.Scissor(0, 0, 4, -1); }},
+        {"glNewList inside a list",
+         [](const gl_calls &gl) {
+             gl.NewList(1, GL_COMPILE);
+             gl.NewList(2, GL_COMPILE);
+             gl.EndList();
+         }},
+        {"glEndList without glNewList", [](const gl_calls &gl) { gl.EndList(); }},
+        {"glNewList of the name 0", [](const gl_calls &gl) { gl.NewList(0, GL_COMPILE); }},
+        {"glNewList of a mode that is none",
+         [&](const gl_calls &gl) { gl.NewList(1, NOT_AN_ENUM); }},
+        {"glNewList between glBegin and glEnd",
+         [](const gl_calls &gl) {
+             gl.Begin(GL_POINTS);
+             gl.NewList(1, GL_COMPILE);
+             gl.End();
+         }},
+        {"glCallLists of a negative count",
+         [](const gl_calls &gl) { gl.CallLists(-1, GL_UNSIGNED_BYTE, "a"); }},
+        {"glCallLists of a type that is none",
+         [&](const gl_calls &gl) { gl.CallLists(1, NOT_AN_ENUM, "a"); }},
+        {"glCallLists of a negative count from a list",
+         [](const gl_calls &gl) {
+             gl.NewList(1, GL_COMPILE);
+             gl.CallLists(-1, GL_UNSIGNED_BYTE, nullptr);
+             gl.EndList();
+             gl.CallList(1);
+         }},
+        {"glDeleteLists of a negative range", [](const gl_calls &gl) { gl.DeleteLists(1, -1); }},
+        {"glGenLists of a negative range", [](const gl_calls &gl) { gl.GenLists(-1); }},
+        {"glPushAttrib past the deepest",
+         [](const gl_calls &gl) {
+             for (int i = 0; i < 17; ++i)
+                 gl.PushAttrib(GL_CURRENT_BIT);
+         }},
+        {"glPopAttrib of no push", [](const gl_calls &gl) { gl.PopAttrib(); }},
+        {"glPushClientAttrib past the deepest",
+         [](const gl_calls &gl) {
+             for (int i = 0; i < 17; ++i)
+                 gl.PushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+         }},
+        {"glPopClientAttrib of no push", [](const gl_calls &gl) { gl.PopClientAttrib(); }},
+        {"glPushAttrib between glBegin and glEnd",
+         [](const gl_calls &gl) {
+             gl.Begin(GL_POINTS);
+             gl.PushAttrib(GL_ALL_ATTRIB_BITS);
+             gl.End();
+         }},
+        {"glPopClientAttrib between glBegin and glEnd",
+         [](const gl_calls &gl) {
+             gl.PushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+             gl.Begin(GL_POINTS);
+             gl.PopClientAttrib();
+             gl.End();
+         }},
     };
     for (const auto &c : cases) {
         auto errors = [&](const gl_calls &gl) {
@@ -3200,7 +3269,23 @@ TEST_F(Answers, QueriesAnswerAsDesktopOpenGL)
                  {GL_ALPHA_TEST, "GL_ALPHA_TEST"},
                  {GL_VIEWPORT, "GL_VIEWPORT"},
                  {GL_DEPTH_FUNC, "GL_DEPTH_FUNC"},
-                 {GL_STENCIL_REF, "GL_STENCIL_REF"}};
+                 {GL_STENCIL_REF, "GL_STENCIL_REF"},
+                 {GL_BLEND_SRC, "GL_BLEND_SRC"},
+                 {GL_BLEND_DST_ALPHA, "GL_BLEND_DST_ALPHA"},
+                 {GL_BLEND_COLOR, "GL_BLEND_COLOR"},
+                 {GL_COLOR_WRITEMASK, "GL_COLOR_WRITEMASK"},
+                 {GL_COLOR_CLEAR_VALUE, "GL_COLOR_CLEAR_VALUE"},
+                 {GL_DEPTH_WRITEMASK, "GL_DEPTH_WRITEMASK"},
+                 {GL_DEPTH_CLEAR_VALUE, "GL_DEPTH_CLEAR_VALUE"},
+                 {GL_SCISSOR_BOX, "GL_SCISSOR_BOX"},
+                 {GL_STENCIL_FUNC, "GL_STENCIL_FUNC"},
+                 {GL_STENCIL_VALUE_MASK, "GL_STENCIL_VALUE_MASK"},
+                 {GL_STENCIL_FAIL, "GL_STENCIL_FAIL"},
+                 {GL_STENCIL_PASS_DEPTH_FAIL, "GL_STENCIL_PASS_DEPTH_FAIL"},
+                 {GL_STENCIL_PASS_DEPTH_PASS, "GL_STENCIL_PASS_DEPTH_PASS"},
+                 {GL_STENCIL_WRITEMASK, "GL_STENCIL_WRITEMASK"},
+                 {GL_STENCIL_CLEAR_VALUE, "GL_STENCIL_CLEAR_VALUE"},
+                 {GL_LIST_BASE, "GL_LIST_BASE"}};
     auto ask = [&](const gl_calls &gl) {
         gl.MatrixMode(GL_PROJECTION);
         gl.Ortho(-2, 2, -1, 1, 1, 3);
@@ -3219,6 +3304,18 @@ TEST_F(Answers, QueriesAnswerAsDesktopOpenGL)
         gl.Viewport(1, 2, 30, 40);
         gl.DepthFunc(GL_GREATER);
         gl.StencilFunc(GL_EQUAL, 3, 0xFF);
+        /* Colours out of range and a mask of every bit, as the layer shadows them. */
+        gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
+        gl.BlendColor(-0.5f, 1.5f, 0.25f, 0.7f);
+        gl.ColorMask(GL_TRUE, GL_FALSE, GL_TRUE, GL_FALSE);
+        gl.ClearColor(0.6f, -1, 2, 0.3f);
+        gl.DepthMask(GL_FALSE);
+        gl.ClearDepth(0.3);
+        gl.Scissor(3, 4, 20, 30);
+        gl.StencilOp(GL_INCR, GL_DECR_WRAP, GL_INVERT);
+        gl.StencilMask(~0u);
+        gl.ClearStencil(-2);
+        gl.ListBase(5);
         std::vector<std::string> answers;
         for (const auto &n : names) {
             GLint integers[16] = {};
@@ -3407,6 +3504,307 @@ TEST_F(Answers, RasterPositionAnswersAsDesktopOpenGL)
         std::string desktop = on(the_bench().desktop, ask);
         EXPECT_EQ(on(the_bench().layer, ask), desktop) << c.name;
     }
+}
+
+/* Integer and float answers of each name, one line each. */
+std::vector<std::string> answers_of(const gl_calls &gl,
+                                    const std::vector<std::pair<GLenum, const char *>> &names)
+{
+    std::vector<std::string> answers;
+    for (const auto &[name, text] : names) {
+        GLint integers[4] = {};
+        GLfloat floats[4] = {};
+        gl.GetIntegerv(name, integers);
+        gl.GetFloatv(name, floats);
+        std::string answer = text;
+        for (int i = 0; i < 4; ++i)
+            answer += " " + std::to_string(integers[i]) + "/" + std::to_string(floats[i]);
+        answers.push_back(answer);
+    }
+    return answers;
+}
+
+/* Names relative to the first that glGenLists gave, so that the answers do not depend on the
+   lists that earlier cases made. */
+TEST_F(Answers, ListsAnswerAsDesktopOpenGL)
+{
+    auto ask = [](const gl_calls &gl) {
+        std::vector<std::string> answers;
+        GLuint first = gl.GenLists(3);
+        auto note = [&](const std::string &what, long long value) {
+            answers.push_back(what + " " + std::to_string(value));
+        };
+        auto lists = [&](const char *when) {
+            std::string known;
+            for (GLuint i = 0; i < 8; ++i)
+                known += gl.IsList(first + i) ? '1' : '0';
+            GLint index = 0, mode = 0, base = 0;
+            gl.GetIntegerv(GL_LIST_INDEX, &index);
+            gl.GetIntegerv(GL_LIST_MODE, &mode);
+            gl.GetIntegerv(GL_LIST_BASE, &base);
+            GLfloat modelview[16];
+            gl.GetFloatv(GL_MODELVIEW_MATRIX, modelview);
+            answers.push_back(std::string(when) + ": lists " + known + ", index " +
+                              std::to_string(index ? index - (GLint)first : -1) + ", mode " +
+                              std::to_string(mode) + ", base " + std::to_string(base) +
+                              ", moved " + std::to_string(modelview[12]) + ", " +
+                              error_name(gl.GetError()));
+        };
+        GLint nesting = 0;
+        gl.GetIntegerv(GL_MAX_LIST_NESTING, &nesting);
+        note("GL_MAX_LIST_NESTING", nesting);
+        note("glGenLists(0)", gl.GenLists(0));
+        lists("names given");
+        gl.NewList(first + 5, GL_COMPILE);
+        gl.ListBase(9);
+        gl.Translatef(1, 0, 0);
+        lists("compiling");
+        gl.EndList();
+        lists("compiled");
+        gl.CallList(first + 5);
+        lists("called");
+        gl.NewList(first + 4, GL_COMPILE_AND_EXECUTE);
+        gl.CallList(first + 5);
+        lists("compiling and running");
+        gl.EndList();
+        gl.DeleteLists(first + 1, 4);
+        lists("deleted");
+        note("glGenLists(2) after the deleted", (long long)gl.GenLists(2) - first);
+        /* An error in a list is made when the list runs. */
+        gl.NewList(first + 6, GL_COMPILE);
+        gl.Enable(0x7777);
+        gl.PopAttrib();
+        gl.EndList();
+        lists("an error compiled");
+        gl.CallList(first + 6);
+        lists("an error run");
+        /* A list that calls itself runs as deep as the nesting allows. */
+        gl.LoadIdentity();
+        gl.NewList(first + 7, GL_COMPILE);
+        gl.Translatef(1, 0, 0);
+        gl.CallList(first + 7);
+        gl.EndList();
+        gl.CallList(first + 7);
+        lists("nested");
+        return answers;
+    };
+    std::vector<std::string> desktop = on(the_bench().desktop, ask);
+    std::vector<std::string> layer = on(the_bench().layer, ask);
+    ASSERT_EQ(layer.size(), desktop.size());
+    for (size_t i = 0; i < desktop.size(); ++i)
+        EXPECT_EQ(layer[i], desktop[i]);
+}
+
+/* Inside glNewList, the calls that OpenGL runs at once change the state as they are made; the
+   listed ones change it only when the list runs. */
+TEST_F(Answers, CallsThatOpenGLRunsAtOnceRunInsideNewList)
+{
+    static const GLfloat corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const std::vector<std::pair<GLenum, const char *>> names = {
+        {GL_UNPACK_ALIGNMENT, "GL_UNPACK_ALIGNMENT"},   {GL_PACK_ALIGNMENT, "GL_PACK_ALIGNMENT"},
+        {GL_CLIENT_ACTIVE_TEXTURE, "GL_CLIENT_ACTIVE_TEXTURE"},
+        {GL_CLIENT_ATTRIB_STACK_DEPTH, "GL_CLIENT_ATTRIB_STACK_DEPTH"},
+        {GL_BLEND, "GL_BLEND"},                         {GL_CURRENT_COLOR, "GL_CURRENT_COLOR"},
+        {GL_MATRIX_MODE, "GL_MATRIX_MODE"},             {GL_VIEWPORT, "GL_VIEWPORT"},
+        {GL_ATTRIB_STACK_DEPTH, "GL_ATTRIB_STACK_DEPTH"}, {GL_LIST_BASE, "GL_LIST_BASE"},
+        {GL_ACTIVE_TEXTURE, "GL_ACTIVE_TEXTURE"},
+        {GL_STENCIL_WRITEMASK, "GL_STENCIL_WRITEMASK"}};
+    auto ask = [&](const gl_calls &gl) {
+        GLuint list = gl.GenLists(1), buffer = 0, texture = 0;
+        GLubyte pixel[4] = {};
+        std::vector<std::string> answers;
+        auto bindings = [&](const char *when) {
+            GLint array_buffer = 0, bound = 0;
+            gl.GetIntegerv(GL_ARRAY_BUFFER_BINDING, &array_buffer);
+            gl.GetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+            answers.push_back(std::string(when) + ": the buffer bound " +
+                              std::to_string(array_buffer == (GLint)buffer) +
+                              ", the texture bound " + std::to_string(bound == (GLint)texture) +
+                              ", coordinate array " +
+                              std::to_string(gl.IsEnabled(GL_TEXTURE_COORD_ARRAY)));
+            for (const std::string &answer : answers_of(gl, names))
+                answers.push_back(std::string(when) + ": " + answer);
+        };
+        gl.Color3f(0.2f, 0.4f, 0.6f);
+        rect(gl, 0, 0, 4, 4);
+        gl.NewList(list, GL_COMPILE);
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 2);
+        gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+        gl.PushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+        gl.ClientActiveTexture(GL_TEXTURE1);
+        gl.TexCoordPointer(2, GL_FLOAT, 0, corners);
+        gl.EnableClientState(GL_TEXTURE_COORD_ARRAY);
+        gl.GenBuffers(1, &buffer);
+        gl.BindBuffer(GL_ARRAY_BUFFER, buffer);
+        gl.BufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+        gl.GenTextures(1, &texture);
+        GLuint other = gl.GenLists(1);
+        gl.ReadPixels(1, 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        gl.Flush();
+        gl.Finish();
+        gl.Enable(GL_BLEND);
+        gl.Color3f(1, 0, 0);
+        gl.MatrixMode(GL_PROJECTION);
+        gl.Viewport(1, 2, 3, 4);
+        gl.PushAttrib(GL_ALL_ATTRIB_BITS);
+        gl.ListBase(4);
+        gl.BindTexture(GL_TEXTURE_2D, texture);
+        gl.ActiveTexture(GL_TEXTURE2);
+        gl.StencilMask(0x0F);
+        answers.push_back("texture named " + std::to_string(texture != 0) + ", list named " +
+                          std::to_string(other != 0 && gl.IsList(other)) + ", pixel read " +
+                          colour(pixel) + ", " + error_name(gl.GetError()));
+        bindings("compiling");
+        gl.EndList();
+        bindings("compiled");
+        gl.CallList(list);
+        bindings("called");
+        gl.PopAttrib();
+        gl.PopClientAttrib();
+        gl.DeleteTextures(1, &texture);
+        gl.DeleteBuffers(1, &buffer);
+        answers.push_back(error_name(gl.GetError()));
+        return answers;
+    };
+    std::vector<std::string> desktop = on(the_bench().desktop, ask);
+    std::vector<std::string> layer = on(the_bench().layer, ask);
+    EXPECT_EQ(desktop.back(), "GL_NO_ERROR");
+    ASSERT_EQ(layer.size(), desktop.size());
+    for (size_t i = 0; i < desktop.size(); ++i)
+        EXPECT_EQ(layer[i], desktop[i]);
+}
+
+/* The stacks' depths as they grow past their limits and empty, and the state that a pop of
+   every group restores, asked while changed and after. */
+TEST_F(Answers, AttributeStacksAnswerAsDesktopOpenGL)
+{
+    const std::vector<std::pair<GLenum, const char *>> names = {
+        {GL_ATTRIB_STACK_DEPTH, "GL_ATTRIB_STACK_DEPTH"},
+        {GL_CLIENT_ATTRIB_STACK_DEPTH, "GL_CLIENT_ATTRIB_STACK_DEPTH"},
+        {GL_MAX_ATTRIB_STACK_DEPTH, "GL_MAX_ATTRIB_STACK_DEPTH"},
+        {GL_MAX_CLIENT_ATTRIB_STACK_DEPTH, "GL_MAX_CLIENT_ATTRIB_STACK_DEPTH"},
+        {GL_BLEND_SRC, "GL_BLEND_SRC"},                 {GL_BLEND_DST, "GL_BLEND_DST"},
+        {GL_BLEND_COLOR, "GL_BLEND_COLOR"},             {GL_COLOR_WRITEMASK, "GL_COLOR_WRITEMASK"},
+        {GL_COLOR_CLEAR_VALUE, "GL_COLOR_CLEAR_VALUE"}, {GL_DEPTH_FUNC, "GL_DEPTH_FUNC"},
+        {GL_DEPTH_WRITEMASK, "GL_DEPTH_WRITEMASK"},
+        {GL_DEPTH_CLEAR_VALUE, "GL_DEPTH_CLEAR_VALUE"},
+        {GL_VIEWPORT, "GL_VIEWPORT"},                   {GL_SCISSOR_BOX, "GL_SCISSOR_BOX"},
+        {GL_STENCIL_FUNC, "GL_STENCIL_FUNC"},           {GL_STENCIL_REF, "GL_STENCIL_REF"},
+        {GL_STENCIL_VALUE_MASK, "GL_STENCIL_VALUE_MASK"}, {GL_STENCIL_FAIL, "GL_STENCIL_FAIL"},
+        {GL_STENCIL_WRITEMASK, "GL_STENCIL_WRITEMASK"},
+        {GL_STENCIL_CLEAR_VALUE, "GL_STENCIL_CLEAR_VALUE"},
+        {GL_DEPTH_TEST, "GL_DEPTH_TEST"},               {GL_ACTIVE_TEXTURE, "GL_ACTIVE_TEXTURE"},
+        {GL_MATRIX_MODE, "GL_MATRIX_MODE"},             {GL_LIST_BASE, "GL_LIST_BASE"},
+        {GL_CURRENT_RASTER_POSITION, "GL_CURRENT_RASTER_POSITION"},
+        {GL_ZOOM_X, "GL_ZOOM_X"},                       {GL_FOG, "GL_FOG"},
+        {GL_UNPACK_ALIGNMENT, "GL_UNPACK_ALIGNMENT"},   {GL_PACK_ALIGNMENT, "GL_PACK_ALIGNMENT"},
+        {GL_CLIENT_ACTIVE_TEXTURE, "GL_CLIENT_ACTIVE_TEXTURE"}};
+    auto ask = [&](const gl_calls &gl) {
+        std::vector<std::string> answers;
+        auto depths = [&](const char *when) {
+            GLint depth = 0, client_depth = 0;
+            gl.GetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth);
+            gl.GetIntegerv(GL_CLIENT_ATTRIB_STACK_DEPTH, &client_depth);
+            answers.push_back(std::string(when) + ": " + std::to_string(depth) + ", " +
+                              std::to_string(client_depth) + ", " + error_name(gl.GetError()));
+        };
+        for (int i = 0; i < 17; ++i) {
+            gl.PushAttrib(GL_CURRENT_BIT);
+            gl.PushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+            depths("pushed");
+        }
+        for (int i = 0; i < 17; ++i) {
+            gl.PopAttrib();
+            gl.PopClientAttrib();
+            depths("popped");
+        }
+        GLuint list = gl.GenLists(1), buffer = 0;
+        gl.NewList(list, GL_COMPILE);
+        gl.PushAttrib(GL_ALL_ATTRIB_BITS);
+        depths("compiled");
+        gl.EndList();
+        gl.CallList(list);
+        depths("called");
+        gl.PopAttrib();
+
+        gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        gl.BlendColor(-0.5f, 1.5f, 0.25f, 0.7f);
+        gl.ColorMask(GL_TRUE, GL_FALSE, GL_TRUE, GL_FALSE);
+        gl.ClearColor(0.2f, 0.4f, 0.6f, 0.8f);
+        gl.DepthFunc(GL_GEQUAL);
+        gl.DepthMask(GL_FALSE);
+        gl.ClearDepth(0.3);
+        gl.Viewport(1, 2, 100000, 40);
+        gl.Scissor(3, 4, 20, 30);
+        gl.StencilFunc(GL_EQUAL, 300, 0x80000001u);
+        gl.StencilOp(GL_INCR, GL_DECR_WRAP, GL_INVERT);
+        gl.StencilMask(0xF0);
+        gl.ClearStencil(-2);
+        gl.Enable(GL_DEPTH_TEST);
+        gl.ActiveTexture(GL_TEXTURE2);
+        gl.MatrixMode(GL_TEXTURE);
+        gl.ListBase(6);
+        gl.WindowPos2i(5, 7);
+        gl.PixelZoom(2, 3);
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 2);
+        gl.PixelStorei(GL_PACK_ALIGNMENT, 8);
+        gl.ClientActiveTexture(GL_TEXTURE3);
+        gl.GenBuffers(1, &buffer);
+        gl.BindBuffer(GL_ARRAY_BUFFER, buffer);
+        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+        gl.PushAttrib(GL_ALL_ATTRIB_BITS);
+        gl.PushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+        gl.BlendFunc(GL_ONE, GL_ONE);
+        gl.BlendColor(1, 1, 1, 1);
+        gl.ColorMask(GL_FALSE, GL_TRUE, GL_FALSE, GL_TRUE);
+        gl.ClearColor(1, 1, 1, 1);
+        gl.DepthFunc(GL_NEVER);
+        gl.DepthMask(GL_TRUE);
+        gl.ClearDepth(1);
+        gl.Viewport(0, 0, 8, 8);
+        gl.Scissor(0, 0, 8, 8);
+        gl.StencilFunc(GL_NEVER, 1, 1);
+        gl.StencilOp(GL_ZERO, GL_ZERO, GL_ZERO);
+        gl.StencilMask(0);
+        gl.ClearStencil(5);
+        gl.Disable(GL_DEPTH_TEST);
+        gl.Enable(GL_FOG);
+        gl.ActiveTexture(GL_TEXTURE0);
+        gl.MatrixMode(GL_MODELVIEW);
+        gl.ListBase(0);
+        gl.WindowPos2i(0, 0);
+        gl.PixelZoom(1, 1);
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
+        gl.ClientActiveTexture(GL_TEXTURE0);
+        gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        for (const std::string &answer : answers_of(gl, names))
+            answers.push_back("changed: " + answer);
+        gl.PopAttrib();
+        gl.PopClientAttrib();
+        for (const std::string &answer : answers_of(gl, names))
+            answers.push_back("popped: " + answer);
+        GLint array_buffer = 0, element_buffer = 0;
+        gl.GetIntegerv(GL_ARRAY_BUFFER_BINDING, &array_buffer);
+        gl.GetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &element_buffer);
+        answers.push_back("buffers bound again: " + std::to_string(array_buffer == (GLint)buffer) +
+                          std::to_string(element_buffer == (GLint)buffer));
+        /* A client push of the pixel store alone leaves the arrays as they were changed. */
+        gl.PushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+        gl.ClientActiveTexture(GL_TEXTURE1);
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 8);
+        gl.PopClientAttrib();
+        for (const std::string &answer : answers_of(gl, names))
+            answers.push_back("pixel store popped: " + answer);
+        gl.DeleteBuffers(1, &buffer);
+        return answers;
+    };
+    std::vector<std::string> desktop = on(the_bench().desktop, ask);
+    std::vector<std::string> layer = on(the_bench().layer, ask);
+    ASSERT_EQ(layer.size(), desktop.size());
+    for (size_t i = 0; i < desktop.size(); ++i)
+        EXPECT_EQ(layer[i], desktop[i]);
 }
 
 } // namespace
