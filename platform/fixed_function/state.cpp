@@ -59,7 +59,8 @@ bool is_function(GLenum function)
     return function >= GL_NEVER && function <= GL_ALWAYS;
 }
 
-/* NOTE: desktop OpenGL takes GL_SRC_ALPHA_SATURATE as a destination factor too. */
+/* NOTE: desktop OpenGL takes GL_SRC_ALPHA_SATURATE as a destination factor too, where ES
+   refuses it with an error of its own. */
 bool is_blend_factor(GLenum factor)
 {
     return factor == GL_ZERO || factor == GL_ONE ||
