@@ -6,6 +6,11 @@
 
 #include <string.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <numeric>
+
 namespace fixed_function {
 
 namespace {
@@ -139,6 +144,73 @@ std::vector<GLubyte> *bound_data(GLenum target)
     return &layer.buffers[*bound];
 }
 
+/* What a display list keeps of an array draw: the elements that it reads from the enabled
+   arrays, copied when the list is compiled, in the order drawn, as arrays of the copy's own. */
+struct copied_arrays {
+    client_array arrays[CLIENT_ARRAYS];
+    std::vector<GLubyte> elements[CLIENT_ARRAYS];
+};
+
+copied_arrays copied(const std::vector<GLint> &indices)
+{
+    copied_arrays copy;
+    for (int kind = 0; kind < CLIENT_ARRAYS; ++kind) {
+        const client_array &array = layer.arrays[kind];
+        copy.arrays[kind] = {array.size, array.enabled, array.type};
+        if (!array.enabled)
+            continue;
+        size_t element = (size_t)array.size * size_of(array.type);
+        size_t stride = array.stride ? (size_t)array.stride : element;
+        const GLubyte *start = start_of(array.buffer, array.pointer);
+        for (GLint index : indices) {
+            const GLubyte *at = start + stride * (size_t)index;
+            copy.elements[kind].insert(copy.elements[kind].end(), at, at + element);
+        }
+    }
+    return copy;
+}
+
+/* Runs draw with the copy's arrays in place of the layer's. */
+void with_copied_arrays(const copied_arrays &copy, const std::function<void()> &draw)
+{
+    client_array kept[CLIENT_ARRAYS];
+    std::copy(std::begin(layer.arrays), std::end(layer.arrays), kept);
+    for (int kind = 0; kind < CLIENT_ARRAYS; ++kind) {
+        layer.arrays[kind] = copy.arrays[kind];
+        layer.arrays[kind].pointer = copy.elements[kind].data();
+    }
+    draw();
+    std::copy(std::begin(kept), std::end(kept), layer.arrays);
+}
+
+/* Records a draw of mode over the elements at indices, which the list draws as glDrawArrays
+   draws the copy from its first. A draw that fails keeps its arguments instead, for its error
+   when the list runs. */
+void record_draw(GLenum mode, const std::vector<GLint> &indices)
+{
+    GLsizei count = (GLsizei)indices.size();
+    record([=, copy = copied(indices)] {
+        with_copied_arrays(copy, [&] { DrawArrays(mode, 0, count); });
+    });
+}
+
+bool is_index_type(GLenum type)
+{
+    return type == GL_UNSIGNED_BYTE || type == GL_UNSIGNED_SHORT || type == GL_UNSIGNED_INT;
+}
+
+/* glDrawElements as a list keeps it: the indices read now, and the elements at them. */
+void record_elements(GLenum mode, GLsizei count, GLenum type, const GLvoid *indices)
+{
+    if (!is_index_type(type) || count < 0)
+        return record([=] { DrawElements(mode, count, type, nullptr); });
+    const GLubyte *at = start_of(layer.element_array_buffer, indices);
+    std::vector<GLint> read;
+    for (GLsizei i = 0; i < count; ++i)
+        read.push_back((GLint)component(at + i * size_of(type), type, false));
+    record_draw(mode, read);
+}
+
 } // namespace
 
 client_array *client_array_of(GLenum name)
@@ -199,6 +271,10 @@ void APIENTRY DisableClientState(GLenum name)
 /* As the attribute calls and glVertex would: the current values take the arrays' elements. */
 void APIENTRY ArrayElement(GLint index)
 {
+    if (recording())
+        return record([copy = copied({index})] {
+            with_copied_arrays(copy, [] { ArrayElement(0); });
+        });
     vertex made = gathered(index);
     if (layer.arrays[COLOUR_ARRAY_KIND].enabled)
         Color4f(made.colour[0], made.colour[1], made.colour[2], made.colour[3]);
@@ -210,6 +286,13 @@ void APIENTRY ArrayElement(GLint index)
 
 void APIENTRY DrawArrays(GLenum mode, GLint first, GLsizei count)
 {
+    if (recording()) {
+        if (first < 0 || count < 0)
+            return record([=] { DrawArrays(mode, first, count); });
+        std::vector<GLint> indices((size_t)count);
+        std::iota(indices.begin(), indices.end(), first);
+        return record_draw(mode, indices);
+    }
     if (first < 0)
         return set_error(GL_INVALID_VALUE);
     if (!may_draw(mode, count))
@@ -223,7 +306,9 @@ void APIENTRY DrawArrays(GLenum mode, GLint first, GLsizei count)
 
 void APIENTRY DrawElements(GLenum mode, GLsizei count, GLenum type, const GLvoid *indices)
 {
-    if (type != GL_UNSIGNED_BYTE && type != GL_UNSIGNED_SHORT && type != GL_UNSIGNED_INT)
+    if (recording())
+        return record_elements(mode, count, type, indices);
+    if (!is_index_type(type))
         return set_error(GL_INVALID_ENUM);
     if (!may_draw(mode, count))
         return;

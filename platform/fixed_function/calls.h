@@ -183,7 +183,20 @@
       (target, offset, size, data))                                                                \
     X(GLenum, GetError, (void), ())                                                                \
     X(void, Flush, (void), ())                                                                     \
-    X(void, Finish, (void), ())
+    X(void, Finish, (void), ())                                                                    \
+    /* Display lists and the attribute stacks. */                                                  \
+    X(GLuint, GenLists, (GLsizei range), (range))                                                  \
+    X(void, NewList, (GLuint list, GLenum mode), (list, mode))                                     \
+    X(void, EndList, (void), ())                                                                   \
+    X(void, CallList, (GLuint list), (list))                                                       \
+    X(void, CallLists, (GLsizei count, GLenum type, const GLvoid *lists), (count, type, lists))    \
+    X(void, ListBase, (GLuint base), (base))                                                       \
+    X(void, DeleteLists, (GLuint list, GLsizei range), (list, range))                              \
+    X(GLboolean, IsList, (GLuint list), (list))                                                    \
+    X(void, PushAttrib, (GLbitfield mask), (mask))                                                 \
+    X(void, PopAttrib, (void), ())                                                                 \
+    X(void, PushClientAttrib, (GLbitfield mask), (mask))                                           \
+    X(void, PopClientAttrib, (void), ())
 
 /* GLU's transformations, which the programs call beside OpenGL's, made of the layer's matrix
    calls; the same shape of line, names without the glu prefix. */

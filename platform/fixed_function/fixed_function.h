@@ -7,6 +7,11 @@
    base format and its coordinate generation, the alpha test, flat shading, which lights are on and of what kind, colour material, the fog's
    mode), cached by that key; values (matrices, colours, references) are uniforms.
 
+   Display lists keep each call that OpenGL compiles as it was made, the data of its pointers,
+   pixels and arrays copied, and replay it; the calls that OpenGL runs at once run at once
+   inside glNewList too. The attribute stacks save whole what the layer keeps, the state it
+   shadows of ES's with it, and glPopAttrib gives ES back its part.
+
        fixed_function::start(get_proc_address);   // an ES 3.0 context current
        fixed_function::Begin(GL_TRIANGLES);
        fixed_function::Color3f(1, 0, 0);

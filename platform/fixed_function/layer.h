@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,10 +30,17 @@ struct vertex {
 /* TEXTURE + n is unit n's texture matrix stack. */
 enum matrix_stack { MODELVIEW, PROJECTION, TEXTURE, MATRIX_STACKS = TEXTURE + UNITS };
 
+/* A texture's filters and wraps, as glTexParameteri gave them (GL_CLAMP too): what glPopAttrib
+   restores of the textures bound at glPushAttrib. */
+struct sampling_record {
+    GLint min_filter = GL_NEAREST_MIPMAP_LINEAR, mag_filter = GL_LINEAR;
+    GLint wrap_s = GL_REPEAT, wrap_t = GL_REPEAT;
+};
+
 /* What the layer knows of a texture that ES does not keep for it. */
 struct texture_record {
     GLenum base_format = GL_RGBA;  /* what its texels hold, which decides its environment */
-    GLint min_filter = GL_NEAREST_MIPMAP_LINEAR;
+    sampling_record sampling;
     bool generate_mipmap = false;  /* GL_GENERATE_MIPMAP: levels made from level 0 */
     std::vector<std::array<GLsizei, 2>> levels; /* each level's size, 0 x 0 where not given */
 };
@@ -109,24 +117,36 @@ struct raster_record {
     GLfloat texture[UNITS][4] = {{0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}};
 };
 
-struct layer_state {
-    /* Immediate mode. */
-    vertex current;                /* the attributes that the next vertex takes */
-    GLenum primitive;              /* glBegin's mode while inside */
-    bool inside;                   /* between glBegin and glEnd */
-    std::vector<vertex> vertices;  /* since glBegin, or an array draw's: kept to be reused */
-    std::vector<GLuint> indices;   /* the draw's, kept to be reused */
+/* What ES keeps of the depth buffer, shadowed. */
+struct depth_record {
+    GLenum function = GL_LESS;
+    bool mask = true;
+    GLclampd clear = 1;
+};
 
-    /* Transformation. */
+/* What ES keeps of the stencil buffer, shadowed; both faces alike, as OpenGL 1.x sets them. */
+struct stencil_record {
+    GLenum function = GL_ALWAYS;
+    GLint reference;
+    GLuint value_mask = ~0u;
+    GLenum fail = GL_KEEP, depth_fail = GL_KEEP, pass = GL_KEEP;
+    GLuint write_mask = ~0u;
+    GLint clear;
+};
+
+/* The server state that glPushAttrib saves and glPopAttrib restores (attributes.cpp), the
+   layer's own and what it shadows of ES's. */
+struct attribute_state {
+    vertex current;                /* the attributes that the next vertex takes */
+
     GLenum matrix_mode = GL_MODELVIEW;
-    std::vector<matrix> stacks[MATRIX_STACKS]; /* the current matrix is each one's last */
 
     /* What changes the shader's code, and its values. */
     bool alpha_test, flat;
     GLenum alpha_function = GL_ALWAYS;
     GLfloat alpha_reference;
     texture_unit units[UNITS];
-    int active_unit, client_active_unit; /* glActiveTexture's, glClientActiveTexture's */
+    int active_unit;               /* glActiveTexture's */
 
     /* Lighting and fog, which change the shader's code too. */
     bool lighting, light_enabled[LIGHTS], colour_material, normalize, fog;
@@ -138,24 +158,86 @@ struct layer_state {
     GLenum fog_mode = GL_EXP;
     GLfloat fog_density = 1, fog_start = 0, fog_end = 1, fog_colour[4];
 
-    /* What ES keeps too, shadowed so that queries need not ask it. */
+    /* What ES keeps too, shadowed so that queries and glPopAttrib need not ask it. */
     bool blend, depth_test, scissor_test, cull_face, stencil_test, dither = true;
-
-    /* Textures. */
-    std::map<GLuint, texture_record> textures;
-    GLint unpack_alignment = 4, pack_alignment = 4; /* ES is given 1 and 4: rows are the layer's */
-
-    /* Client arrays, and buffer objects, whose data the layer keeps: it gathers vertices from
-       them as it does from immediate mode. */
-    client_array arrays[CLIENT_ARRAYS] = {{4}, {4}, {3}, {4}, {4}, {4}, {4}}; /* their sizes at first */
-    std::map<GLuint, std::vector<GLubyte>> buffers;
-    GLuint array_buffer, element_array_buffer, last_buffer_name;
+    GLenum blend_source = GL_ONE, blend_destination = GL_ZERO;
+    GLfloat blend_colour[4], clear_colour[4]; /* clamped, as desktop OpenGL keeps them */
+    bool colour_mask[4] = {true, true, true, true};
+    depth_record depth;
+    stencil_record stencil;
+    GLint viewport[4], scissor_box[4]; /* at first ES's, which start() reads */
 
     /* The pixel paths. */
     raster_record raster;
     GLfloat zoom[2] = {1, 1}; /* glPixelZoom's */
 
     std::map<GLenum, GLenum> hints; /* glHint's, where given: GL_DONT_CARE elsewhere */
+    GLuint list_base; /* glListBase's */
+};
+
+/* The client state that glPushClientAttrib saves and glPopClientAttrib restores. */
+struct client_state {
+    GLint unpack_alignment = 4, pack_alignment = 4; /* ES is given 1 and 4: rows are the layer's */
+
+    /* Client arrays, and the buffer objects bound for them. */
+    client_array arrays[CLIENT_ARRAYS] = {{4}, {4}, {3}, {4}, {4}, {4}, {4}}; /* their sizes at first */
+    int client_active_unit;        /* glClientActiveTexture's */
+    GLuint array_buffer, element_array_buffer;
+};
+
+/* GL_MAX_LIST_NESTING, as desktop Mesa gives it: a glCallList deeper runs nothing. */
+const int MAX_LIST_NESTING = 64;
+
+/* GL_MAX_ATTRIB_STACK_DEPTH and GL_MAX_CLIENT_ATTRIB_STACK_DEPTH, as desktop Mesa gives them. */
+const size_t ATTRIB_STACK_DEPTH = 16;
+
+/* The calls of a display list, each replaying one call with the arguments it was compiled with. */
+using display_list = std::vector<std::function<void()>>;
+
+/* What glPushAttrib pushed: the state of the groups that mask names, and the filters and wraps
+   of the texture bound to each unit. */
+struct attribute_record {
+    GLbitfield mask;
+    attribute_state state;
+    sampling_record sampling[UNITS];
+};
+
+struct client_attribute_record {
+    GLbitfield mask;
+    client_state state;
+};
+
+struct layer_state : attribute_state, client_state {
+    /* Immediate mode. */
+    GLenum primitive;              /* glBegin's mode while inside */
+    bool inside;                   /* between glBegin and glEnd */
+    std::vector<vertex> vertices;  /* since glBegin, or an array draw's: kept to be reused */
+    std::vector<GLuint> indices;   /* the draw's, kept to be reused */
+
+    std::vector<matrix> stacks[MATRIX_STACKS]; /* the current matrix is each one's last */
+
+    /* Textures. */
+    std::map<GLuint, texture_record> textures;
+
+    /* Buffer objects, whose data the layer keeps: it gathers vertices from them as it does
+       from immediate mode. */
+    std::map<GLuint, std::vector<GLubyte>> buffers;
+    GLuint last_buffer_name;
+
+    GLint max_viewport[2]; /* ES's, which start() reads */
+
+    /* Display lists. */
+    std::map<GLuint, display_list> lists;  /* each name that glGenLists gave or glEndList made */
+    GLuint last_list_name;         /* the highest ever given: glGenLists gives the names after it */
+    GLuint list_index;             /* the list that glNewList opened, 0 outside one */
+    GLenum list_mode;              /* glNewList's mode, 0 outside one */
+    display_list compiling;        /* the calls recorded since glNewList */
+    int replaying;                 /* calls under way that a list replays: they record nothing */
+    int list_nesting;              /* lists that glCallList runs now, one inside another */
+
+    /* The attribute stacks. */
+    std::vector<attribute_record> attribute_stack;
+    std::vector<client_attribute_record> client_attribute_stack;
 
     GLenum error = GL_NO_ERROR;    /* the layer's own, until glGetError reads it */
 
@@ -164,6 +246,30 @@ struct layer_state {
 };
 
 extern layer_state layer;
+
+/* Whether the calls that OpenGL compiles into display lists are recorded now: inside glNewList,
+   and not in a call that a list replays (one glCallList runs, or that GL_COMPILE_AND_EXECUTE
+   runs as it records it). Each such call opens with this check, and when it holds, records
+   itself and returns: so a call made of other calls is recorded once, as itself. */
+inline bool recording()
+{
+    return layer.list_index && !layer.replaying;
+}
+
+/* Records replay, a call with its arguments by value and its pointers' data copied, into the
+   list that glNewList opened; with GL_COMPILE_AND_EXECUTE, runs it too. */
+void record(std::function<void()> replay);
+
+/* The values of a call that takes a vector of parameters (glLightfv, glMaterialfv,
+   glLightModelfv, glFogfv, glTexEnvfv, glTexGenfv), as a list keeps them: as many as the name
+   takes, the rest 0. */
+std::array<GLfloat, 4> parameters_of(GLenum name, const GLfloat *values);
+
+/* Records a call that takes pixels: the rows that it reads (row bytes each, padded to the unpack
+   alignment) are copied now, and replay is given the copy (null for null pixels) with the
+   unpack alignment of now, as OpenGL unpacks a list's pixels when it compiles them. */
+void record_pixels(size_t row, GLsizei height, const GLvoid *pixels,
+                   std::function<void(const GLvoid *)> replay);
 
 /* Where the layer keeps a capability; null for one it does not know. in_es says whether ES
    keeps it too. */
@@ -215,6 +321,9 @@ void forget_programs();
 
 /* Whether a texture can be sampled: complete, as OpenGL counts it, for its filter. */
 bool texture_complete(GLuint texture);
+
+/* Gives ES a texture's filters and wraps, for the texture bound to ES's active unit. */
+void sampling_to_es(const sampling_record &sampling);
 
 /* Components a pixel of the source format has, 0 for one the layer does not know. */
 int components_of(GLenum format);

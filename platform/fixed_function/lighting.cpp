@@ -56,6 +56,10 @@ void colour_into_material()
 
 void APIENTRY Lightfv(GLenum which, GLenum name, const GLfloat *values)
 {
+    if (recording())
+        return record([=, values = parameters_of(name, values)] {
+            Lightfv(which, name, values.data());
+        });
     if (layer.inside)
         return set_error(GL_INVALID_OPERATION);
     if (which < GL_LIGHT0 || which >= GL_LIGHT0 + LIGHTS)
@@ -100,18 +104,26 @@ void APIENTRY Lightfv(GLenum which, GLenum name, const GLfloat *values)
 /* NOTE: desktop OpenGL takes a vector's name here too, as the vector (value, 0, 0, 0). */
 void APIENTRY Lightf(GLenum which, GLenum name, GLfloat value)
 {
+    if (recording())
+        return record([=] { Lightf(which, name, value); });
     const GLfloat vector[4] = {value, 0, 0, 0};
     Lightfv(which, name, vector);
 }
 
 void APIENTRY Lighti(GLenum which, GLenum name, GLint value)
 {
+    if (recording())
+        return record([=] { Lighti(which, name, value); });
     Lightf(which, name, (GLfloat)value);
 }
 
 /* Allowed between glBegin and glEnd: a material may change from one vertex to the next. */
 void APIENTRY Materialfv(GLenum face, GLenum name, const GLfloat *values)
 {
+    if (recording())
+        return record([=, values = parameters_of(name, values)] {
+            Materialfv(face, name, values.data());
+        });
     int first, last;
     if (!faces_of(face, &first, &last))
         return set_error(GL_INVALID_ENUM);
@@ -137,12 +149,16 @@ void APIENTRY Materialfv(GLenum face, GLenum name, const GLfloat *values)
 /* A colour's name is taken as glLightf takes one, without an error, as desktop OpenGL does. */
 void APIENTRY Materialf(GLenum face, GLenum name, GLfloat value)
 {
+    if (recording())
+        return record([=] { Materialf(face, name, value); });
     const GLfloat vector[4] = {value, 0, 0, 0};
     Materialfv(face, name, vector);
 }
 
 void APIENTRY ColorMaterial(GLenum face, GLenum mode)
 {
+    if (recording())
+        return record([=] { ColorMaterial(face, mode); });
     int first, last;
     if (!faces_of(face, &first, &last) || !colour_material_mode(mode))
         return set_error(GL_INVALID_ENUM);
@@ -156,6 +172,10 @@ void APIENTRY ColorMaterial(GLenum face, GLenum mode)
 
 void APIENTRY LightModelfv(GLenum name, const GLfloat *values)
 {
+    if (recording())
+        return record([=, values = parameters_of(name, values)] {
+            LightModelfv(name, values.data());
+        });
     if (layer.inside)
         return set_error(GL_INVALID_OPERATION);
     switch (name) {
@@ -174,6 +194,8 @@ void APIENTRY LightModelfv(GLenum name, const GLfloat *values)
 
 void APIENTRY LightModeli(GLenum name, GLint value)
 {
+    if (recording())
+        return record([=] { LightModeli(name, value); });
     if (name == GL_LIGHT_MODEL_AMBIENT)
         return set_error(GL_INVALID_ENUM);
     GLfloat converted = (GLfloat)value;
@@ -182,6 +204,10 @@ void APIENTRY LightModeli(GLenum name, GLint value)
 
 void APIENTRY Fogfv(GLenum name, const GLfloat *values)
 {
+    if (recording())
+        return record([=, values = parameters_of(name, values)] {
+            Fogfv(name, values.data());
+        });
     if (layer.inside)
         return set_error(GL_INVALID_OPERATION);
     GLfloat value = values[0];
@@ -208,11 +234,18 @@ void APIENTRY Fogfv(GLenum name, const GLfloat *values)
 
 void APIENTRY Fogf(GLenum name, GLfloat value)
 {
+    if (recording())
+        return record([=] { Fogf(name, value); });
     if (name == GL_FOG_COLOR)
         return set_error(GL_INVALID_ENUM);
     Fogfv(name, &value);
 }
 
-void APIENTRY Fogi(GLenum name, GLint value) { Fogf(name, (GLfloat)value); }
+void APIENTRY Fogi(GLenum name, GLint value)
+{
+    if (recording())
+        return record([=] { Fogi(name, value); });
+    Fogf(name, (GLfloat)value);
+}
 
 } // namespace fixed_function

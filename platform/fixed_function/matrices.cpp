@@ -5,6 +5,8 @@
 
 #include <math.h>
 
+#include <algorithm>
+
 namespace fixed_function {
 
 namespace {
@@ -21,6 +23,14 @@ matrix_stack stack_of(GLenum mode)
     return mode == GL_PROJECTION ? PROJECTION
            : mode == GL_TEXTURE  ? (matrix_stack)(TEXTURE + layer.active_unit)
                                  : MODELVIEW;
+}
+
+/* The program's matrix, copied. */
+matrix given(const GLfloat *m)
+{
+    matrix copy;
+    std::copy(m, m + 16, copy.begin());
+    return copy;
 }
 
 /* The matrix is built in double, as its arguments come, and narrowed once. */
@@ -87,6 +97,8 @@ matrix inverse(const matrix &m)
 
 void APIENTRY MatrixMode(GLenum mode)
 {
+    if (recording())
+        return record([=] { MatrixMode(mode); });
     if (mode != GL_MODELVIEW && mode != GL_PROJECTION && mode != GL_TEXTURE)
         return set_error(GL_INVALID_ENUM);
     layer.matrix_mode = mode;
@@ -94,26 +106,30 @@ void APIENTRY MatrixMode(GLenum mode)
 
 void APIENTRY LoadIdentity(void)
 {
+    if (recording())
+        return record([] { LoadIdentity(); });
     current_matrix() = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 }
 
 void APIENTRY LoadMatrixf(const GLfloat *m)
 {
-    for (int i = 0; i < 16; ++i)
-        current_matrix()[i] = m[i];
+    if (recording())
+        return record([m = given(m)] { LoadMatrixf(m.data()); });
+    current_matrix() = given(m);
 }
 
 void APIENTRY MultMatrixf(const GLfloat *m)
 {
-    matrix given;
-    for (int i = 0; i < 16; ++i)
-        given[i] = m[i];
-    current_matrix() = multiply(current_matrix(), given);
+    if (recording())
+        return record([m = given(m)] { MultMatrixf(m.data()); });
+    current_matrix() = multiply(current_matrix(), given(m));
 }
 
 void APIENTRY Ortho(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top, GLdouble near_z,
                     GLdouble far_z)
 {
+    if (recording())
+        return record([=] { Ortho(left, right, bottom, top, near_z, far_z); });
     if (left == right || bottom == top || near_z == far_z)
         return set_error(GL_INVALID_VALUE);
     double m[16] = {2 / (right - left), 0, 0, 0,
@@ -127,6 +143,8 @@ void APIENTRY Ortho(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top
 void APIENTRY Frustum(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top,
                       GLdouble near_z, GLdouble far_z)
 {
+    if (recording())
+        return record([=] { Frustum(left, right, bottom, top, near_z, far_z); });
     if (near_z <= 0 || far_z <= 0 || left == right || bottom == top || near_z == far_z)
         return set_error(GL_INVALID_VALUE);
     double m[16] = {2 * near_z / (right - left), 0, 0, 0,
@@ -139,12 +157,16 @@ void APIENTRY Frustum(GLdouble left, GLdouble right, GLdouble bottom, GLdouble t
 
 void APIENTRY Translatef(GLfloat x, GLfloat y, GLfloat z)
 {
+    if (recording())
+        return record([=] { Translatef(x, y, z); });
     double m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1};
     multiply_current(m);
 }
 
 void APIENTRY Scalef(GLfloat x, GLfloat y, GLfloat z)
 {
+    if (recording())
+        return record([=] { Scalef(x, y, z); });
     double m[16] = {x, 0, 0, 0, 0, y, 0, 0, 0, 0, z, 0, 0, 0, 0, 1};
     multiply_current(m);
 }
@@ -153,6 +175,8 @@ void APIENTRY Scalef(GLfloat x, GLfloat y, GLfloat z)
    no length turns nothing. */
 void APIENTRY Rotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z)
 {
+    if (recording())
+        return record([=] { Rotatef(angle, x, y, z); });
     double length = sqrt((double)x * x + (double)y * y + (double)z * z);
     if (length == 0)
         return;
@@ -167,6 +191,8 @@ void APIENTRY Rotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z)
 
 void APIENTRY PushMatrix(void)
 {
+    if (recording())
+        return record([] { PushMatrix(); });
     std::vector<matrix> &stack = layer.stacks[stack_of(layer.matrix_mode)];
     if (stack.size() >= stack_depth(stack_of(layer.matrix_mode)))
         return set_error(GL_STACK_OVERFLOW);
@@ -175,6 +201,8 @@ void APIENTRY PushMatrix(void)
 
 void APIENTRY PopMatrix(void)
 {
+    if (recording())
+        return record([] { PopMatrix(); });
     std::vector<matrix> &stack = layer.stacks[stack_of(layer.matrix_mode)];
     if (stack.size() == 1)
         return set_error(GL_STACK_UNDERFLOW);

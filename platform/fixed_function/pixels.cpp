@@ -223,17 +223,66 @@ size_t row_stride(size_t bytes)
 
 } // namespace
 
-void APIENTRY RasterPos2i(GLint x, GLint y) { raster_at((GLfloat)x, (GLfloat)y, 0, 1); }
-void APIENTRY RasterPos2f(GLfloat x, GLfloat y) { raster_at(x, y, 0, 1); }
-void APIENTRY RasterPos3f(GLfloat x, GLfloat y, GLfloat z) { raster_at(x, y, z, 1); }
-void APIENTRY RasterPos4f(GLfloat x, GLfloat y, GLfloat z, GLfloat w) { raster_at(x, y, z, w); }
-void APIENTRY RasterPos2fv(const GLfloat *v) { raster_at(v[0], v[1], 0, 1); }
-void APIENTRY RasterPos3fv(const GLfloat *v) { raster_at(v[0], v[1], v[2], 1); }
-void APIENTRY WindowPos2i(GLint x, GLint y) { window_at((GLfloat)x, (GLfloat)y); }
-void APIENTRY WindowPos2f(GLfloat x, GLfloat y) { window_at(x, y); }
+void APIENTRY RasterPos2i(GLint x, GLint y)
+{
+    if (recording())
+        return record([=] { RasterPos2i(x, y); });
+    raster_at((GLfloat)x, (GLfloat)y, 0, 1);
+}
+
+void APIENTRY RasterPos2f(GLfloat x, GLfloat y)
+{
+    if (recording())
+        return record([=] { RasterPos2f(x, y); });
+    raster_at(x, y, 0, 1);
+}
+
+void APIENTRY RasterPos3f(GLfloat x, GLfloat y, GLfloat z)
+{
+    if (recording())
+        return record([=] { RasterPos3f(x, y, z); });
+    raster_at(x, y, z, 1);
+}
+
+void APIENTRY RasterPos4f(GLfloat x, GLfloat y, GLfloat z, GLfloat w)
+{
+    if (recording())
+        return record([=] { RasterPos4f(x, y, z, w); });
+    raster_at(x, y, z, w);
+}
+
+void APIENTRY RasterPos2fv(const GLfloat *v)
+{
+    if (recording())
+        return record([v = std::array{v[0], v[1]}] { RasterPos2fv(v.data()); });
+    raster_at(v[0], v[1], 0, 1);
+}
+
+void APIENTRY RasterPos3fv(const GLfloat *v)
+{
+    if (recording())
+        return record([v = std::array{v[0], v[1], v[2]}] { RasterPos3fv(v.data()); });
+    raster_at(v[0], v[1], v[2], 1);
+}
+
+void APIENTRY WindowPos2i(GLint x, GLint y)
+{
+    if (recording())
+        return record([=] { WindowPos2i(x, y); });
+    window_at((GLfloat)x, (GLfloat)y);
+}
+
+void APIENTRY WindowPos2f(GLfloat x, GLfloat y)
+{
+    if (recording())
+        return record([=] { WindowPos2f(x, y); });
+    window_at(x, y);
+}
 
 void APIENTRY PixelZoom(GLfloat x_factor, GLfloat y_factor)
 {
+    if (recording())
+        return record([=] { PixelZoom(x_factor, y_factor); });
     layer.zoom[0] = x_factor;
     layer.zoom[1] = y_factor;
 }
@@ -241,6 +290,11 @@ void APIENTRY PixelZoom(GLfloat x_factor, GLfloat y_factor)
 void APIENTRY DrawPixels(GLsizei width, GLsizei height, GLenum format, GLenum type,
                          const GLvoid *pixels)
 {
+    if (recording())
+        return record_pixels((size_t)std::max(width, 0) * components_of(format), height, pixels,
+                             [=](const GLvoid *copy) {
+                                 DrawPixels(width, height, format, type, copy);
+                             });
     if (!may_draw_pixels(width, height))
         return;
     if (!components_of(format) || type != GL_UNSIGNED_BYTE)
@@ -255,6 +309,12 @@ void APIENTRY DrawPixels(GLsizei width, GLsizei height, GLenum format, GLenum ty
 void APIENTRY Bitmap(GLsizei width, GLsizei height, GLfloat x_origin, GLfloat y_origin,
                      GLfloat x_move, GLfloat y_move, const GLubyte *bitmap)
 {
+    if (recording())
+        return record_pixels(((size_t)std::max(width, 0) + 7) / 8, height, bitmap,
+                             [=](const GLvoid *copy) {
+                                 Bitmap(width, height, x_origin, y_origin, x_move, y_move,
+                                        (const GLubyte *)copy);
+                             });
     if (!may_draw_pixels(width, height) || !layer.raster.valid)
         return;
     if (bitmap) {
@@ -276,6 +336,8 @@ void APIENTRY Bitmap(GLsizei width, GLsizei height, GLfloat x_origin, GLfloat y_
    there, as OpenGL copies. */
 void APIENTRY CopyPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum type)
 {
+    if (recording())
+        return record([=] { CopyPixels(x, y, width, height, type); });
     if (!may_draw_pixels(width, height))
         return;
     if (type != GL_COLOR)

@@ -3,7 +3,10 @@
 #include "fixed_function.h"
 #include "layer.h"
 
+#include <limits.h>
 #include <math.h>
+
+#include <algorithm>
 
 namespace fixed_function {
 
@@ -14,10 +17,11 @@ namespace {
    matrix so too, where other numbers of float state round. */
 enum value_kind { NUMBERS, COLOURS };
 
+/* In double, which holds a mask's 32 bits as exactly as a float's. */
 struct kept_values {
     int count; /* 0: not the layer's */
     value_kind kind;
-    GLfloat values[16];
+    GLdouble values[16];
 };
 
 kept_values matrix_values(matrix_stack stack)
@@ -28,14 +32,16 @@ kept_values matrix_values(matrix_stack stack)
     return answer;
 }
 
-kept_values number(GLfloat value)
+kept_values number(GLdouble value)
 {
     return {1, NUMBERS, {value}};
 }
 
-kept_values raster_values(const GLfloat values[4], value_kind kind)
+template <typename T> kept_values numbers(const T (&values)[4], value_kind kind)
 {
-    return {4, kind, {values[0], values[1], values[2], values[3]}};
+    kept_values answer = {4, kind, {}};
+    std::copy(values, values + 4, answer.values);
+    return answer;
 }
 
 kept_values layer_values(GLenum name)
@@ -63,17 +69,48 @@ kept_values layer_values(GLenum name)
     case GL_CLIENT_ACTIVE_TEXTURE: return number((GLfloat)(GL_TEXTURE0 + layer.client_active_unit));
     case GL_MAX_TEXTURE_UNITS: return number(UNITS);
     case GL_UNPACK_ALIGNMENT: return number((GLfloat)layer.unpack_alignment);
+    case GL_ARRAY_BUFFER_BINDING: return number(layer.array_buffer);
+    case GL_ELEMENT_ARRAY_BUFFER_BINDING: return number(layer.element_array_buffer);
     case GL_PACK_ALIGNMENT: return number((GLfloat)layer.pack_alignment);
-    case GL_CURRENT_RASTER_POSITION: return raster_values(layer.raster.position, NUMBERS);
+    case GL_CURRENT_RASTER_POSITION: return numbers(layer.raster.position, NUMBERS);
     case GL_CURRENT_RASTER_POSITION_VALID: return number(layer.raster.valid);
-    case GL_CURRENT_RASTER_COLOR: return raster_values(layer.raster.colour, COLOURS);
+    case GL_CURRENT_RASTER_COLOR: return numbers(layer.raster.colour, COLOURS);
     case GL_CURRENT_RASTER_TEXTURE_COORDS:
-        return raster_values(layer.raster.texture[layer.active_unit], NUMBERS);
+        return numbers(layer.raster.texture[layer.active_unit], NUMBERS);
     case GL_ZOOM_X: return number(layer.zoom[0]);
     case GL_ZOOM_Y: return number(layer.zoom[1]);
+    case GL_BLEND_SRC: case GL_BLEND_SRC_RGB: case GL_BLEND_SRC_ALPHA:
+        return number(layer.blend_source);
+    case GL_BLEND_DST: case GL_BLEND_DST_RGB: case GL_BLEND_DST_ALPHA:
+        return number(layer.blend_destination);
+    case GL_BLEND_COLOR: return numbers(layer.blend_colour, COLOURS);
+    case GL_COLOR_WRITEMASK: return numbers(layer.colour_mask, NUMBERS);
+    case GL_COLOR_CLEAR_VALUE: return numbers(layer.clear_colour, COLOURS);
+    case GL_DEPTH_FUNC: return number(layer.depth.function);
+    case GL_DEPTH_WRITEMASK: return number(layer.depth.mask);
+    case GL_DEPTH_CLEAR_VALUE: return {1, COLOURS, {layer.depth.clear}};
+    case GL_VIEWPORT: return numbers(layer.viewport, NUMBERS);
+    case GL_SCISSOR_BOX: return numbers(layer.scissor_box, NUMBERS);
+    case GL_STENCIL_FUNC: return number(layer.stencil.function);
+    /* NOTE: desktop OpenGL answers the reference clamped to the 8 bits of the stencil buffer. */
+    case GL_STENCIL_REF: return number(std::clamp(layer.stencil.reference, 0, 255));
+    case GL_STENCIL_VALUE_MASK: return number(layer.stencil.value_mask);
+    case GL_STENCIL_FAIL: return number(layer.stencil.fail);
+    case GL_STENCIL_PASS_DEPTH_FAIL: return number(layer.stencil.depth_fail);
+    case GL_STENCIL_PASS_DEPTH_PASS: return number(layer.stencil.pass);
+    case GL_STENCIL_WRITEMASK: return number(layer.stencil.write_mask);
+    case GL_STENCIL_CLEAR_VALUE: return number(layer.stencil.clear);
+    case GL_LIST_INDEX: return number(layer.list_index);
+    case GL_LIST_MODE: return number(layer.list_mode);
+    case GL_LIST_BASE: return number(layer.list_base);
+    case GL_MAX_LIST_NESTING: return number(MAX_LIST_NESTING);
+    case GL_ATTRIB_STACK_DEPTH: return number((GLdouble)layer.attribute_stack.size());
+    case GL_CLIENT_ATTRIB_STACK_DEPTH: return number((GLdouble)layer.client_attribute_stack.size());
+    case GL_MAX_ATTRIB_STACK_DEPTH: case GL_MAX_CLIENT_ATTRIB_STACK_DEPTH:
+        return number(ATTRIB_STACK_DEPTH);
     case GL_PERSPECTIVE_CORRECTION_HINT: case GL_POINT_SMOOTH_HINT: case GL_LINE_SMOOTH_HINT:
     case GL_POLYGON_SMOOTH_HINT: case GL_FOG_HINT: case GL_GENERATE_MIPMAP_HINT:
-        return number((GLfloat)(layer.hints.count(name) ? layer.hints[name] : GL_DONT_CARE));
+        return number((GLdouble)(layer.hints.count(name) ? layer.hints[name] : GL_DONT_CARE));
     }
     bool in_es;
     const bool *enabled = capability(name, &in_es);
@@ -83,18 +120,15 @@ kept_values layer_values(GLenum name)
 /* How many values ES answers for a name that the layer leaves to it. */
 int es_count(GLenum name)
 {
-    switch (name) {
-    case GL_VIEWPORT: case GL_SCISSOR_BOX: case GL_COLOR_CLEAR_VALUE: case GL_COLOR_WRITEMASK:
-        return 4;
-    case GL_DEPTH_RANGE: case GL_MAX_VIEWPORT_DIMS:
-        return 2;
-    }
-    return 1;
+    return name == GL_DEPTH_RANGE || name == GL_MAX_VIEWPORT_DIMS ? 2 : 1;
 }
 
-GLint as_integer(GLfloat value, value_kind kind)
+/* Saturated, as desktop OpenGL answers a mask of 32 bits. */
+GLint as_integer(GLdouble value, value_kind kind)
 {
-    return kind == COLOURS ? (GLint)(2147483647.0 * value) : (GLint)lround(value);
+    if (kind == COLOURS)
+        return (GLint)(2147483647.0 * value);
+    return (GLint)std::clamp(llround(value), (long long)INT_MIN, (long long)INT_MAX);
 }
 
 } // namespace
@@ -114,15 +148,17 @@ void APIENTRY GetFloatv(GLenum name, GLfloat *values)
     if (!kept.count)
         return es::GetFloatv(name, values);
     for (int i = 0; i < kept.count; ++i)
-        values[i] = kept.values[i];
+        values[i] = (GLfloat)kept.values[i];
 }
 
 void APIENTRY GetDoublev(GLenum name, GLdouble *values)
 {
     kept_values kept = layer_values(name);
     if (!kept.count) {
+        GLfloat asked[16];
         kept.count = es_count(name);
-        es::GetFloatv(name, kept.values);
+        es::GetFloatv(name, asked);
+        std::copy(asked, asked + kept.count, kept.values);
     }
     for (int i = 0; i < kept.count; ++i)
         values[i] = kept.values[i];

@@ -1,4 +1,5 @@
-/* The layer's start, its capabilities and errors, and the calls that ES takes as they are. */
+/* The layer's start, its capabilities and errors, and the calls whose state ES keeps: the layer
+   shadows it, for queries and glPopAttrib, and passes it on. */
 #include "fixed_function.h"
 #include "layer.h"
 
@@ -50,6 +51,40 @@ void set_capability(GLenum name, bool enabled)
         (enabled ? es::Enable : es::Disable)(name);
     if (name == GL_COLOR_MATERIAL && enabled)
         colour_into_material();
+}
+
+/* A comparison of the depth, stencil and alpha tests. */
+bool is_function(GLenum function)
+{
+    return function >= GL_NEVER && function <= GL_ALWAYS;
+}
+
+/* NOTE: desktop OpenGL takes GL_SRC_ALPHA_SATURATE as a destination factor too, where ES
+   refuses it with an error of its own. */
+bool is_blend_factor(GLenum factor)
+{
+    return factor == GL_ZERO || factor == GL_ONE ||
+           (factor >= GL_SRC_COLOR && factor <= GL_SRC_ALPHA_SATURATE) ||
+           (factor >= GL_CONSTANT_COLOR && factor <= GL_ONE_MINUS_CONSTANT_ALPHA);
+}
+
+bool is_stencil_operation(GLenum operation)
+{
+    switch (operation) {
+    case GL_KEEP: case GL_ZERO: case GL_REPLACE: case GL_INCR: case GL_DECR: case GL_INVERT:
+    case GL_INCR_WRAP: case GL_DECR_WRAP:
+        return true;
+    }
+    return false;
+}
+
+/* A colour into kept, clamped to [0, 1] as desktop OpenGL keeps the colours of its fixed-point
+   framebuffer. */
+void clamp_colour(GLfloat kept[4], GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha)
+{
+    const GLfloat given[4] = {red, green, blue, alpha};
+    for (int i = 0; i < 4; ++i)
+        kept[i] = std::clamp(given[i], 0.0f, 1.0f);
 }
 
 } // namespace
@@ -125,6 +160,9 @@ bool start(void *(*get_proc_address)(const char *name))
        program's alignments are the layer's. */
     es::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     es::PixelStorei(GL_PACK_ALIGNMENT, 4);
+    es::GetIntegerv(GL_VIEWPORT, layer.viewport);
+    es::GetIntegerv(GL_SCISSOR_BOX, layer.scissor_box);
+    es::GetIntegerv(GL_MAX_VIEWPORT_DIMS, layer.max_viewport);
     return true;
 }
 
@@ -132,6 +170,8 @@ bool start(void *(*get_proc_address)(const char *name))
    mipmap one is given to ES too. */
 void APIENTRY Hint(GLenum target, GLenum mode)
 {
+    if (recording())
+        return record([=] { Hint(target, mode); });
     if (mode != GL_DONT_CARE && mode != GL_FASTEST && mode != GL_NICEST)
         return set_error(GL_INVALID_ENUM);
     switch (target) {
@@ -146,8 +186,19 @@ void APIENTRY Hint(GLenum target, GLenum mode)
     set_error(GL_INVALID_ENUM);
 }
 
-void APIENTRY Enable(GLenum capability) { set_capability(capability, true); }
-void APIENTRY Disable(GLenum capability) { set_capability(capability, false); }
+void APIENTRY Enable(GLenum capability)
+{
+    if (recording())
+        return record([=] { Enable(capability); });
+    set_capability(capability, true);
+}
+
+void APIENTRY Disable(GLenum capability)
+{
+    if (recording())
+        return record([=] { Disable(capability); });
+    set_capability(capability, false);
+}
 
 GLboolean APIENTRY IsEnabled(GLenum name)
 {
@@ -172,6 +223,8 @@ GLenum APIENTRY GetError(void)
 
 void APIENTRY ShadeModel(GLenum mode)
 {
+    if (recording())
+        return record([=] { ShadeModel(mode); });
     if (mode != GL_FLAT && mode != GL_SMOOTH)
         return set_error(GL_INVALID_ENUM);
     layer.flat = mode == GL_FLAT;
@@ -179,7 +232,9 @@ void APIENTRY ShadeModel(GLenum mode)
 
 void APIENTRY AlphaFunc(GLenum function, GLclampf reference)
 {
-    if (function < GL_NEVER || function > GL_ALWAYS)
+    if (recording())
+        return record([=] { AlphaFunc(function, reference); });
+    if (!is_function(function))
         return set_error(GL_INVALID_ENUM);
     layer.alpha_function = function;
     layer.alpha_reference = reference < 0 ? 0 : reference > 1 ? 1 : reference;
@@ -194,32 +249,142 @@ void APIENTRY PixelStorei(GLenum name, GLint value)
     (name == GL_PACK_ALIGNMENT ? layer.pack_alignment : layer.unpack_alignment) = value;
 }
 
-void APIENTRY BlendFunc(GLenum source, GLenum destination) { es::BlendFunc(source, destination); }
+void APIENTRY BlendFunc(GLenum source, GLenum destination)
+{
+    if (recording())
+        return record([=] { BlendFunc(source, destination); });
+    if (!is_blend_factor(source) || !is_blend_factor(destination))
+        return set_error(GL_INVALID_ENUM);
+    layer.blend_source = source;
+    layer.blend_destination = destination;
+    es::BlendFunc(source, destination);
+}
+
 void APIENTRY BlendColor(GLclampf red, GLclampf green, GLclampf blue, GLclampf alpha)
 {
-    es::BlendColor(red, green, blue, alpha);
+    if (recording())
+        return record([=] { BlendColor(red, green, blue, alpha); });
+    clamp_colour(layer.blend_colour, red, green, blue, alpha);
+    const GLfloat *kept = layer.blend_colour;
+    es::BlendColor(kept[0], kept[1], kept[2], kept[3]);
 }
-void APIENTRY DepthFunc(GLenum function) { es::DepthFunc(function); }
-void APIENTRY DepthMask(GLboolean flag) { es::DepthMask(flag); }
+
+void APIENTRY DepthFunc(GLenum function)
+{
+    if (recording())
+        return record([=] { DepthFunc(function); });
+    if (!is_function(function))
+        return set_error(GL_INVALID_ENUM);
+    layer.depth.function = function;
+    es::DepthFunc(function);
+}
+
+void APIENTRY DepthMask(GLboolean flag)
+{
+    if (recording())
+        return record([=] { DepthMask(flag); });
+    layer.depth.mask = flag;
+    es::DepthMask(flag);
+}
+
 void APIENTRY ColorMask(GLboolean red, GLboolean green, GLboolean blue, GLboolean alpha)
 {
+    if (recording())
+        return record([=] { ColorMask(red, green, blue, alpha); });
+    bool *kept = layer.colour_mask;
+    kept[0] = red, kept[1] = green, kept[2] = blue, kept[3] = alpha;
     es::ColorMask(red, green, blue, alpha);
 }
-void APIENTRY Viewport(GLint x, GLint y, GLsizei width, GLsizei height) { es::Viewport(x, y, width, height); }
-void APIENTRY Scissor(GLint x, GLint y, GLsizei width, GLsizei height) { es::Scissor(x, y, width, height); }
+
+/* NOTE: desktop OpenGL keeps the size clamped to the largest viewport, as ES does. */
+void APIENTRY Viewport(GLint x, GLint y, GLsizei width, GLsizei height)
+{
+    if (recording())
+        return record([=] { Viewport(x, y, width, height); });
+    if (width < 0 || height < 0)
+        return set_error(GL_INVALID_VALUE);
+    GLint *kept = layer.viewport;
+    kept[0] = x, kept[1] = y;
+    kept[2] = std::min(width, layer.max_viewport[0]);
+    kept[3] = std::min(height, layer.max_viewport[1]);
+    es::Viewport(x, y, width, height);
+}
+
+void APIENTRY Scissor(GLint x, GLint y, GLsizei width, GLsizei height)
+{
+    if (recording())
+        return record([=] { Scissor(x, y, width, height); });
+    if (width < 0 || height < 0)
+        return set_error(GL_INVALID_VALUE);
+    GLint *kept = layer.scissor_box;
+    kept[0] = x, kept[1] = y, kept[2] = width, kept[3] = height;
+    es::Scissor(x, y, width, height);
+}
+
 void APIENTRY ClearColor(GLclampf red, GLclampf green, GLclampf blue, GLclampf alpha)
 {
-    es::ClearColor(red, green, blue, alpha);
+    if (recording())
+        return record([=] { ClearColor(red, green, blue, alpha); });
+    clamp_colour(layer.clear_colour, red, green, blue, alpha);
+    const GLfloat *kept = layer.clear_colour;
+    es::ClearColor(kept[0], kept[1], kept[2], kept[3]);
 }
-void APIENTRY ClearDepth(GLclampd depth) { es::ClearDepthf((GLfloat)depth); }
-void APIENTRY Clear(GLbitfield mask) { es::Clear(mask); }
+
+/* Kept in double, as desktop OpenGL answers it. */
+void APIENTRY ClearDepth(GLclampd depth)
+{
+    if (recording())
+        return record([=] { ClearDepth(depth); });
+    layer.depth.clear = std::clamp(depth, 0.0, 1.0);
+    es::ClearDepthf((GLfloat)layer.depth.clear);
+}
+
+void APIENTRY Clear(GLbitfield mask)
+{
+    if (recording())
+        return record([=] { Clear(mask); });
+    es::Clear(mask);
+}
+
 void APIENTRY StencilFunc(GLenum function, GLint reference, GLuint mask)
 {
+    if (recording())
+        return record([=] { StencilFunc(function, reference, mask); });
+    if (!is_function(function))
+        return set_error(GL_INVALID_ENUM);
+    stencil_record &kept = layer.stencil;
+    kept.function = function, kept.reference = reference, kept.value_mask = mask;
     es::StencilFunc(function, reference, mask);
 }
-void APIENTRY StencilOp(GLenum fail, GLenum depth_fail, GLenum pass) { es::StencilOp(fail, depth_fail, pass); }
-void APIENTRY StencilMask(GLuint mask) { es::StencilMask(mask); }
-void APIENTRY ClearStencil(GLint value) { es::ClearStencil(value); }
+
+void APIENTRY StencilOp(GLenum fail, GLenum depth_fail, GLenum pass)
+{
+    if (recording())
+        return record([=] { StencilOp(fail, depth_fail, pass); });
+    if (!is_stencil_operation(fail) || !is_stencil_operation(depth_fail) ||
+        !is_stencil_operation(pass))
+        return set_error(GL_INVALID_ENUM);
+    stencil_record &kept = layer.stencil;
+    kept.fail = fail, kept.depth_fail = depth_fail, kept.pass = pass;
+    es::StencilOp(fail, depth_fail, pass);
+}
+
+void APIENTRY StencilMask(GLuint mask)
+{
+    if (recording())
+        return record([=] { StencilMask(mask); });
+    layer.stencil.write_mask = mask;
+    es::StencilMask(mask);
+}
+
+void APIENTRY ClearStencil(GLint value)
+{
+    if (recording())
+        return record([=] { ClearStencil(value); });
+    layer.stencil.clear = value;
+    es::ClearStencil(value);
+}
+
 void APIENTRY Flush(void) { es::Flush(); }
 void APIENTRY Finish(void) { es::Finish(); }
 

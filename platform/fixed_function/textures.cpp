@@ -102,7 +102,8 @@ bool texture_complete(GLuint name)
     const texture_record &texture = layer.textures[name];
     if (texture.levels.empty() || !texture.levels[0][0] || !texture.levels[0][1])
         return false;
-    bool mipmapped = texture.min_filter != GL_NEAREST && texture.min_filter != GL_LINEAR;
+    GLint min_filter = texture.sampling.min_filter;
+    bool mipmapped = min_filter != GL_NEAREST && min_filter != GL_LINEAR;
     if (!mipmapped || texture.generate_mipmap)
         return true;
     auto chain = chain_of(texture.levels[0][0], texture.levels[0][1]);
@@ -125,6 +126,8 @@ void APIENTRY DeleteTextures(GLsizei count, const GLuint *textures)
 
 void APIENTRY BindTexture(GLenum target, GLuint texture)
 {
+    if (recording())
+        return record([=] { BindTexture(target, texture); });
     if (target != GL_TEXTURE_2D)
         return set_error(GL_INVALID_ENUM);
     active_unit().bound_texture = texture;
@@ -135,26 +138,49 @@ void APIENTRY BindTexture(GLenum target, GLuint texture)
    unit that the program names. */
 void APIENTRY ActiveTexture(GLenum unit)
 {
+    if (recording())
+        return record([=] { ActiveTexture(unit); });
     if (unit < GL_TEXTURE0 || unit >= GL_TEXTURE0 + UNITS)
         return set_error(GL_INVALID_ENUM);
     layer.active_unit = (int)(unit - GL_TEXTURE0);
     es::ActiveTexture(unit);
 }
 
+namespace {
+
 /* NOTE: ES has no GL_CLAMP: clamping to the edge is what it draws without a border colour. */
+GLint es_wrap(GLint wrap)
+{
+    return wrap == GL_CLAMP ? GL_CLAMP_TO_EDGE : wrap;
+}
+
+} // namespace
+
+void sampling_to_es(const sampling_record &sampling)
+{
+    es::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.min_filter);
+    es::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling.mag_filter);
+    es::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, es_wrap(sampling.wrap_s));
+    es::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, es_wrap(sampling.wrap_t));
+}
+
 void APIENTRY TexParameteri(GLenum target, GLenum name, GLint value)
 {
+    if (recording())
+        return record([=] { TexParameteri(target, name, value); });
     if (target != GL_TEXTURE_2D)
         return set_error(GL_INVALID_ENUM);
-    if (name == GL_GENERATE_MIPMAP) {
-        bound().generate_mipmap = value != 0;
-        return;
+    sampling_record &sampling = bound().sampling;
+    switch (name) {
+    case GL_GENERATE_MIPMAP: bound().generate_mipmap = value != 0; return;
+    case GL_TEXTURE_MIN_FILTER: sampling.min_filter = value; break;
+    case GL_TEXTURE_MAG_FILTER: sampling.mag_filter = value; break;
+    case GL_TEXTURE_WRAP_S: sampling.wrap_s = value; break;
+    case GL_TEXTURE_WRAP_T: sampling.wrap_t = value; break;
     }
-    if (name == GL_TEXTURE_MIN_FILTER)
-        bound().min_filter = value;
-    if ((name == GL_TEXTURE_WRAP_S || name == GL_TEXTURE_WRAP_T) && value == GL_CLAMP)
-        value = GL_CLAMP_TO_EDGE;
-    es::TexParameteri(target, name, value);
+    es::TexParameteri(target, name, name == GL_TEXTURE_WRAP_S || name == GL_TEXTURE_WRAP_T
+                                        ? es_wrap(value)
+                                        : value);
 }
 
 std::vector<GLubyte> converted(GLsizei width, GLsizei height, GLenum format, const GLvoid *pixels,
@@ -247,6 +273,12 @@ void APIENTRY TexImage2D(GLenum target, GLint level, GLint internal_format, GLsi
                          GLsizei height, GLint border, GLenum format, GLenum type,
                          const GLvoid *pixels)
 {
+    if (recording())
+        return record_pixels((size_t)std::max(width, 0) * components_of(format), height, pixels,
+                             [=](const GLvoid *copy) {
+                                 TexImage2D(target, level, internal_format, width, height, border,
+                                            format, type, copy);
+                             });
     specify(target, level, internal_format, width, height, border, format, type, pixels,
             layer.unpack_alignment);
 }
@@ -254,6 +286,12 @@ void APIENTRY TexImage2D(GLenum target, GLint level, GLint internal_format, GLsi
 void APIENTRY TexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width,
                             GLsizei height, GLenum format, GLenum type, const GLvoid *pixels)
 {
+    if (recording())
+        return record_pixels((size_t)std::max(width, 0) * components_of(format), height, pixels,
+                             [=](const GLvoid *copy) {
+                                 TexSubImage2D(target, level, x, y, width, height, format, type,
+                                               copy);
+                             });
     replace(target, level, x, y, width, height, format, type, pixels, layer.unpack_alignment);
 }
 
@@ -262,6 +300,10 @@ void APIENTRY TexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsize
 void APIENTRY CopyTexImage2D(GLenum target, GLint level, GLenum internal_format, GLint x,
                              GLint y, GLsizei width, GLsizei height, GLint border)
 {
+    if (recording())
+        return record([=] {
+            CopyTexImage2D(target, level, internal_format, x, y, width, height, border);
+        });
     if (width < 0 || height < 0)
         return set_error(GL_INVALID_VALUE);
     specify(target, level, (GLint)internal_format, width, height, border, GL_RGBA,
@@ -271,6 +313,10 @@ void APIENTRY CopyTexImage2D(GLenum target, GLint level, GLenum internal_format,
 void APIENTRY CopyTexSubImage2D(GLenum target, GLint level, GLint x_offset, GLint y_offset,
                                 GLint x, GLint y, GLsizei width, GLsizei height)
 {
+    if (recording())
+        return record([=] {
+            CopyTexSubImage2D(target, level, x_offset, y_offset, x, y, width, height);
+        });
     if (width < 0 || height < 0)
         return set_error(GL_INVALID_VALUE);
     replace(target, level, x_offset, y_offset, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -309,6 +355,10 @@ bool is_combine_operand(GLenum operand, bool rgb)
    them converted from the float. */
 void APIENTRY TexEnvfv(GLenum target, GLenum name, const GLfloat *values)
 {
+    if (recording())
+        return record([=, values = parameters_of(name, values)] {
+            TexEnvfv(target, name, values.data());
+        });
     if (target != GL_TEXTURE_ENV)
         return set_error(GL_INVALID_ENUM);
     texture_unit &unit = active_unit();
@@ -356,15 +406,26 @@ void APIENTRY TexEnvfv(GLenum target, GLenum name, const GLfloat *values)
 
 void APIENTRY TexEnvf(GLenum target, GLenum name, GLfloat value)
 {
+    if (recording())
+        return record([=] { TexEnvf(target, name, value); });
     const GLfloat values[4] = {value, 0, 0, 0};
     TexEnvfv(target, name, values);
 }
 
-void APIENTRY TexEnvi(GLenum target, GLenum name, GLint value) { TexEnvf(target, name, (GLfloat)value); }
+void APIENTRY TexEnvi(GLenum target, GLenum name, GLint value)
+{
+    if (recording())
+        return record([=] { TexEnvi(target, name, value); });
+    TexEnvf(target, name, (GLfloat)value);
+}
 
 /* An eye plane is kept as the modelview of the call leaves it: times the modelview's inverse. */
 void APIENTRY TexGenfv(GLenum coordinate, GLenum name, const GLfloat *values)
 {
+    if (recording())
+        return record([=, values = parameters_of(name, values)] {
+            TexGenfv(coordinate, name, values.data());
+        });
     if (coordinate < GL_S || coordinate > GL_Q)
         return set_error(GL_INVALID_ENUM);
     texgen_record &generation = active_unit().texgen[coordinate - GL_S];
@@ -400,12 +461,16 @@ void APIENTRY TexGenfv(GLenum coordinate, GLenum name, const GLfloat *values)
 /* NOTE: desktop Mesa takes a plane from the single-value calls too, as (value, 0, 0, 0). */
 void APIENTRY TexGenf(GLenum coordinate, GLenum name, GLfloat value)
 {
+    if (recording())
+        return record([=] { TexGenf(coordinate, name, value); });
     const GLfloat values[4] = {value, 0, 0, 0};
     TexGenfv(coordinate, name, values);
 }
 
 void APIENTRY TexGeni(GLenum coordinate, GLenum name, GLint value)
 {
+    if (recording())
+        return record([=] { TexGeni(coordinate, name, value); });
     TexGenf(coordinate, name, (GLfloat)value);
 }
 

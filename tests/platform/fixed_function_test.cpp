@@ -304,9 +304,29 @@ void reset_texture_units(const gl_calls &gl)
     gl.MatrixMode(GL_MODELVIEW);
 }
 
+/* What a case left open or pushed: its list ended, the attribute stacks emptied (restoring what
+   they saved, which the rest of the reset sets again), every list deleted and the list base 0. */
+void reset_lists_and_stacks(const gl_calls &gl)
+{
+    GLint open = 0, depth = 0, client_depth = 0;
+    gl.GetIntegerv(GL_LIST_INDEX, &open);
+    if (open)
+        gl.EndList();
+    gl.GetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth);
+    for (; depth > 0; --depth)
+        gl.PopAttrib();
+    gl.GetIntegerv(GL_CLIENT_ATTRIB_STACK_DEPTH, &client_depth);
+    for (; client_depth > 0; --client_depth)
+        gl.PopClientAttrib();
+    /* Names are given after the highest ever given: the next one bounds every list made. */
+    gl.DeleteLists(1, (GLsizei)gl.GenLists(1));
+    gl.ListBase(0);
+}
+
 /* Everything that the calls set, back to OpenGL's initial values. */
 void reset(const gl_calls &gl)
 {
+    reset_lists_and_stacks(gl);
     for (GLenum mode : {GL_PROJECTION, GL_MODELVIEW}) {
         gl.MatrixMode(mode);
         gl.LoadIdentity();
@@ -316,6 +336,8 @@ void reset(const gl_calls &gl)
         gl.Disable(capability);
     for (GLenum array : {GL_VERTEX_ARRAY, GL_COLOR_ARRAY, GL_NORMAL_ARRAY})
         gl.DisableClientState(array);
+    for (GLenum hint : {GL_PERSPECTIVE_CORRECTION_HINT, GL_FOG_HINT, GL_GENERATE_MIPMAP_HINT})
+        gl.Hint(hint, GL_DONT_CARE);
     gl.BindBuffer(GL_ARRAY_BUFFER, 0);
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     gl.StencilFunc(GL_ALWAYS, 0, ~0u);
@@ -2149,6 +2171,775 @@ void add_multitexture_cases(std::vector<picture_case> &cases)
     }
 }
 
+/* ---- Display lists ---- */
+
+/* A list's names as glCallLists takes them in type: each name's offset from the list base, the
+   multi-byte types' first byte the most significant, floats with a fraction that the call
+   drops. */
+std::vector<GLubyte> encoded_names(GLenum type, const std::vector<GLuint> &offsets)
+{
+    std::vector<GLubyte> bytes;
+    auto append = [&](const void *value, size_t size) {
+        bytes.insert(bytes.end(), (const GLubyte *)value, (const GLubyte *)value + size);
+    };
+    for (GLuint offset : offsets) {
+        GLushort two = (GLushort)offset;
+        GLfloat real = (GLfloat)offset + 0.75f;
+        switch (type) {
+        case GL_BYTE: case GL_UNSIGNED_BYTE: bytes.push_back((GLubyte)offset); break;
+        case GL_SHORT: case GL_UNSIGNED_SHORT: append(&two, 2); break;
+        case GL_INT: case GL_UNSIGNED_INT: append(&offset, 4); break;
+        case GL_FLOAT: append(&real, 4); break;
+        default:
+            for (int shift = (int)(type - GL_2_BYTES + 1) * 8; shift >= 0; shift -= 8)
+                bytes.push_back((GLubyte)(offset >> shift));
+        }
+    }
+    return bytes;
+}
+
+/* Lists of these names each draw a square of their own colour, overlapping the one before. */
+const GLuint SQUARE_LISTS = 0x0101, SQUARES = 6;
+
+void make_square_lists(const gl_calls &gl)
+{
+    for (GLuint i = 0; i < SQUARES; ++i) {
+        gl.NewList(SQUARE_LISTS + i, GL_COMPILE);
+        gl.Color3fv(PALETTE[i]);
+        rect(gl, 4 + 6 * i, 4 + 3 * i, 20 + 6 * i, 20 + 3 * i);
+        gl.EndList();
+    }
+}
+
+void add_list_cases(std::vector<picture_case> &cases)
+{
+    cases.push_back({"list_runs_when_called", [](const gl_calls &gl) {
+        GLuint list = gl.GenLists(1);
+        gl.NewList(list, GL_COMPILE);
+        gl.Color3f(0.2f, 0.8f, 0.4f);
+        rect(gl, 4, 4, 20, 20);
+        gl.Translatef(0.5f, 0.25f, 0);
+        gl.EndList();
+        /* Nothing of it ran: white, through the identity. */
+        rect(gl, 44, 4, 60, 12);
+        gl.CallList(list);
+        gl.CallList(list);
+        /* The colour that it left. */
+        rect(gl, 4, 28, 12, 36);
+    }, 0});
+
+    /* Calls made of other calls, recorded as the list runs them, then run inside a list that is
+       compiled, then inside one that runs as it is compiled: added up, a call that a list kept
+       twice would show. */
+    cases.push_back({"lists_keep_each_call_once", [](const gl_calls &gl) {
+        static const GLfloat corners[4][2] = {{-0.75f, -0.75f}, {-0.25f, -0.75f}, {-0.25f, -0.25f},
+                                              {-0.75f, -0.25f}};
+        static const GLubyte colours[4][3] = {{51, 0, 0}, {0, 51, 0}, {0, 0, 51}, {51, 0, 51}};
+        gl.Enable(GL_BLEND);
+        gl.BlendFunc(GL_ONE, GL_ONE);
+        gl.ShadeModel(GL_FLAT);
+        gl.VertexPointer(2, GL_FLOAT, 0, corners);
+        gl.ColorPointer(3, GL_UNSIGNED_BYTE, 0, colours);
+        gl.EnableClientState(GL_VERTEX_ARRAY);
+        gl.EnableClientState(GL_COLOR_ARRAY);
+        GLuint lists = gl.GenLists(3);
+        gl.NewList(lists, GL_COMPILE_AND_EXECUTE);
+        const GLubyte grey[3] = {51, 51, 51};
+        gl.Color3ubv(grey);
+        rect(gl, 4, 4, 24, 24);
+        gl.Begin(GL_QUADS);
+        for (int i = 0; i < 4; ++i)
+            gl.ArrayElement(i);
+        gl.End();
+        gl.Translatef(0.25f, 0.125f, 0);
+        gl.DrawArrays(GL_QUADS, 0, 4);
+        gl.EndList();
+        gl.NewList(lists + 1, GL_COMPILE);
+        gl.CallList(lists);
+        gl.Translatef(0, 0.25f, 0);
+        gl.EndList();
+        gl.NewList(lists + 2, GL_COMPILE_AND_EXECUTE);
+        gl.CallList(lists + 1);
+        gl.EndList();
+        gl.CallList(lists + 2);
+    }, 0});
+
+    /* Every pointer's values overwritten after the list is compiled: it draws what it was
+       given. */
+    cases.push_back({"list_keeps_the_values_of_pointers", [](const gl_calls &gl) {
+        GLfloat scale[16] = {0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 1, 0, 0.25f, 0, 0, 1};
+        GLfloat shift[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0.5f, 0, 1};
+        GLfloat colour[4] = {0.2f, 0.6f, 1, 1}, second[3] = {1, 0.4f, 0};
+        GLfloat flat[2] = {-1, -1}, deep[3] = {0.5f, -1, 0}, normal[3] = {0, 1, 0};
+        GLfloat raster[2] = {-0.5f, -0.75f}, raster3[3] = {0.25f, 0.5f, 0.5f};
+        GLubyte bytes[3] = {255, 204, 51};
+        GLuint list = gl.GenLists(1);
+        gl.NewList(list, GL_COMPILE);
+        gl.LoadMatrixf(scale);
+        gl.MultMatrixf(shift);
+        gl.Color4fv(colour);
+        gl.Begin(GL_TRIANGLES);
+        gl.Vertex2fv(flat);
+        gl.Vertex3fv(deep);
+        gl.Color3fv(second);
+        gl.Normal3fv(normal);
+        gl.Vertex2f(-1, 0);
+        gl.End();
+        gl.Color3ubv(bytes);
+        gl.RasterPos2fv(raster);
+        draw_bitmap(gl, 0, 0, 0, 0);
+        gl.RasterPos3fv(raster3);
+        draw_bitmap(gl, 0, 0, 0, 0);
+        gl.EndList();
+        for (GLfloat *values : {scale, shift})
+            std::fill(values, values + 16, 0.0f);
+        for (GLfloat *values : {colour, second, flat, deep, normal, raster, raster3})
+            std::fill(values, values + 2, 0.0f);
+        std::fill(bytes, bytes + 3, 0);
+        gl.CallList(list);
+    }, 0});
+
+    cases.push_back({"list_keeps_the_values_of_lights_materials_and_fog", [](const gl_calls &gl) {
+        eye_view(gl);
+        GLfloat diffuse[4] = {0.8f, 0.6f, 0.4f, 1}, position[4] = {0.3f, 0.4f, 1, 0};
+        GLfloat material[4] = {1, 0.8f, 0.6f, 1}, specular[4] = {0.6f, 0.6f, 0.6f, 1};
+        GLfloat shininess = 12, ambient[4] = {0.4f, 0.2f, 0, 1}, two_side = 1;
+        GLfloat fog_colour[4] = {0.2f, 0.4f, 0.8f, 1}, density = 0.25f;
+        GLuint list = gl.GenLists(1);
+        gl.NewList(list, GL_COMPILE);
+        gl.Enable(GL_LIGHTING);
+        gl.Enable(GL_LIGHT0);
+        gl.Lightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+        gl.Lightfv(GL_LIGHT0, GL_POSITION, position);
+        gl.Materialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, material);
+        gl.Materialfv(GL_FRONT, GL_SPECULAR, specular);
+        gl.Materialfv(GL_FRONT, GL_SHININESS, &shininess);
+        gl.LightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+        gl.LightModelfv(GL_LIGHT_MODEL_TWO_SIDE, &two_side);
+        gl.Enable(GL_FOG);
+        gl.Fogfv(GL_FOG_COLOR, fog_colour);
+        gl.Fogfv(GL_FOG_DENSITY, &density);
+        gl.EndList();
+        for (GLfloat *values : {diffuse, position, material, specular, ambient, fog_colour})
+            std::fill(values, values + 4, 0.0f);
+        shininess = two_side = density = 0;
+        gl.CallList(list);
+        gl.Normal3f(0.3f, -0.2f, 0.9f);
+        lit_square(gl, -0.8f, -0.8f, 0.8f, 0.8f, -3, 4);
+    }, 1});
+
+    /* Pixels unpacked as the alignment of the compile gives them: 1 and then 2 (glPixelStorei
+       runs at once inside glNewList), where 8 holds when the list runs. */
+    cases.push_back({"list_unpacks_pixels_when_compiled", [](const gl_calls &gl) {
+        std::vector<GLubyte> image = texels(GL_RGB, 5, 3, 1), patch = texels(GL_RGBA, 3, 2, 2);
+        std::vector<GLubyte> pixels = texels(GL_LUMINANCE_ALPHA, 7, 5, 2);
+        std::vector<GLubyte> bits = bitmap_bytes(BITMAP_WIDTH, BITMAP_HEIGHT, 2);
+        GLfloat environment[4] = {0.2f, 0.8f, 0.6f, 1}, plane[4] = {0.5f, 0, 0, 0.25f};
+        GLuint texture = 0;
+        gl.GenTextures(1, &texture);
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        GLuint list = gl.GenLists(1);
+        gl.NewList(list, GL_COMPILE);
+        gl.BindTexture(GL_TEXTURE_2D, texture);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 5, 3, 0, GL_RGB, GL_UNSIGNED_BYTE, image.data());
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 2);
+        gl.TexSubImage2D(GL_TEXTURE_2D, 0, 1, 1, 3, 2, GL_RGBA, GL_UNSIGNED_BYTE, patch.data());
+        gl.Enable(GL_TEXTURE_2D);
+        gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_BLEND);
+        gl.TexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, environment);
+        gl.TexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+        gl.TexGenfv(GL_S, GL_OBJECT_PLANE, plane);
+        gl.Enable(GL_TEXTURE_GEN_S);
+        gl.Color3f(1, 0.6f, 0.2f);
+        textured_rect(gl, 4, 4, 44, 28);
+        gl.Disable(GL_TEXTURE_2D);
+        gl.WindowPos2i(48, 6);
+        gl.PixelZoom(2, 3);
+        gl.DrawPixels(7, 5, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, pixels.data());
+        gl.WindowPos2i(20, 40);
+        gl.Bitmap(BITMAP_WIDTH, BITMAP_HEIGHT, 0, 0, 0, 0, bits.data());
+        gl.EndList();
+        for (std::vector<GLubyte> *bytes : {&image, &patch, &pixels, &bits})
+            std::fill(bytes->begin(), bytes->end(), 0x55);
+        std::fill(environment, environment + 4, 0.0f);
+        std::fill(plane, plane + 4, 0.0f);
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 8);
+        gl.CallList(list);
+        gl.DeleteTextures(1, &texture);
+    }, 1});
+
+    /* Draws from arrays take their elements when compiled, from the program's memory and a
+       buffer object; what no array gives comes from the current values when the list runs. */
+    cases.push_back({"list_copies_the_elements_that_draws_read", [](const gl_calls &gl) {
+        GLfloat corners[15][2];
+        GLubyte colours[15][4];
+        for (int i = 0; i < 15; ++i) {
+            corners[i][0] = (float)(4 + (i % 3) * 8 + (i / 3) * 4) / 32 - 1;
+            corners[i][1] = (float)(4 + (i % 3 == 2) * 24 + (i / 3) * 6) / 32 - 1;
+            for (int c = 0; c < 3; ++c)
+                colours[i][c] = (GLubyte)(PALETTE[i % 8][c] * 255);
+            colours[i][3] = 255;
+        }
+        GLubyte indices[3] = {5, 3, 4}, buffered[3] = {8, 7, 6};
+        GLuint buffer = 0;
+        gl.GenBuffers(1, &buffer);
+        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, 3, buffered, GL_STATIC_DRAW);
+        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        gl.ShadeModel(GL_FLAT);
+        gl.VertexPointer(2, GL_FLOAT, 0, corners);
+        gl.ColorPointer(4, GL_UNSIGNED_BYTE, 0, colours);
+        gl.EnableClientState(GL_VERTEX_ARRAY);
+        gl.EnableClientState(GL_COLOR_ARRAY);
+        GLuint lists = gl.GenLists(2);
+        gl.NewList(lists, GL_COMPILE);
+        gl.DrawArrays(GL_TRIANGLES, 0, 3);
+        gl.DrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_BYTE, indices);
+        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+        gl.DrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_BYTE, nullptr);
+        gl.Begin(GL_TRIANGLES);
+        for (int i = 9; i < 12; ++i)
+            gl.ArrayElement(i);
+        gl.End();
+        gl.EndList();
+        gl.DisableClientState(GL_COLOR_ARRAY);
+        gl.NewList(lists + 1, GL_COMPILE);
+        gl.DrawArrays(GL_TRIANGLES, 12, 3);
+        gl.EndList();
+        memset(corners, 0, sizeof corners);
+        memset(colours, 0, sizeof colours);
+        std::fill(indices, indices + 3, 0);
+        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, 3, indices, GL_STATIC_DRAW);
+        gl.EnableClientState(GL_COLOR_ARRAY);
+        gl.DisableClientState(GL_VERTEX_ARRAY);
+        gl.CallList(lists);
+        gl.Color3f(0.2f, 1, 0.8f);
+        gl.CallList(lists + 1);
+        gl.DeleteBuffers(1, &buffer);
+    }, 0});
+
+    /* A list may call one made after it, and runs whichever holds the name when it runs. */
+    cases.push_back({"lists_call_lists_made_later", [](const gl_calls &gl) {
+        GLuint lists = gl.GenLists(2);
+        gl.NewList(lists, GL_COMPILE);
+        gl.Color3f(0.2f, 0.4f, 1);
+        gl.CallList(lists + 1);
+        gl.Translatef(0.5f, 0, 0);
+        gl.CallList(lists + 1);
+        gl.EndList();
+        gl.NewList(lists + 1, GL_COMPILE);
+        rect(gl, 4, 4, 20, 20);
+        gl.EndList();
+        gl.CallList(lists);
+        gl.LoadIdentity();
+        gl.NewList(lists + 1, GL_COMPILE);
+        gl.Color3f(1, 0.4f, 0.2f);
+        rect(gl, 4, 32, 12, 40);
+        gl.EndList();
+        gl.CallList(lists);
+        /* Deleted, it is no longer called: the colour stays blue. */
+        gl.LoadIdentity();
+        gl.DeleteLists(lists + 1, 1);
+        gl.CallList(lists);
+        rect(gl, 40, 48, 60, 60);
+    }, 0});
+
+    const struct {
+        const char *name;
+        GLenum type;
+        GLuint base;
+    } types[] = {{"byte", GL_BYTE, 0x0180},
+                 {"unsigned_byte", GL_UNSIGNED_BYTE, 0x0100},
+                 {"short", GL_SHORT, 0x8000},
+                 {"unsigned_short", GL_UNSIGNED_SHORT, 0},
+                 {"int", GL_INT, 0x7FFF0000},
+                 {"unsigned_int", GL_UNSIGNED_INT, 0xFFFFFF00u},
+                 {"float", GL_FLOAT, 0x0100},
+                 {"2_bytes", GL_2_BYTES, 0},
+                 {"3_bytes", GL_3_BYTES, 0x0100},
+                 {"4_bytes", GL_4_BYTES, 0xFFFF0000u}};
+    /* Each type's names, the base added (wrapping round), and one that names no list, called
+       at once and then from a list whose names were overwritten after it was compiled. */
+    for (const auto &t : types) {
+        GLenum type = t.type;
+        GLuint base = t.base;
+        cases.push_back({std::string("call_lists_") + t.name, [type, base](const gl_calls &gl) {
+            make_square_lists(gl);
+            std::vector<GLuint> offsets;
+            for (GLuint name : {4u, 2u, 0x50u, 0u, 5u, 1u, 3u})
+                offsets.push_back(SQUARE_LISTS + name - base);
+            std::vector<GLubyte> names = encoded_names(type, offsets);
+            gl.ListBase(base);
+            gl.CallLists((GLsizei)offsets.size(), type, names.data());
+            GLuint list = gl.GenLists(1);
+            gl.NewList(list, GL_COMPILE);
+            gl.Translatef(0.5f, 0.75f, 0);
+            gl.CallLists((GLsizei)offsets.size() - 2, type, names.data());
+            gl.EndList();
+            std::fill(names.begin(), names.end(), 0);
+            gl.CallList(list);
+        }, 0});
+    }
+}
+
+/* ---- The attribute stacks ---- */
+
+/* A group's state set, pushed, changed, popped, then drawn with: the picture shows what the
+   pop restored, and what it left changed outside the group. Three texture names are made for
+   the case and deleted after it. */
+struct attribute_case {
+    const char *name;
+    GLbitfield mask;
+    void (*set)(const gl_calls &gl, const GLuint *textures);
+    void (*change)(const gl_calls &gl, const GLuint *textures);
+    void (*draw)(const gl_calls &gl);
+    int tolerance;
+};
+
+/* Squares at three depths and in three colours, overlapping, on a grey backdrop. */
+void overlapping_squares(const gl_calls &gl)
+{
+    const float depths[3] = {0.5f, -0.5f, 0};
+    for (int i = 0; i < 3; ++i) {
+        gl.Color4f(PALETTE[i][0], PALETTE[i][1], PALETTE[i][2], 0.2f + 0.3f * i);
+        quad_at_depth(gl, 4 + 12 * i, 4 + 10 * i, 36 + 12 * i, 36 + 10 * i, depths[i]);
+    }
+}
+
+/* A triangle of each winding. */
+void both_windings(const gl_calls &gl)
+{
+    gl.Begin(GL_TRIANGLES);
+    at(gl, 4, 4), at(gl, 28, 4), at(gl, 4, 28);
+    at(gl, 36, 36), at(gl, 36, 60), at(gl, 60, 36);
+    gl.End();
+}
+
+void fog_view(const gl_calls &gl)
+{
+    gl.MatrixMode(GL_PROJECTION);
+    gl.Frustum(-0.5, 0.5, -0.5, 0.5, 1, 12);
+    gl.MatrixMode(GL_MODELVIEW);
+}
+
+/* Strips going away from the eye, in the frustum of fog_view. */
+void receding_strips(const gl_calls &gl)
+{
+    gl.Begin(GL_TRIANGLE_STRIP);
+    for (int i = 0; i <= 6; ++i) {
+        float z = -1.2f - 1.5f * i;
+        gl.Color3fv(PALETTE[i]);
+        gl.Vertex3f(-0.6f, -0.5f + 0.1f * i, z), gl.Vertex3f(0.6f, -0.45f + 0.1f * i, z);
+    }
+    gl.End();
+}
+
+/* Two units textured, their coordinates past the edges, magnified. */
+void multitextured_square(const gl_calls &gl)
+{
+    gl.Color3f(0.8f, 0.8f, 0.8f);
+    const float corners[4][2] = {{4, 4}, {60, 4}, {60, 60}, {4, 60}};
+    gl.Begin(GL_QUADS);
+    for (int i = 0; i < 4; ++i) {
+        float s = corners[i][0] / 32 - 0.25f, t = corners[i][1] / 40;
+        gl.MultiTexCoord2f(GL_TEXTURE0, s, t);
+        gl.MultiTexCoord2f(GL_TEXTURE1, t * 1.5f, s * 0.75f);
+        at(gl, corners[i][0], corners[i][1]);
+    }
+    gl.End();
+}
+
+/* Unit `unit` active, the texture bound with its texels, sampled without filtering, on. */
+void texture_on_unit(const gl_calls &gl, GLenum unit, GLuint texture, GLenum format, int size)
+{
+    gl.ActiveTexture(unit);
+    gl.BindTexture(GL_TEXTURE_2D, texture);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, (GLint)format, size, size, 0, format, GL_UNSIGNED_BYTE,
+                  texels(format, size, size, 4).data());
+    gl.Enable(GL_TEXTURE_2D);
+}
+
+const std::vector<attribute_case> &attribute_cases()
+{
+    static const std::vector<attribute_case> list = {
+        {"current", GL_CURRENT_BIT,
+         [](const gl_calls &gl, const GLuint *) {
+             gl.Color4f(0.2f, 0.8f, 0.4f, 1);
+             gl.WindowPos2i(8, 40);
+         },
+         [](const gl_calls &gl, const GLuint *) {
+             gl.Color3f(1, 0, 0);
+             gl.WindowPos2i(40, 8);
+             gl.ShadeModel(GL_FLAT);
+         },
+         [](const gl_calls &gl) {
+             draw_bitmap(gl, 0, 0, 0, 0);
+             rect(gl, 36, 4, 60, 28);
+             gl.Begin(GL_TRIANGLES);
+             at(gl, 4, 4), at(gl, 28, 4);
+             gl.Color3f(0.2f, 0.4f, 1);
+             at(gl, 4, 28);
+             gl.End();
+         },
+         0},
+        {"polygon", GL_POLYGON_BIT,
+         [](const gl_calls &gl, const GLuint *) { gl.Enable(GL_CULL_FACE); },
+         [](const gl_calls &gl, const GLuint *) {
+             gl.Disable(GL_CULL_FACE);
+             gl.Color3f(0.2f, 0.4f, 1);
+         },
+         both_windings, 0},
+        {"pixel_mode", GL_PIXEL_MODE_BIT,
+         [](const gl_calls &gl, const GLuint *) { gl.PixelZoom(2, 3); },
+         [](const gl_calls &gl, const GLuint *) {
+             gl.PixelZoom(1, -1);
+             gl.WindowPos2i(10, 6);
+         },
+         [](const gl_calls &gl) {
+             gl.DrawPixels(13, 9, GL_RGB, GL_UNSIGNED_BYTE, texels(GL_RGB, 13, 9, 4).data());
+         },
+         0},
+        {"lighting", GL_LIGHTING_BIT,
+         [](const gl_calls &gl, const GLuint *) {
+             eye_view(gl);
+             positional_light(gl);
+             material_vector(gl, GL_FRONT, GL_SPECULAR, 0.6f, 0.6f, 0.4f, 1);
+             gl.Materialf(GL_FRONT, GL_SHININESS, 10);
+             gl.LightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, GL_SEPARATE_SPECULAR_COLOR);
+             gl.Enable(GL_COLOR_MATERIAL);
+             gl.ColorMaterial(GL_FRONT, GL_DIFFUSE);
+             gl.ShadeModel(GL_FLAT);
+         },
+         [](const gl_calls &gl, const GLuint *) {
+             gl.Disable(GL_LIGHTING);
+             gl.Disable(GL_LIGHT0);
+             gl.Enable(GL_LIGHT1);
+             light_vector(gl, GL_LIGHT0, GL_POSITION, -0.5f, 0.5f, 1, 0);
+             light_vector(gl, GL_LIGHT0, GL_DIFFUSE, 0.2f, 0.2f, 1, 1);
+             material_vector(gl, GL_FRONT, GL_SPECULAR, 0, 0, 0, 1);
+             gl.LightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, GL_SINGLE_COLOR);
+             gl.ColorMaterial(GL_FRONT, GL_EMISSION);
+             gl.ShadeModel(GL_SMOOTH);
+         },
+         [](const gl_calls &gl) {
+             gl.Color3f(0.8f, 0.6f, 0.4f);
+             gl.Normal3f(0, 0, 1);
+             lit_square(gl, -0.8f, -0.8f, 0.8f, 0.8f, -2, 4);
+         },
+         1},
+        {"fog", GL_FOG_BIT,
+         [](const gl_calls &gl, const GLuint *) {
+             fog_view(gl);
+             gl.Enable(GL_FOG);
+             gl.Fogi(GL_FOG_MODE, GL_LINEAR);
+             gl.Fogf(GL_FOG_START, 2);
+             gl.Fogf(GL_FOG_END, 9);
+             gl.Fogfv(GL_FOG_COLOR, std::array<GLfloat, 4>{0.4f, 0.6f, 0.8f, 1}.data());
+         },
+         [](const gl_calls &gl, const GLuint *) {
+             gl.Disable(GL_FOG);
+             gl.Fogi(GL_FOG_MODE, GL_EXP2);
+             gl.Fogf(GL_FOG_END, 3);
+             gl.Fogfv(GL_FOG_COLOR, std::array<GLfloat, 4>{1, 0, 0, 1}.data());
+         },
+         receding_strips, 1},
+        {"depth_buffer", GL_DEPTH_BUFFER_BIT,
+         [](const gl_calls &gl, const GLuint *) {
+             gl.Enable(GL_DEPTH_TEST);
+             gl.DepthFunc(GL_GREATER);
+             gl.ClearDepth(0.25);
+         },
+         [](const gl_calls &gl, const GLuint *) {
+             gl.Disable(GL_DEPTH_TEST);
+             gl.DepthFunc(GL_LESS);
+             gl.ClearDepth(1);
+             gl.DepthMask(GL_FALSE);
+         },
+         [](const gl_calls &gl) {
+             gl.Clear(GL_DEPTH_BUFFER_BIT);
+             overlapping_squares(gl);
+         },
+         0},
+        {"stencil_buffer", GL_STENCIL_BUFFER_BIT,
+         [](const gl_calls &gl, const GLuint *) {
+             gl.Enable(GL_STENCIL_TEST);
+             gl.ClearStencil(1);
+             gl.StencilFunc(GL_EQUAL, 1, 0x3);
+             gl.StencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+         },
+         [](const gl_calls &gl, const GLuint *) {
+             gl.Disable(GL_STENCIL_TEST);
+             gl.ClearStencil(0);
+             gl.StencilFunc(GL_ALWAYS, 0, 0);
+             gl.StencilOp(GL_ZERO, GL_ZERO, GL_ZERO);
+             gl.StencilMask(0);
+         },
+         [](const gl_calls &gl) {
+             gl.Clear(GL_STENCIL_BUFFER_BIT);
+             overlapping_squares(gl);
+         },
+         0},
+        {"viewport", GL_VIEWPORT_BIT,
+         [](const gl_calls &gl, const GLuint *) { gl.Viewport(8, 16, 32, 24); },
+         [](const gl_calls &gl, const GLuint *) { gl.Viewport(0, 0, 16, 16); },
+         [](const gl_calls &gl) { gl.Rectf(-1, -1, 1, 0.5f); }, 0},
+        {"transform", GL_TRANSFORM_BIT,
+         [](const gl_calls &gl, const GLuint *) {
+             gl.MatrixMode(GL_PROJECTION);
+             gl.Enable(GL_NORMALIZE);
+         },
+         [](const gl_calls &gl, const GLuint *) {
+             gl.MatrixMode(GL_MODELVIEW);
+             gl.Disable(GL_NORMALIZE);
+             gl.Enable(GL_LIGHTING);
+             gl.Enable(GL_LIGHT0);
+         },
+         [](const gl_calls &gl) {
+             gl.Scalef(0.5f, 0.5f, 0.5f);
+             gl.Normal3f(0, 0, 3);
+             gl.Rectf(-1, -1, 1, 1);
+         },
+         0},
+        {"enable", GL_ENABLE_BIT,
+         [](const gl_calls &gl, const GLuint *) {
+             gl.Enable(GL_BLEND);
+             gl.BlendFunc(GL_ONE, GL_ONE);
+             gl.Enable(GL_SCISSOR_TEST);
+             gl.Scissor(8, 8, 48, 48);
+             gl.Enable(GL_ALPHA_TEST);
+             gl.AlphaFunc(GL_GREATER, 0.3f);
+         },
+         [](const gl_calls &gl, const GLuint *) {
+             gl.Disable(GL_BLEND);
+             gl.Disable(GL_SCISSOR_TEST);
+             gl.Disable(GL_ALPHA_TEST);
+             gl.Enable(GL_DEPTH_TEST);
+             gl.Enable(GL_CULL_FACE);
+             gl.Enable(GL_FOG);
+             gl.Scissor(0, 0, 32, 64);
+             gl.AlphaFunc(GL_LESS, 0.6f);
+         },
+         [](const gl_calls &gl) {
+             gl.ClearColor(0.2f, 0.2f, 0.4f, 1);
+             gl.Clear(GL_COLOR_BUFFER_BIT);
+             overlapping_squares(gl);
+             gl.Color4f(1, 1, 1, 0.4f);
+             both_windings(gl);
+         },
+         0},
+        {"color_buffer", GL_COLOR_BUFFER_BIT,
+         [](const gl_calls &gl, const GLuint *) {
+             gl.Enable(GL_ALPHA_TEST);
+             gl.AlphaFunc(GL_GEQUAL, 0.4f);
+             gl.Enable(GL_BLEND);
+             gl.BlendFunc(GL_CONSTANT_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+             gl.BlendColor(0.2f, 0.4f, 0.6f, 0.8f);
+             gl.ColorMask(GL_TRUE, GL_TRUE, GL_FALSE, GL_TRUE);
+             gl.ClearColor(0.6f, 0.4f, 1, 1);
+         },
+         [](const gl_calls &gl, const GLuint *) {
+             gl.Disable(GL_ALPHA_TEST);
+             gl.AlphaFunc(GL_NEVER, 0);
+             gl.Disable(GL_BLEND);
+             gl.BlendFunc(GL_ONE, GL_ZERO);
+             gl.BlendColor(1, 1, 1, 1);
+             gl.ColorMask(GL_FALSE, GL_TRUE, GL_TRUE, GL_TRUE);
+             gl.ClearColor(1, 1, 1, 1);
+         },
+         [](const gl_calls &gl) {
+             gl.Clear(GL_COLOR_BUFFER_BIT);
+             overlapping_squares(gl);
+         },
+         0},
+        {"list", GL_LIST_BIT,
+         [](const gl_calls &gl, const GLuint *) {
+             make_square_lists(gl);
+             gl.ListBase(SQUARE_LISTS);
+         },
+         [](const gl_calls &gl, const GLuint *) { gl.ListBase(SQUARE_LISTS + 2); },
+         [](const gl_calls &gl) {
+             const GLubyte names[3] = {0, 1, 3};
+             gl.CallLists(3, GL_UNSIGNED_BYTE, names);
+         },
+         0},
+        /* The bindings, the active unit, each unit's environment and generation, and the
+           filters and wraps of the textures bound when pushed, not of others. */
+        {"texture", GL_TEXTURE_BIT,
+         [](const gl_calls &gl, const GLuint *textures) {
+             texture_on_unit(gl, GL_TEXTURE0, textures[0], GL_RGBA, 4);
+             texture_on_unit(gl, GL_TEXTURE1, textures[1], GL_RGB, 2);
+             gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+             gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_ADD);
+             gl.TexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+             const GLfloat plane[4] = {0.25f, 0.5f, 0, 0.5f};
+             gl.TexGenfv(GL_T, GL_OBJECT_PLANE, plane);
+             gl.Enable(GL_TEXTURE_GEN_T);
+             gl.ActiveTexture(GL_TEXTURE0);
+             gl.BindTexture(GL_TEXTURE_2D, textures[2]);
+             gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+             gl.BindTexture(GL_TEXTURE_2D, textures[0]);
+         },
+         [](const gl_calls &gl, const GLuint *textures) {
+             gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+             gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+             gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+             gl.BindTexture(GL_TEXTURE_2D, textures[2]);
+             gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                           texels(GL_RGB, 2, 2, 4).data());
+             gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+             gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+             gl.ActiveTexture(GL_TEXTURE1);
+             gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+             gl.Disable(GL_TEXTURE_GEN_T);
+             gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+             gl.Disable(GL_TEXTURE_2D);
+             gl.ActiveTexture(GL_TEXTURE2);
+         },
+         [](const gl_calls &gl) {
+             multitextured_square(gl);
+             /* The unit that the pop made active takes the changes; the texture bound after
+                the push keeps its own filter. */
+             gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_BLEND);
+             gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+             gl.Translatef(0.5f, 0.5f, 0);
+             gl.Scalef(0.5f, 0.5f, 1);
+             multitextured_square(gl);
+         },
+         1},
+        {"scissor", GL_SCISSOR_BIT,
+         [](const gl_calls &gl, const GLuint *) {
+             gl.Enable(GL_SCISSOR_TEST);
+             gl.Scissor(8, 12, 40, 30);
+         },
+         [](const gl_calls &gl, const GLuint *) {
+             gl.Disable(GL_SCISSOR_TEST);
+             gl.Scissor(0, 0, 64, 64);
+             gl.ClearColor(0.2f, 0.6f, 0.4f, 1);
+         },
+         [](const gl_calls &gl) {
+             gl.Clear(GL_COLOR_BUFFER_BIT);
+             overlapping_squares(gl);
+         },
+         0},
+        /* Groups of state that the layer does not keep restore nothing of what it keeps. */
+        {"groups_of_other_state", GL_POINT_BIT | GL_LINE_BIT | GL_POLYGON_STIPPLE_BIT |
+                                      GL_ACCUM_BUFFER_BIT | GL_HINT_BIT | GL_EVAL_BIT,
+         [](const gl_calls &gl, const GLuint *) { gl.Color3f(1, 0, 0); },
+         [](const gl_calls &gl, const GLuint *) {
+             gl.Color3f(0.2f, 0.8f, 1);
+             gl.Enable(GL_BLEND);
+             gl.BlendFunc(GL_ONE, GL_ONE);
+             gl.Viewport(8, 8, 48, 48);
+         },
+         overlapping_squares, 0},
+        {"all", GL_ALL_ATTRIB_BITS,
+         [](const gl_calls &gl, const GLuint *) {
+             gl.Color3f(0.4f, 0.8f, 0.2f);
+             gl.Enable(GL_DEPTH_TEST);
+             gl.Viewport(4, 4, 56, 56);
+             gl.ShadeModel(GL_FLAT);
+         },
+         [](const gl_calls &gl, const GLuint *) {
+             gl.Color3f(1, 0, 0);
+             gl.Disable(GL_DEPTH_TEST);
+             gl.Viewport(0, 0, 32, 32);
+             gl.ShadeModel(GL_SMOOTH);
+             gl.Enable(GL_BLEND);
+             gl.BlendFunc(GL_ONE, GL_ONE);
+             gl.Enable(GL_FOG);
+             gl.MatrixMode(GL_PROJECTION);
+             gl.ListBase(7);
+         },
+         [](const gl_calls &gl) {
+             gl.Scalef(0.75f, 0.75f, 1);
+             overlapping_squares(gl);
+         },
+         0},
+    };
+    return list;
+}
+
+void add_attribute_cases(std::vector<picture_case> &cases)
+{
+    for (const attribute_case &a : attribute_cases())
+        cases.push_back({std::string("attribute_") + a.name, [&a](const gl_calls &gl) {
+            GLuint textures[3];
+            gl.GenTextures(3, textures);
+            a.set(gl, textures);
+            gl.PushAttrib(a.mask);
+            a.change(gl, textures);
+            gl.PopAttrib();
+            a.draw(gl);
+            gl.DeleteTextures(3, textures);
+        }, a.tolerance});
+
+    /* Each pop restores what its own push saved. */
+    cases.push_back({"attribute_pushes_nest", [](const gl_calls &gl) {
+        gl.Color3f(0.2f, 0.4f, 1);
+        gl.PushAttrib(GL_COLOR_BUFFER_BIT);
+        gl.Enable(GL_BLEND);
+        gl.BlendFunc(GL_ONE, GL_ONE);
+        gl.PushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT);
+        gl.Color3f(1, 0.4f, 0);
+        gl.Disable(GL_BLEND);
+        rect(gl, 4, 4, 28, 28);
+        gl.PopAttrib();
+        rect(gl, 16, 16, 40, 40);
+        gl.PopAttrib();
+        rect(gl, 32, 32, 60, 60);
+    }, 0});
+
+    /* Pushed and popped by a list as it runs, and not as it is compiled. */
+    cases.push_back({"attributes_pushed_and_popped_by_a_list", [](const gl_calls &gl) {
+        GLuint list = gl.GenLists(1);
+        gl.NewList(list, GL_COMPILE);
+        gl.PushAttrib(GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT);
+        gl.Enable(GL_BLEND);
+        gl.BlendFunc(GL_ONE, GL_ONE);
+        gl.Color3f(0.2f, 0.2f, 0.6f);
+        rect(gl, 4, 4, 40, 40);
+        gl.PopAttrib();
+        gl.Translatef(0.25f, 0.25f, 0);
+        gl.EndList();
+        gl.Color3f(0.4f, 0.6f, 0);
+        gl.CallList(list);
+        gl.CallList(list);
+        rect(gl, 8, 44, 24, 60);
+    }, 0});
+
+    /* The client state: the arrays, their buffer and the unpack alignment come back; the
+       program's pointers are read again when drawing. */
+    cases.push_back({"client_attributes_restore_arrays_and_the_pixel_store",
+                     [](const gl_calls &gl) {
+        static const GLfloat corners[4][2] = {{-0.75f, -0.75f}, {0.5f, -0.75f}, {0.5f, 0.5f},
+                                              {-0.75f, 0.5f}};
+        static const GLubyte colours[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}};
+        static const GLfloat elsewhere[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        GLuint buffer = 0;
+        gl.GenBuffers(1, &buffer);
+        gl.VertexPointer(2, GL_FLOAT, 0, corners);
+        gl.ColorPointer(3, GL_UNSIGNED_BYTE, 0, colours);
+        gl.EnableClientState(GL_VERTEX_ARRAY);
+        gl.EnableClientState(GL_COLOR_ARRAY);
+        gl.PushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT | GL_CLIENT_PIXEL_STORE_BIT);
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        gl.BindBuffer(GL_ARRAY_BUFFER, buffer);
+        gl.BufferData(GL_ARRAY_BUFFER, sizeof elsewhere, elsewhere, GL_STATIC_DRAW);
+        gl.VertexPointer(2, GL_FLOAT, 0, nullptr);
+        gl.DisableClientState(GL_COLOR_ARRAY);
+        gl.ClientActiveTexture(GL_TEXTURE1);
+        gl.PopClientAttrib();
+        gl.DrawArrays(GL_TRIANGLE_FAN, 0, 4);
+        gl.WindowPos2i(40, 40);
+        gl.DrawPixels(13, 9, GL_RGB, GL_UNSIGNED_BYTE, texels(GL_RGB, 13, 9, 4).data());
+        gl.DeleteBuffers(1, &buffer);
+    }, 1});
+}
+
 std::vector<picture_case> all_cases()
 {
     std::vector<picture_case> cases;
@@ -2161,6 +2952,8 @@ std::vector<picture_case> all_cases()
     add_fog_cases(cases);
     add_pixel_cases(cases);
     add_multitexture_cases(cases);
+    add_list_cases(cases);
+    add_attribute_cases(cases);
     return cases;
 }
 
@@ -2310,6 +3103,9 @@ TEST_F(Answers, ErrorsAreDesktopOpenGLs)
              gl.End();
          }},
         {"glPopMatrix of the last matrix", [](const gl_calls &gl) { gl.PopMatrix(); }},
+        {"glHint of no target", [&](const gl_calls &gl) { gl.Hint(NOT_AN_ENUM, GL_NICEST); }},
+        {"glHint of no mode", [&](const gl_calls &gl) { gl.Hint(GL_FOG_HINT, NOT_AN_ENUM); }},
+        {"glGetString of no name", [&](const gl_calls &gl) { gl.GetString(NOT_AN_ENUM); }},
         {"glMatrixMode of no mode", [&](const gl_calls &gl) { gl.MatrixMode(NOT_AN_ENUM); }},
         {"glViewport of a negative width", [](const gl_calls &gl) { gl.Viewport(0, 0, -1, 4); }},
         {"glDepthFunc of no function", [&](const gl_calls &gl) { gl.DepthFunc(NOT_AN_ENUM); }},
@@ -2363,6 +3159,67 @@ TEST_F(Answers, ErrorsAreDesktopOpenGLs)
          [](const gl_calls &gl) {
              gl.Begin(GL_TRIANGLES);
              gl.Lightfv(GL_LIGHT0, GL_DIFFUSE, std::array<GLfloat, 4>{1, 1, 1, 1}.data());
+             gl.End();
+         }},
+        {"glBlendFunc of no factor",
+         [&](const gl_calls &gl) { gl.BlendFunc(GL_ONE, NOT_AN_ENUM); }},
+        {"glStencilFunc of no function",
+         [&](const gl_calls &gl) { gl.StencilFunc(NOT_AN_ENUM, 0, 1); }},
+        {"glStencilOp of no operation",
+         [&](const gl_calls &gl) { gl.StencilOp(GL_KEEP, NOT_AN_ENUM, GL_KEEP); }},
+        {"glScissor of a negative height", [](const gl_calls &gl) { gl.Scissor(0, 0, 4, -1); }},
+        {"glNewList inside a list",
+         [](const gl_calls &gl) {
+             gl.NewList(1, GL_COMPILE);
+             gl.NewList(2, GL_COMPILE);
+             gl.EndList();
+         }},
+        {"glEndList without glNewList", [](const gl_calls &gl) { gl.EndList(); }},
+        {"glNewList of the name 0", [](const gl_calls &gl) { gl.NewList(0, GL_COMPILE); }},
+        {"glNewList of a mode that is none",
+         [&](const gl_calls &gl) { gl.NewList(1, NOT_AN_ENUM); }},
+        {"glNewList between glBegin and glEnd",
+         [](const gl_calls &gl) {
+             gl.Begin(GL_POINTS);
+             gl.NewList(1, GL_COMPILE);
+             gl.End();
+         }},
+        {"glCallLists of a negative count",
+         [](const gl_calls &gl) { gl.CallLists(-1, GL_UNSIGNED_BYTE, "a"); }},
+        {"glCallLists of a type that is none",
+         [&](const gl_calls &gl) { gl.CallLists(1, NOT_AN_ENUM, "a"); }},
+        {"glCallLists of a negative count from a list",
+         [](const gl_calls &gl) {
+             gl.NewList(1, GL_COMPILE);
+             gl.CallLists(-1, GL_UNSIGNED_BYTE, nullptr);
+             gl.EndList();
+             gl.CallList(1);
+         }},
+        {"glDeleteLists of a negative range", [](const gl_calls &gl) { gl.DeleteLists(1, -1); }},
+        {"glGenLists of a negative range", [](const gl_calls &gl) { gl.GenLists(-1); }},
+        {"glPushAttrib past the deepest",
+         [](const gl_calls &gl) {
+             for (int i = 0; i < 17; ++i)
+                 gl.PushAttrib(GL_CURRENT_BIT);
+         }},
+        {"glPopAttrib of no push", [](const gl_calls &gl) { gl.PopAttrib(); }},
+        {"glPushClientAttrib past the deepest",
+         [](const gl_calls &gl) {
+             for (int i = 0; i < 17; ++i)
+                 gl.PushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+         }},
+        {"glPopClientAttrib of no push", [](const gl_calls &gl) { gl.PopClientAttrib(); }},
+        {"glPushAttrib between glBegin and glEnd",
+         [](const gl_calls &gl) {
+             gl.Begin(GL_POINTS);
+             gl.PushAttrib(GL_ALL_ATTRIB_BITS);
+             gl.End();
+         }},
+        {"glPopClientAttrib between glBegin and glEnd",
+         [](const gl_calls &gl) {
+             gl.PushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+             gl.Begin(GL_POINTS);
+             gl.PopClientAttrib();
              gl.End();
          }},
     };
@@ -2444,8 +3301,29 @@ TEST_F(Answers, QueriesAnswerAsDesktopOpenGL)
                  {GL_ALPHA_TEST, "GL_ALPHA_TEST"},
                  {GL_VIEWPORT, "GL_VIEWPORT"},
                  {GL_DEPTH_FUNC, "GL_DEPTH_FUNC"},
-                 {GL_STENCIL_REF, "GL_STENCIL_REF"}};
+                 {GL_STENCIL_REF, "GL_STENCIL_REF"},
+                 {GL_BLEND_SRC, "GL_BLEND_SRC"},
+                 {GL_BLEND_DST_ALPHA, "GL_BLEND_DST_ALPHA"},
+                 {GL_BLEND_COLOR, "GL_BLEND_COLOR"},
+                 {GL_COLOR_WRITEMASK, "GL_COLOR_WRITEMASK"},
+                 {GL_COLOR_CLEAR_VALUE, "GL_COLOR_CLEAR_VALUE"},
+                 {GL_DEPTH_WRITEMASK, "GL_DEPTH_WRITEMASK"},
+                 {GL_DEPTH_CLEAR_VALUE, "GL_DEPTH_CLEAR_VALUE"},
+                 {GL_SCISSOR_BOX, "GL_SCISSOR_BOX"},
+                 {GL_STENCIL_FUNC, "GL_STENCIL_FUNC"},
+                 {GL_STENCIL_VALUE_MASK, "GL_STENCIL_VALUE_MASK"},
+                 {GL_STENCIL_FAIL, "GL_STENCIL_FAIL"},
+                 {GL_STENCIL_PASS_DEPTH_FAIL, "GL_STENCIL_PASS_DEPTH_FAIL"},
+                 {GL_STENCIL_PASS_DEPTH_PASS, "GL_STENCIL_PASS_DEPTH_PASS"},
+                 {GL_STENCIL_WRITEMASK, "GL_STENCIL_WRITEMASK"},
+                 {GL_STENCIL_CLEAR_VALUE, "GL_STENCIL_CLEAR_VALUE"},
+                 {GL_LIST_BASE, "GL_LIST_BASE"},
+                 {GL_PERSPECTIVE_CORRECTION_HINT, "GL_PERSPECTIVE_CORRECTION_HINT"},
+                 {GL_FOG_HINT, "GL_FOG_HINT"},
+                 {GL_GENERATE_MIPMAP_HINT, "GL_GENERATE_MIPMAP_HINT"}};
     auto ask = [&](const gl_calls &gl) {
+        gl.Hint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+        gl.Hint(GL_GENERATE_MIPMAP_HINT, GL_FASTEST);
         gl.MatrixMode(GL_PROJECTION);
         gl.Ortho(-2, 2, -1, 1, 1, 3);
         gl.MatrixMode(GL_MODELVIEW);
@@ -2463,6 +3341,18 @@ TEST_F(Answers, QueriesAnswerAsDesktopOpenGL)
         gl.Viewport(1, 2, 30, 40);
         gl.DepthFunc(GL_GREATER);
         gl.StencilFunc(GL_EQUAL, 3, 0xFF);
+        /* Colours out of range and a mask of every bit, as the layer shadows them. */
+        gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
+        gl.BlendColor(-0.5f, 1.5f, 0.25f, 0.7f);
+        gl.ColorMask(GL_TRUE, GL_FALSE, GL_TRUE, GL_FALSE);
+        gl.ClearColor(0.6f, -1, 2, 0.3f);
+        gl.DepthMask(GL_FALSE);
+        gl.ClearDepth(0.3);
+        gl.Scissor(3, 4, 20, 30);
+        gl.StencilOp(GL_INCR, GL_DECR_WRAP, GL_INVERT);
+        gl.StencilMask(~0u);
+        gl.ClearStencil(-2);
+        gl.ListBase(5);
         std::vector<std::string> answers;
         for (const auto &n : names) {
             GLint integers[16] = {};
@@ -2651,6 +3541,307 @@ TEST_F(Answers, RasterPositionAnswersAsDesktopOpenGL)
         std::string desktop = on(the_bench().desktop, ask);
         EXPECT_EQ(on(the_bench().layer, ask), desktop) << c.name;
     }
+}
+
+/* Integer and float answers of each name, one line each. */
+std::vector<std::string> answers_of(const gl_calls &gl,
+                                    const std::vector<std::pair<GLenum, const char *>> &names)
+{
+    std::vector<std::string> answers;
+    for (const auto &[name, text] : names) {
+        GLint integers[4] = {};
+        GLfloat floats[4] = {};
+        gl.GetIntegerv(name, integers);
+        gl.GetFloatv(name, floats);
+        std::string answer = text;
+        for (int i = 0; i < 4; ++i)
+            answer += " " + std::to_string(integers[i]) + "/" + std::to_string(floats[i]);
+        answers.push_back(answer);
+    }
+    return answers;
+}
+
+/* Names relative to the first that glGenLists gave, so that the answers do not depend on the
+   lists that earlier cases made. */
+TEST_F(Answers, ListsAnswerAsDesktopOpenGL)
+{
+    auto ask = [](const gl_calls &gl) {
+        std::vector<std::string> answers;
+        GLuint first = gl.GenLists(3);
+        auto note = [&](const std::string &what, long long value) {
+            answers.push_back(what + " " + std::to_string(value));
+        };
+        auto lists = [&](const char *when) {
+            std::string known;
+            for (GLuint i = 0; i < 8; ++i)
+                known += gl.IsList(first + i) ? '1' : '0';
+            GLint index = 0, mode = 0, base = 0;
+            gl.GetIntegerv(GL_LIST_INDEX, &index);
+            gl.GetIntegerv(GL_LIST_MODE, &mode);
+            gl.GetIntegerv(GL_LIST_BASE, &base);
+            GLfloat modelview[16];
+            gl.GetFloatv(GL_MODELVIEW_MATRIX, modelview);
+            answers.push_back(std::string(when) + ": lists " + known + ", index " +
+                              std::to_string(index ? index - (GLint)first : -1) + ", mode " +
+                              std::to_string(mode) + ", base " + std::to_string(base) +
+                              ", moved " + std::to_string(modelview[12]) + ", " +
+                              error_name(gl.GetError()));
+        };
+        GLint nesting = 0;
+        gl.GetIntegerv(GL_MAX_LIST_NESTING, &nesting);
+        note("GL_MAX_LIST_NESTING", nesting);
+        note("glGenLists(0)", gl.GenLists(0));
+        lists("names given");
+        gl.NewList(first + 5, GL_COMPILE);
+        gl.ListBase(9);
+        gl.Translatef(1, 0, 0);
+        lists("compiling");
+        gl.EndList();
+        lists("compiled");
+        gl.CallList(first + 5);
+        lists("called");
+        gl.NewList(first + 4, GL_COMPILE_AND_EXECUTE);
+        gl.CallList(first + 5);
+        lists("compiling and running");
+        gl.EndList();
+        gl.DeleteLists(first + 1, 4);
+        lists("deleted");
+        note("glGenLists(2) after the deleted", (long long)gl.GenLists(2) - first);
+        /* An error in a list is made when the list runs. */
+        gl.NewList(first + 6, GL_COMPILE);
+        gl.Enable(0x7777);
+        gl.PopAttrib();
+        gl.EndList();
+        lists("an error compiled");
+        gl.CallList(first + 6);
+        lists("an error run");
+        /* A list that calls itself runs as deep as the nesting allows. */
+        gl.LoadIdentity();
+        gl.NewList(first + 7, GL_COMPILE);
+        gl.Translatef(1, 0, 0);
+        gl.CallList(first + 7);
+        gl.EndList();
+        gl.CallList(first + 7);
+        lists("nested");
+        return answers;
+    };
+    std::vector<std::string> desktop = on(the_bench().desktop, ask);
+    std::vector<std::string> layer = on(the_bench().layer, ask);
+    ASSERT_EQ(layer.size(), desktop.size());
+    for (size_t i = 0; i < desktop.size(); ++i)
+        EXPECT_EQ(layer[i], desktop[i]);
+}
+
+/* Inside glNewList, the calls that OpenGL runs at once change the state as they are made; the
+   listed ones change it only when the list runs. */
+TEST_F(Answers, CallsThatOpenGLRunsAtOnceRunInsideNewList)
+{
+    static const GLfloat corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const std::vector<std::pair<GLenum, const char *>> names = {
+        {GL_UNPACK_ALIGNMENT, "GL_UNPACK_ALIGNMENT"},   {GL_PACK_ALIGNMENT, "GL_PACK_ALIGNMENT"},
+        {GL_CLIENT_ACTIVE_TEXTURE, "GL_CLIENT_ACTIVE_TEXTURE"},
+        {GL_CLIENT_ATTRIB_STACK_DEPTH, "GL_CLIENT_ATTRIB_STACK_DEPTH"},
+        {GL_BLEND, "GL_BLEND"},                         {GL_CURRENT_COLOR, "GL_CURRENT_COLOR"},
+        {GL_MATRIX_MODE, "GL_MATRIX_MODE"},             {GL_VIEWPORT, "GL_VIEWPORT"},
+        {GL_ATTRIB_STACK_DEPTH, "GL_ATTRIB_STACK_DEPTH"}, {GL_LIST_BASE, "GL_LIST_BASE"},
+        {GL_ACTIVE_TEXTURE, "GL_ACTIVE_TEXTURE"},
+        {GL_STENCIL_WRITEMASK, "GL_STENCIL_WRITEMASK"}};
+    auto ask = [&](const gl_calls &gl) {
+        GLuint list = gl.GenLists(1), buffer = 0, texture = 0;
+        GLubyte pixel[4] = {};
+        std::vector<std::string> answers;
+        auto bindings = [&](const char *when) {
+            GLint array_buffer = 0, bound = 0;
+            gl.GetIntegerv(GL_ARRAY_BUFFER_BINDING, &array_buffer);
+            gl.GetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+            answers.push_back(std::string(when) + ": the buffer bound " +
+                              std::to_string(array_buffer == (GLint)buffer) +
+                              ", the texture bound " + std::to_string(bound == (GLint)texture) +
+                              ", coordinate array " +
+                              std::to_string(gl.IsEnabled(GL_TEXTURE_COORD_ARRAY)));
+            for (const std::string &answer : answers_of(gl, names))
+                answers.push_back(std::string(when) + ": " + answer);
+        };
+        gl.Color3f(0.2f, 0.4f, 0.6f);
+        rect(gl, 0, 0, 4, 4);
+        gl.NewList(list, GL_COMPILE);
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 2);
+        gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+        gl.PushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+        gl.ClientActiveTexture(GL_TEXTURE1);
+        gl.TexCoordPointer(2, GL_FLOAT, 0, corners);
+        gl.EnableClientState(GL_TEXTURE_COORD_ARRAY);
+        gl.GenBuffers(1, &buffer);
+        gl.BindBuffer(GL_ARRAY_BUFFER, buffer);
+        gl.BufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+        gl.GenTextures(1, &texture);
+        GLuint other = gl.GenLists(1);
+        gl.ReadPixels(1, 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        gl.Flush();
+        gl.Finish();
+        gl.Enable(GL_BLEND);
+        gl.Color3f(1, 0, 0);
+        gl.MatrixMode(GL_PROJECTION);
+        gl.Viewport(1, 2, 3, 4);
+        gl.PushAttrib(GL_ALL_ATTRIB_BITS);
+        gl.ListBase(4);
+        gl.BindTexture(GL_TEXTURE_2D, texture);
+        gl.ActiveTexture(GL_TEXTURE2);
+        gl.StencilMask(0x0F);
+        answers.push_back("texture named " + std::to_string(texture != 0) + ", list named " +
+                          std::to_string(other != 0 && gl.IsList(other)) + ", pixel read " +
+                          colour(pixel) + ", " + error_name(gl.GetError()));
+        bindings("compiling");
+        gl.EndList();
+        bindings("compiled");
+        gl.CallList(list);
+        bindings("called");
+        gl.PopAttrib();
+        gl.PopClientAttrib();
+        gl.DeleteTextures(1, &texture);
+        gl.DeleteBuffers(1, &buffer);
+        answers.push_back(error_name(gl.GetError()));
+        return answers;
+    };
+    std::vector<std::string> desktop = on(the_bench().desktop, ask);
+    std::vector<std::string> layer = on(the_bench().layer, ask);
+    EXPECT_EQ(desktop.back(), "GL_NO_ERROR");
+    ASSERT_EQ(layer.size(), desktop.size());
+    for (size_t i = 0; i < desktop.size(); ++i)
+        EXPECT_EQ(layer[i], desktop[i]);
+}
+
+/* The stacks' depths as they grow past their limits and empty, and the state that a pop of
+   every group restores, asked while changed and after. */
+TEST_F(Answers, AttributeStacksAnswerAsDesktopOpenGL)
+{
+    const std::vector<std::pair<GLenum, const char *>> names = {
+        {GL_ATTRIB_STACK_DEPTH, "GL_ATTRIB_STACK_DEPTH"},
+        {GL_CLIENT_ATTRIB_STACK_DEPTH, "GL_CLIENT_ATTRIB_STACK_DEPTH"},
+        {GL_MAX_ATTRIB_STACK_DEPTH, "GL_MAX_ATTRIB_STACK_DEPTH"},
+        {GL_MAX_CLIENT_ATTRIB_STACK_DEPTH, "GL_MAX_CLIENT_ATTRIB_STACK_DEPTH"},
+        {GL_BLEND_SRC, "GL_BLEND_SRC"},                 {GL_BLEND_DST, "GL_BLEND_DST"},
+        {GL_BLEND_COLOR, "GL_BLEND_COLOR"},             {GL_COLOR_WRITEMASK, "GL_COLOR_WRITEMASK"},
+        {GL_COLOR_CLEAR_VALUE, "GL_COLOR_CLEAR_VALUE"}, {GL_DEPTH_FUNC, "GL_DEPTH_FUNC"},
+        {GL_DEPTH_WRITEMASK, "GL_DEPTH_WRITEMASK"},
+        {GL_DEPTH_CLEAR_VALUE, "GL_DEPTH_CLEAR_VALUE"},
+        {GL_VIEWPORT, "GL_VIEWPORT"},                   {GL_SCISSOR_BOX, "GL_SCISSOR_BOX"},
+        {GL_STENCIL_FUNC, "GL_STENCIL_FUNC"},           {GL_STENCIL_REF, "GL_STENCIL_REF"},
+        {GL_STENCIL_VALUE_MASK, "GL_STENCIL_VALUE_MASK"}, {GL_STENCIL_FAIL, "GL_STENCIL_FAIL"},
+        {GL_STENCIL_WRITEMASK, "GL_STENCIL_WRITEMASK"},
+        {GL_STENCIL_CLEAR_VALUE, "GL_STENCIL_CLEAR_VALUE"},
+        {GL_DEPTH_TEST, "GL_DEPTH_TEST"},               {GL_ACTIVE_TEXTURE, "GL_ACTIVE_TEXTURE"},
+        {GL_MATRIX_MODE, "GL_MATRIX_MODE"},             {GL_LIST_BASE, "GL_LIST_BASE"},
+        {GL_CURRENT_RASTER_POSITION, "GL_CURRENT_RASTER_POSITION"},
+        {GL_ZOOM_X, "GL_ZOOM_X"},                       {GL_FOG, "GL_FOG"},
+        {GL_UNPACK_ALIGNMENT, "GL_UNPACK_ALIGNMENT"},   {GL_PACK_ALIGNMENT, "GL_PACK_ALIGNMENT"},
+        {GL_CLIENT_ACTIVE_TEXTURE, "GL_CLIENT_ACTIVE_TEXTURE"}};
+    auto ask = [&](const gl_calls &gl) {
+        std::vector<std::string> answers;
+        auto depths = [&](const char *when) {
+            GLint depth = 0, client_depth = 0;
+            gl.GetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth);
+            gl.GetIntegerv(GL_CLIENT_ATTRIB_STACK_DEPTH, &client_depth);
+            answers.push_back(std::string(when) + ": " + std::to_string(depth) + ", " +
+                              std::to_string(client_depth) + ", " + error_name(gl.GetError()));
+        };
+        for (int i = 0; i < 17; ++i) {
+            gl.PushAttrib(GL_CURRENT_BIT);
+            gl.PushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+            depths("pushed");
+        }
+        for (int i = 0; i < 17; ++i) {
+            gl.PopAttrib();
+            gl.PopClientAttrib();
+            depths("popped");
+        }
+        GLuint list = gl.GenLists(1), buffer = 0;
+        gl.NewList(list, GL_COMPILE);
+        gl.PushAttrib(GL_ALL_ATTRIB_BITS);
+        depths("compiled");
+        gl.EndList();
+        gl.CallList(list);
+        depths("called");
+        gl.PopAttrib();
+
+        gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        gl.BlendColor(-0.5f, 1.5f, 0.25f, 0.7f);
+        gl.ColorMask(GL_TRUE, GL_FALSE, GL_TRUE, GL_FALSE);
+        gl.ClearColor(0.2f, 0.4f, 0.6f, 0.8f);
+        gl.DepthFunc(GL_GEQUAL);
+        gl.DepthMask(GL_FALSE);
+        gl.ClearDepth(0.3);
+        gl.Viewport(1, 2, 100000, 40);
+        gl.Scissor(3, 4, 20, 30);
+        gl.StencilFunc(GL_EQUAL, 300, 0x80000001u);
+        gl.StencilOp(GL_INCR, GL_DECR_WRAP, GL_INVERT);
+        gl.StencilMask(0xF0);
+        gl.ClearStencil(-2);
+        gl.Enable(GL_DEPTH_TEST);
+        gl.ActiveTexture(GL_TEXTURE2);
+        gl.MatrixMode(GL_TEXTURE);
+        gl.ListBase(6);
+        gl.WindowPos2i(5, 7);
+        gl.PixelZoom(2, 3);
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 2);
+        gl.PixelStorei(GL_PACK_ALIGNMENT, 8);
+        gl.ClientActiveTexture(GL_TEXTURE3);
+        gl.GenBuffers(1, &buffer);
+        gl.BindBuffer(GL_ARRAY_BUFFER, buffer);
+        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+        gl.PushAttrib(GL_ALL_ATTRIB_BITS);
+        gl.PushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+        gl.BlendFunc(GL_ONE, GL_ONE);
+        gl.BlendColor(1, 1, 1, 1);
+        gl.ColorMask(GL_FALSE, GL_TRUE, GL_FALSE, GL_TRUE);
+        gl.ClearColor(1, 1, 1, 1);
+        gl.DepthFunc(GL_NEVER);
+        gl.DepthMask(GL_TRUE);
+        gl.ClearDepth(1);
+        gl.Viewport(0, 0, 8, 8);
+        gl.Scissor(0, 0, 8, 8);
+        gl.StencilFunc(GL_NEVER, 1, 1);
+        gl.StencilOp(GL_ZERO, GL_ZERO, GL_ZERO);
+        gl.StencilMask(0);
+        gl.ClearStencil(5);
+        gl.Disable(GL_DEPTH_TEST);
+        gl.Enable(GL_FOG);
+        gl.ActiveTexture(GL_TEXTURE0);
+        gl.MatrixMode(GL_MODELVIEW);
+        gl.ListBase(0);
+        gl.WindowPos2i(0, 0);
+        gl.PixelZoom(1, 1);
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
+        gl.ClientActiveTexture(GL_TEXTURE0);
+        gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        for (const std::string &answer : answers_of(gl, names))
+            answers.push_back("changed: " + answer);
+        gl.PopAttrib();
+        gl.PopClientAttrib();
+        for (const std::string &answer : answers_of(gl, names))
+            answers.push_back("popped: " + answer);
+        GLint array_buffer = 0, element_buffer = 0;
+        gl.GetIntegerv(GL_ARRAY_BUFFER_BINDING, &array_buffer);
+        gl.GetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &element_buffer);
+        answers.push_back("buffers bound again: " + std::to_string(array_buffer == (GLint)buffer) +
+                          std::to_string(element_buffer == (GLint)buffer));
+        /* A client push of the pixel store alone leaves the arrays as they were changed. */
+        gl.PushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+        gl.ClientActiveTexture(GL_TEXTURE1);
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 8);
+        gl.PopClientAttrib();
+        for (const std::string &answer : answers_of(gl, names))
+            answers.push_back("pixel store popped: " + answer);
+        gl.DeleteBuffers(1, &buffer);
+        return answers;
+    };
+    std::vector<std::string> desktop = on(the_bench().desktop, ask);
+    std::vector<std::string> layer = on(the_bench().layer, ask);
+    ASSERT_EQ(layer.size(), desktop.size());
+    for (size_t i = 0; i < desktop.size(); ++i)
+        EXPECT_EQ(layer[i], desktop[i]);
 }
 
 } // namespace
