@@ -157,8 +157,9 @@ struct layer_state {
 
     GLenum error = GL_NO_ERROR;    /* the layer's own, until glGetError reads it */
 
-    /* The layer's ES objects. */
+    /* The layer's ES objects, and ES's current program. */
     GLuint vertex_array, vertex_buffer, index_buffer;
+    GLuint es_program;
 };
 
 extern layer_state layer;
@@ -204,6 +205,9 @@ void draw(GLenum mode, const std::vector<vertex> &vertices, const std::vector<GL
 
 /* A program of the two shaders' texts, linked. */
 GLuint linked_program(const std::string &vertex, const std::string &fragment);
+
+/* Makes program ES's current one, unless it is already. */
+void use_es_program(GLuint program);
 
 /* Makes current the program for the state and gives it its values. */
 void use_program();

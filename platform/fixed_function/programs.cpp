@@ -465,7 +465,7 @@ program make_program(const program_key &key)
     made.environment_colours = es::GetUniformLocation(made.id, "environment_colours");
     made.combine_scales = es::GetUniformLocation(made.id, "combine_scales");
     /* Each unit's sampler reads ES's unit of that number, which holds the unit's texture. */
-    es::UseProgram(made.id);
+    use_es_program(made.id);
     for (int i = 0; i < UNITS; ++i)
         es::Uniform1i(es::GetUniformLocation(made.id, ("unit" + std::to_string(i)).c_str()), i);
     made.alpha_reference = es::GetUniformLocation(made.id, "alpha_reference");
@@ -560,6 +560,15 @@ GLuint linked_program(const std::string &vertex, const std::string &fragment)
     return program;
 }
 
+/* ES's current program is kept, so that the layer's draws switch it only when it changes. */
+void use_es_program(GLuint program)
+{
+    if (layer.es_program == program)
+        return;
+    es::UseProgram(program);
+    layer.es_program = program;
+}
+
 void use_program()
 {
     program_key key = key_of_state();
@@ -567,7 +576,7 @@ void use_program()
     if (found == programs.end())
         found = programs.emplace(key, make_program(key)).first;
     const program &chosen = found->second;
-    es::UseProgram(chosen.id);
+    use_es_program(chosen.id);
     matrix transform = multiply(layer.stacks[PROJECTION].back(), layer.stacks[MODELVIEW].back());
     es::UniformMatrix4fv(chosen.transform, 1, GL_FALSE, transform.data());
     GLfloat texture_transforms[UNITS][16], colours[UNITS][4], scales[UNITS][4] = {};
