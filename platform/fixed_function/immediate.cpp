@@ -9,7 +9,7 @@ namespace fixed_function {
 
 namespace {
 
-void emit(GLfloat x, GLfloat y, GLfloat z)
+void emit(GLfloat x, GLfloat y, GLfloat z, GLfloat w)
 {
     if (!layer.inside)
         return;
@@ -17,8 +17,9 @@ void emit(GLfloat x, GLfloat y, GLfloat z)
     next.position[0] = x;
     next.position[1] = y;
     next.position[2] = z;
-    next.position[3] = 1;
+    next.position[3] = w;
     layer.vertices.push_back(next);
+    gather_attributes(next, -1);
 }
 
 void colour(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha)
@@ -70,6 +71,7 @@ void APIENTRY Begin(GLenum mode)
     layer.inside = true;
     layer.primitive = mode;
     layer.vertices.clear();
+    layer.attribute_values.clear();
 }
 
 void draw_primitives(GLenum mode, const std::vector<vertex> &vertices)
@@ -97,11 +99,11 @@ void APIENTRY End(void)
     draw_primitives(layer.primitive, layer.vertices);
 }
 
-void APIENTRY Vertex2f(GLfloat x, GLfloat y) { emit(x, y, 0); }
-void APIENTRY Vertex2i(GLint x, GLint y) { emit((GLfloat)x, (GLfloat)y, 0); }
-void APIENTRY Vertex3f(GLfloat x, GLfloat y, GLfloat z) { emit(x, y, z); }
-void APIENTRY Vertex2fv(const GLfloat *v) { emit(v[0], v[1], 0); }
-void APIENTRY Vertex3fv(const GLfloat *v) { emit(v[0], v[1], v[2]); }
+void APIENTRY Vertex2f(GLfloat x, GLfloat y) { emit(x, y, 0, 1); }
+void APIENTRY Vertex2i(GLint x, GLint y) { emit((GLfloat)x, (GLfloat)y, 0, 1); }
+void APIENTRY Vertex3f(GLfloat x, GLfloat y, GLfloat z) { emit(x, y, z, 1); }
+void APIENTRY Vertex2fv(const GLfloat *v) { emit(v[0], v[1], 0, 1); }
+void APIENTRY Vertex3fv(const GLfloat *v) { emit(v[0], v[1], v[2], 1); }
 
 void APIENTRY Color3f(GLfloat red, GLfloat green, GLfloat blue) { colour(red, green, blue, 1); }
 void APIENTRY Color4f(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha)
@@ -143,6 +145,48 @@ void APIENTRY Normal3f(GLfloat x, GLfloat y, GLfloat z)
 }
 
 void APIENTRY Normal3fv(const GLfloat *v) { Normal3f(v[0], v[1], v[2]); }
+
+namespace {
+
+/* Attribute 0 is the vertex's position: setting it makes a vertex, as glVertex does. */
+void attribute(GLuint index, GLfloat x, GLfloat y, GLfloat z, GLfloat w)
+{
+    if (index >= ATTRIBUTES)
+        return set_error(GL_INVALID_VALUE);
+    if (index == 0)
+        return emit(x, y, z, w);
+    GLfloat *current = layer.attributes[index];
+    current[0] = x;
+    current[1] = y;
+    current[2] = z;
+    current[3] = w;
+}
+
+} // namespace
+
+void APIENTRY VertexAttrib1f(GLuint index, GLfloat x) { attribute(index, x, 0, 0, 1); }
+void APIENTRY VertexAttrib2f(GLuint index, GLfloat x, GLfloat y) { attribute(index, x, y, 0, 1); }
+void APIENTRY VertexAttrib3f(GLuint index, GLfloat x, GLfloat y, GLfloat z)
+{
+    attribute(index, x, y, z, 1);
+}
+void APIENTRY VertexAttrib4f(GLuint index, GLfloat x, GLfloat y, GLfloat z, GLfloat w)
+{
+    attribute(index, x, y, z, w);
+}
+void APIENTRY VertexAttrib1fv(GLuint index, const GLfloat *v) { attribute(index, v[0], 0, 0, 1); }
+void APIENTRY VertexAttrib2fv(GLuint index, const GLfloat *v)
+{
+    attribute(index, v[0], v[1], 0, 1);
+}
+void APIENTRY VertexAttrib3fv(GLuint index, const GLfloat *v)
+{
+    attribute(index, v[0], v[1], v[2], 1);
+}
+void APIENTRY VertexAttrib4fv(GLuint index, const GLfloat *v)
+{
+    attribute(index, v[0], v[1], v[2], v[3]);
+}
 
 /* OpenGL defines a rectangle as this polygon. */
 void APIENTRY Rectf(GLfloat x1, GLfloat y1, GLfloat x2, GLfloat y2)

@@ -479,8 +479,9 @@ program make_program(const program_key &key)
     return made;
 }
 
-/* The inverse transpose of the modelview's upper 3x3, which takes normals to eye coordinates:
-   its cofactors over its determinant. */
+} // namespace
+
+/* Its cofactors over its determinant. */
 matrix normal_matrix_of(const matrix &m)
 {
     auto at = [&](int row, int column) { return (double)m[column * 4 + row]; };
@@ -501,6 +502,8 @@ matrix normal_matrix_of(const matrix &m)
     result[15] = 1;
     return result;
 }
+
+namespace {
 
 void give_lighting(const program &chosen)
 {
@@ -560,7 +563,8 @@ GLuint linked_program(const std::string &vertex, const std::string &fragment)
     return program;
 }
 
-/* ES's current program is kept, so that the layer's draws switch it only when it changes. */
+/* ES's current program is kept, so that the layer's draws and the program's uniform calls,
+   which need its GLSL program current, switch it only when it changes. */
 void use_es_program(GLuint program)
 {
     if (layer.es_program == program)
@@ -571,6 +575,8 @@ void use_es_program(GLuint program)
 
 void use_program()
 {
+    if (layer.glsl_in_use)
+        return use_glsl_program();
     program_key key = key_of_state();
     auto found = programs.find(key);
     if (found == programs.end())
@@ -618,6 +624,7 @@ void draw(GLenum mode, const std::vector<vertex> &vertices, const std::vector<GL
 {
     use_program();
     es::BindVertexArray(layer.vertex_array);
+    give_attributes(vertices);
     es::BufferData(GL_ARRAY_BUFFER, (GLsizeiptr)(vertices.size() * sizeof(vertex)),
                    vertices.data(), GL_STREAM_DRAW);
     es::BufferData(GL_ELEMENT_ARRAY_BUFFER, (GLsizeiptr)(indices.size() * sizeof(GLuint)),

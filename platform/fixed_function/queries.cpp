@@ -71,6 +71,8 @@ kept_values layer_values(GLenum name)
         return raster_values(layer.raster.texture[layer.active_unit], NUMBERS);
     case GL_ZOOM_X: return number(layer.zoom[0]);
     case GL_ZOOM_Y: return number(layer.zoom[1]);
+    case GL_CURRENT_PROGRAM: return number((GLfloat)layer.glsl_in_use);
+    case GL_MAX_VERTEX_ATTRIBS: return number(ATTRIBUTES);
     }
     bool in_es;
     const bool *enabled = capability(name, &in_es);
