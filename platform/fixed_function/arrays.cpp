@@ -63,7 +63,8 @@ void read_element(const client_array &array, GLint index, GLfloat *values, bool 
 }
 
 /* The vertex at index: the enabled arrays' elements over the current values. A position of
-   fewer components is completed as glVertex completes it. */
+   fewer components is completed as glVertex completes it; attribute 0's array gives it in
+   place of the vertex array, as OpenGL gives it. */
 vertex gathered(GLint index)
 {
     vertex made = layer.current;
@@ -83,18 +84,29 @@ vertex gathered(GLint index)
         read_element(arrays[NORMAL_ARRAY_KIND], index, made.normal, true);
     made.position[2] = 0;
     made.position[3] = 1;
-    read_element(arrays[VERTEX_ARRAY_KIND], index, made.position, false);
+    const client_array &zero = layer.attribute_arrays[0];
+    if (zero.enabled)
+        read_element(zero, index, made.position, zero.normalized);
+    else
+        read_element(arrays[VERTEX_ARRAY_KIND], index, made.position, false);
     return made;
 }
 
-void set_pointer(client_array_kind kind, GLint size, GLenum type, GLsizei stride,
+/* The vertex at index with the values of the GLSL program's attributes for it. */
+void push_gathered(GLint index)
+{
+    vertex made = gathered(index);
+    layer.vertices.push_back(made);
+    gather_attributes(made, index);
+}
+
+void set_pointer(client_array &array, GLint size, GLenum type, GLsizei stride,
                  const GLvoid *pointer, GLint least_size)
 {
     if (size < least_size || size > 4 || stride < 0)
         return set_error(GL_INVALID_VALUE);
     if (!size_of(type))
         return set_error(GL_INVALID_ENUM);
-    client_array &array = layer.arrays[kind];
     array.size = size;
     array.type = type;
     array.stride = stride;
@@ -117,7 +129,7 @@ bool may_draw(GLenum mode, GLsizei count)
         set_error(GL_INVALID_OPERATION);
         return false;
     }
-    return layer.arrays[VERTEX_ARRAY_KIND].enabled;
+    return layer.arrays[VERTEX_ARRAY_KIND].enabled || layer.attribute_arrays[0].enabled;
 }
 
 GLuint *bound_buffer(GLenum target)
@@ -156,7 +168,11 @@ copied_arrays copied(const std::vector<GLint> &indices)
     copied_arrays copy;
     for (int kind = 0; kind < CLIENT_ARRAYS; ++kind) {
         const client_array &array = layer.arrays[kind];
-        copy.arrays[kind] = {array.size, array.enabled, array.type};
+        client_array &kept = copy.arrays[kind];
+        kept.size = array.size;
+        kept.enabled = array.enabled;
+        kept.normalized = array.normalized;
+        kept.type = array.type;
         if (!array.enabled)
             continue;
         size_t element = (size_t)array.size * size_of(array.type);
@@ -226,23 +242,61 @@ client_array *client_array_of(GLenum name)
 
 void APIENTRY VertexPointer(GLint size, GLenum type, GLsizei stride, const GLvoid *pointer)
 {
-    set_pointer(VERTEX_ARRAY_KIND, size, type, stride, pointer, 2);
+    set_pointer(layer.arrays[VERTEX_ARRAY_KIND], size, type, stride, pointer, 2);
 }
 
 void APIENTRY ColorPointer(GLint size, GLenum type, GLsizei stride, const GLvoid *pointer)
 {
-    set_pointer(COLOUR_ARRAY_KIND, size, type, stride, pointer, 3);
+    set_pointer(layer.arrays[COLOUR_ARRAY_KIND], size, type, stride, pointer, 3);
 }
 
 void APIENTRY TexCoordPointer(GLint size, GLenum type, GLsizei stride, const GLvoid *pointer)
 {
-    set_pointer((client_array_kind)(TEXTURE_ARRAY_KIND + layer.client_active_unit), size, type,
-                stride, pointer, 1);
+    set_pointer(layer.arrays[TEXTURE_ARRAY_KIND + layer.client_active_unit], size, type, stride,
+                pointer, 1);
 }
 
 void APIENTRY NormalPointer(GLenum type, GLsizei stride, const GLvoid *pointer)
 {
-    set_pointer(NORMAL_ARRAY_KIND, 3, type, stride, pointer, 3);
+    set_pointer(layer.arrays[NORMAL_ARRAY_KIND], 3, type, stride, pointer, 3);
+}
+
+void APIENTRY VertexAttribPointer(GLuint index, GLint size, GLenum type, GLboolean normalized,
+                                  GLsizei stride, const GLvoid *pointer)
+{
+    if (index >= ATTRIBUTES)
+        return set_error(GL_INVALID_VALUE);
+    set_pointer(layer.attribute_arrays[index], size, type, stride, pointer, 1);
+    layer.attribute_arrays[index].normalized = normalized;
+}
+
+void APIENTRY EnableVertexAttribArray(GLuint index)
+{
+    if (index >= ATTRIBUTES)
+        return set_error(GL_INVALID_VALUE);
+    layer.attribute_arrays[index].enabled = true;
+}
+
+void APIENTRY DisableVertexAttribArray(GLuint index)
+{
+    if (index >= ATTRIBUTES)
+        return set_error(GL_INVALID_VALUE);
+    layer.attribute_arrays[index].enabled = false;
+}
+
+void gather_attributes(const vertex &made, GLint index)
+{
+    for (const attribute_slot &slot : layer.attribute_slots) {
+        GLfloat value[4] = {0, 0, 0, 1};
+        const client_array &array = layer.attribute_arrays[slot.index];
+        if (slot.index == 0)
+            memcpy(value, made.position, sizeof value);
+        else if (index >= 0 && array.enabled)
+            read_element(array, index, value, array.normalized);
+        else
+            memcpy(value, layer.attributes[slot.index], sizeof value);
+        layer.attribute_values.insert(layer.attribute_values.end(), value, value + 4);
+    }
 }
 
 void APIENTRY ClientActiveTexture(GLenum unit)
@@ -280,8 +334,11 @@ void APIENTRY ArrayElement(GLint index)
         Color4f(made.colour[0], made.colour[1], made.colour[2], made.colour[3]);
     memcpy(layer.current.texture, made.texture, sizeof made.texture);
     memcpy(layer.current.normal, made.normal, sizeof made.normal);
-    if (layer.arrays[VERTEX_ARRAY_KIND].enabled && layer.inside)
+    if ((layer.arrays[VERTEX_ARRAY_KIND].enabled || layer.attribute_arrays[0].enabled) &&
+        layer.inside) {
         layer.vertices.push_back(made);
+        gather_attributes(made, index);
+    }
 }
 
 void APIENTRY DrawArrays(GLenum mode, GLint first, GLsizei count)
@@ -297,11 +354,11 @@ void APIENTRY DrawArrays(GLenum mode, GLint first, GLsizei count)
         return set_error(GL_INVALID_VALUE);
     if (!may_draw(mode, count))
         return;
-    std::vector<vertex> &vertices = layer.vertices;
-    vertices.clear();
+    layer.vertices.clear();
+    layer.attribute_values.clear();
     for (GLint i = 0; i < count; ++i)
-        vertices.push_back(gathered(first + i));
-    draw_primitives(mode, vertices);
+        push_gathered(first + i);
+    draw_primitives(mode, layer.vertices);
 }
 
 void APIENTRY DrawElements(GLenum mode, GLsizei count, GLenum type, const GLvoid *indices)
@@ -313,11 +370,11 @@ void APIENTRY DrawElements(GLenum mode, GLsizei count, GLenum type, const GLvoid
     if (!may_draw(mode, count))
         return;
     const GLubyte *at = start_of(layer.element_array_buffer, indices);
-    std::vector<vertex> &vertices = layer.vertices;
-    vertices.clear();
+    layer.vertices.clear();
+    layer.attribute_values.clear();
     for (GLsizei i = 0; i < count; ++i)
-        vertices.push_back(gathered((GLint)component(at + i * size_of(type), type, false)));
-    draw_primitives(mode, vertices);
+        push_gathered((GLint)component(at + i * size_of(type), type, false));
+    draw_primitives(mode, layer.vertices);
 }
 
 void APIENTRY GenBuffers(GLsizei count, GLuint *buffers)

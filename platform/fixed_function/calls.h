@@ -181,6 +181,96 @@
       (target, size, data, usage))                                                                 \
     X(void, BufferSubData, (GLenum target, GLintptr offset, GLsizeiptr size, const GLvoid *data),  \
       (target, offset, size, data))                                                                \
+    /* OpenGL 2.0's shaders, programs, uniforms and generic vertex attributes. */                  \
+    X(GLuint, CreateShader, (GLenum type), (type))                                                 \
+    X(void, ShaderSource, (GLuint shader, GLsizei count, const GLchar *const *text,                \
+                           const GLint *length),                                                   \
+      (shader, count, text, length))                                                               \
+    X(void, CompileShader, (GLuint shader), (shader))                                              \
+    X(void, GetShaderiv, (GLuint shader, GLenum name, GLint *value), (shader, name, value))        \
+    X(void, GetShaderInfoLog, (GLuint shader, GLsizei size, GLsizei *length, GLchar *log),         \
+      (shader, size, length, log))                                                                 \
+    X(void, GetShaderSource, (GLuint shader, GLsizei size, GLsizei *length, GLchar *source),       \
+      (shader, size, length, source))                                                              \
+    X(void, DeleteShader, (GLuint shader), (shader))                                               \
+    X(GLuint, CreateProgram, (void), ())                                                           \
+    X(void, AttachShader, (GLuint program, GLuint shader), (program, shader))                      \
+    X(void, DetachShader, (GLuint program, GLuint shader), (program, shader))                      \
+    X(void, LinkProgram, (GLuint program), (program))                                              \
+    X(void, GetProgramiv, (GLuint program, GLenum name, GLint *value), (program, name, value))     \
+    X(void, GetProgramInfoLog, (GLuint program, GLsizei size, GLsizei *length, GLchar *log),       \
+      (program, size, length, log))                                                                \
+    X(void, UseProgram, (GLuint program), (program))                                               \
+    X(void, DeleteProgram, (GLuint program), (program))                                            \
+    X(void, ValidateProgram, (GLuint program), (program))                                          \
+    X(GLboolean, IsShader, (GLuint shader), (shader))                                              \
+    X(GLboolean, IsProgram, (GLuint program), (program))                                           \
+    X(void, GetAttachedShaders, (GLuint program, GLsizei size, GLsizei *count, GLuint *shaders),   \
+      (program, size, count, shaders))                                                             \
+    X(void, BindAttribLocation, (GLuint program, GLuint index, const GLchar *name),                \
+      (program, index, name))                                                                      \
+    X(GLint, GetAttribLocation, (GLuint program, const GLchar *name), (program, name))             \
+    X(GLint, GetUniformLocation, (GLuint program, const GLchar *name), (program, name))            \
+    X(void, GetActiveUniform, (GLuint program, GLuint index, GLsizei size, GLsizei *length,        \
+                               GLint *count, GLenum *type, GLchar *name),                          \
+      (program, index, size, length, count, type, name))                                           \
+    X(void, GetActiveAttrib, (GLuint program, GLuint index, GLsizei size, GLsizei *length,         \
+                              GLint *count, GLenum *type, GLchar *name),                           \
+      (program, index, size, length, count, type, name))                                           \
+    X(void, Uniform1f, (GLint location, GLfloat v0), (location, v0))                               \
+    X(void, Uniform2f, (GLint location, GLfloat v0, GLfloat v1), (location, v0, v1))               \
+    X(void, Uniform3f, (GLint location, GLfloat v0, GLfloat v1, GLfloat v2),                       \
+      (location, v0, v1, v2))                                                                      \
+    X(void, Uniform4f, (GLint location, GLfloat v0, GLfloat v1, GLfloat v2, GLfloat v3),           \
+      (location, v0, v1, v2, v3))                                                                  \
+    X(void, Uniform1i, (GLint location, GLint v0), (location, v0))                                 \
+    X(void, Uniform2i, (GLint location, GLint v0, GLint v1), (location, v0, v1))                   \
+    X(void, Uniform3i, (GLint location, GLint v0, GLint v1, GLint v2), (location, v0, v1, v2))     \
+    X(void, Uniform4i, (GLint location, GLint v0, GLint v1, GLint v2, GLint v3),                   \
+      (location, v0, v1, v2, v3))                                                                  \
+    X(void, Uniform1fv, (GLint location, GLsizei count, const GLfloat *values),                    \
+      (location, count, values))                                                                   \
+    X(void, Uniform2fv, (GLint location, GLsizei count, const GLfloat *values),                    \
+      (location, count, values))                                                                   \
+    X(void, Uniform3fv, (GLint location, GLsizei count, const GLfloat *values),                    \
+      (location, count, values))                                                                   \
+    X(void, Uniform4fv, (GLint location, GLsizei count, const GLfloat *values),                    \
+      (location, count, values))                                                                   \
+    X(void, Uniform1iv, (GLint location, GLsizei count, const GLint *values),                      \
+      (location, count, values))                                                                   \
+    X(void, Uniform2iv, (GLint location, GLsizei count, const GLint *values),                      \
+      (location, count, values))                                                                   \
+    X(void, Uniform3iv, (GLint location, GLsizei count, const GLint *values),                      \
+      (location, count, values))                                                                   \
+    X(void, Uniform4iv, (GLint location, GLsizei count, const GLint *values),                      \
+      (location, count, values))                                                                   \
+    X(void, UniformMatrix2fv, (GLint location, GLsizei count, GLboolean transpose,                 \
+                               const GLfloat *values),                                             \
+      (location, count, transpose, values))                                                        \
+    X(void, UniformMatrix3fv, (GLint location, GLsizei count, GLboolean transpose,                 \
+                               const GLfloat *values),                                             \
+      (location, count, transpose, values))                                                        \
+    X(void, UniformMatrix4fv, (GLint location, GLsizei count, GLboolean transpose,                 \
+                               const GLfloat *values),                                             \
+      (location, count, transpose, values))                                                        \
+    X(void, GetUniformfv, (GLuint program, GLint location, GLfloat *values),                       \
+      (program, location, values))                                                                 \
+    X(void, GetUniformiv, (GLuint program, GLint location, GLint *values),                         \
+      (program, location, values))                                                                 \
+    X(void, VertexAttrib1f, (GLuint index, GLfloat x), (index, x))                                 \
+    X(void, VertexAttrib2f, (GLuint index, GLfloat x, GLfloat y), (index, x, y))                   \
+    X(void, VertexAttrib3f, (GLuint index, GLfloat x, GLfloat y, GLfloat z), (index, x, y, z))     \
+    X(void, VertexAttrib4f, (GLuint index, GLfloat x, GLfloat y, GLfloat z, GLfloat w),            \
+      (index, x, y, z, w))                                                                         \
+    X(void, VertexAttrib1fv, (GLuint index, const GLfloat *v), (index, v))                         \
+    X(void, VertexAttrib2fv, (GLuint index, const GLfloat *v), (index, v))                         \
+    X(void, VertexAttrib3fv, (GLuint index, const GLfloat *v), (index, v))                         \
+    X(void, VertexAttrib4fv, (GLuint index, const GLfloat *v), (index, v))                         \
+    X(void, VertexAttribPointer, (GLuint index, GLint size, GLenum type, GLboolean normalized,     \
+                                  GLsizei stride, const GLvoid *pointer),                          \
+      (index, size, type, normalized, stride, pointer))                                            \
+    X(void, EnableVertexAttribArray, (GLuint index), (index))                                      \
+    X(void, DisableVertexAttribArray, (GLuint index), (index))                                     \
     X(GLenum, GetError, (void), ())                                                                \
     X(void, Flush, (void), ())                                                                     \
     X(void, Finish, (void), ())                                                                    \

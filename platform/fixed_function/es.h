@@ -9,6 +9,7 @@
 #define ES_CALLS(X)                                                                                \
     X(void, ActiveTexture, (GLenum texture))                                                       \
     X(void, AttachShader, (GLuint program, GLuint shader))                                         \
+    X(void, BindAttribLocation, (GLuint program, GLuint index, const GLchar *name))                \
     X(void, BindBuffer, (GLenum target, GLuint buffer))                                            \
     X(void, BindFramebuffer, (GLenum target, GLuint framebuffer))                                  \
     X(void, BindRenderbuffer, (GLenum target, GLuint renderbuffer))                                \
@@ -29,11 +30,14 @@
     X(GLuint, CreateShader, (GLenum type))                                                         \
     X(void, DeleteFramebuffers, (GLsizei count, const GLuint *framebuffers))                       \
     X(void, DeleteRenderbuffers, (GLsizei count, const GLuint *renderbuffers))                     \
+    X(void, DeleteProgram, (GLuint program))                                                       \
     X(void, DeleteShader, (GLuint shader))                                                         \
     X(void, DeleteTextures, (GLsizei count, const GLuint *textures))                               \
     X(void, DepthFunc, (GLenum function))                                                          \
     X(void, DepthMask, (GLboolean flag))                                                           \
+    X(void, DetachShader, (GLuint program, GLuint shader))                                         \
     X(void, Disable, (GLenum capability))                                                          \
+    X(void, DisableVertexAttribArray, (GLuint index))                                              \
     X(void, DrawElements, (GLenum mode, GLsizei count, GLenum type, const void *indices))          \
     X(void, Enable, (GLenum capability))                                                           \
     X(void, EnableVertexAttribArray, (GLuint index))                                               \
@@ -49,14 +53,26 @@
     X(void, GenTextures, (GLsizei count, GLuint *textures))                                        \
     X(void, GenVertexArrays, (GLsizei count, GLuint *arrays))                                      \
     X(void, GenerateMipmap, (GLenum target))                                                       \
+    X(void, GetActiveAttrib, (GLuint program, GLuint index, GLsizei size, GLsizei *length,         \
+                              GLint *count, GLenum *type, GLchar *name))                           \
+    X(void, GetActiveUniform, (GLuint program, GLuint index, GLsizei size, GLsizei *length,        \
+                               GLint *count, GLenum *type, GLchar *name))                          \
+    X(void, GetAttachedShaders, (GLuint program, GLsizei size, GLsizei *count, GLuint *shaders))   \
+    X(GLint, GetAttribLocation, (GLuint program, const GLchar *name))                              \
     X(GLenum, GetError, (void))                                                                    \
     X(void, GetBooleanv, (GLenum name, GLboolean *values))                                         \
     X(void, GetFloatv, (GLenum name, GLfloat *values))                                             \
     X(void, GetIntegerv, (GLenum name, GLint *values))                                             \
     X(void, GetProgramiv, (GLuint program, GLenum name, GLint *value))                             \
     X(void, GetProgramInfoLog, (GLuint program, GLsizei size, GLsizei *length, GLchar *log))      \
+    X(void, GetShaderInfoLog, (GLuint shader, GLsizei size, GLsizei *length, GLchar *log))         \
+    X(void, GetShaderiv, (GLuint shader, GLenum name, GLint *value))                               \
+    X(void, GetUniformfv, (GLuint program, GLint location, GLfloat *values))                       \
+    X(void, GetUniformiv, (GLuint program, GLint location, GLint *values))                         \
     X(GLint, GetUniformLocation, (GLuint program, const GLchar *name))                             \
     X(void, Hint, (GLenum target, GLenum mode))                                                    \
+    X(GLboolean, IsProgram, (GLuint program))                                                      \
+    X(GLboolean, IsShader, (GLuint shader))                                                        \
     X(void, LinkProgram, (GLuint program))                                                         \
     X(void, PixelStorei, (GLenum name, GLint value))                                               \
     X(void, ReadPixels, (GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,           \
@@ -76,11 +92,29 @@
     X(void, TexSubImage2D, (GLenum target, GLint level, GLint x, GLint y, GLsizei width,           \
                             GLsizei height, GLenum format, GLenum type, const void *pixels))       \
     X(void, Uniform1f, (GLint location, GLfloat value))                                            \
+    X(void, Uniform1fv, (GLint location, GLsizei count, const GLfloat *values))                    \
     X(void, Uniform1i, (GLint location, GLint value))                                              \
+    X(void, Uniform1iv, (GLint location, GLsizei count, const GLint *values))                      \
+    X(void, Uniform2f, (GLint location, GLfloat v0, GLfloat v1))                                   \
+    X(void, Uniform2fv, (GLint location, GLsizei count, const GLfloat *values))                    \
+    X(void, Uniform2i, (GLint location, GLint v0, GLint v1))                                       \
+    X(void, Uniform2iv, (GLint location, GLsizei count, const GLint *values))                      \
+    X(void, Uniform3f, (GLint location, GLfloat v0, GLfloat v1, GLfloat v2))                       \
+    X(void, Uniform3fv, (GLint location, GLsizei count, const GLfloat *values))                    \
+    X(void, Uniform3i, (GLint location, GLint v0, GLint v1, GLint v2))                             \
+    X(void, Uniform3iv, (GLint location, GLsizei count, const GLint *values))                      \
+    X(void, Uniform4f, (GLint location, GLfloat v0, GLfloat v1, GLfloat v2, GLfloat v3))           \
     X(void, Uniform4fv, (GLint location, GLsizei count, const GLfloat *values))                    \
+    X(void, Uniform4i, (GLint location, GLint v0, GLint v1, GLint v2, GLint v3))                   \
+    X(void, Uniform4iv, (GLint location, GLsizei count, const GLint *values))                      \
+    X(void, UniformMatrix2fv, (GLint location, GLsizei count, GLboolean transpose,                 \
+                               const GLfloat *values))                                             \
+    X(void, UniformMatrix3fv, (GLint location, GLsizei count, GLboolean transpose,                 \
+                               const GLfloat *values))                                             \
     X(void, UniformMatrix4fv, (GLint location, GLsizei count, GLboolean transpose,                 \
                                const GLfloat *values))                                             \
     X(void, UseProgram, (GLuint program))                                                          \
+    X(void, ValidateProgram, (GLuint program))                                                     \
     X(void, VertexAttribPointer, (GLuint index, GLint size, GLenum type, GLboolean normalized,     \
                                   GLsizei stride, const void *offset))                             \
     X(void, Viewport, (GLint x, GLint y, GLsizei width, GLsizei height))

@@ -19,6 +19,10 @@
        ...
        fixed_function::End();                     // one DrawElements
 
+   A program's own GLSL 1.10 and 1.20 shaders (OpenGL 2.0's calls) are compiled as GLSL ES 3.00
+   with the fixed-function built-ins mapped onto the layer's state (shaders.cpp says how); while
+   a program is in use, the layer draws with it in place of its own.
+
    The calls are OpenGL's, under their names without the gl prefix (calls.h lists them); each
    does what desktop OpenGL's does, errors included (glGetError), within what the layer covers.
    What it leaves out sets GL_INVALID_ENUM, as desktop OpenGL does for a mode it lacks. The

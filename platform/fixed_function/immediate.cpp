@@ -19,6 +19,7 @@ void emit(GLfloat x, GLfloat y, GLfloat z, GLfloat w = 1)
     next.position[2] = z;
     next.position[3] = w;
     layer.vertices.push_back(next);
+    gather_attributes(next, -1);
 }
 
 void colour(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha)
@@ -72,6 +73,7 @@ void APIENTRY Begin(GLenum mode)
     layer.inside = true;
     layer.primitive = mode;
     layer.vertices.clear();
+    layer.attribute_values.clear();
 }
 
 void draw_primitives(GLenum mode, const std::vector<vertex> &vertices)
@@ -291,6 +293,48 @@ void APIENTRY Normal3fv(const GLfloat *v)
     if (recording())
         return record([v = std::array{v[0], v[1], v[2]}] { Normal3fv(v.data()); });
     Normal3f(v[0], v[1], v[2]);
+}
+
+namespace {
+
+/* Attribute 0 is the vertex's position: setting it makes a vertex, as glVertex does. */
+void attribute(GLuint index, GLfloat x, GLfloat y, GLfloat z, GLfloat w)
+{
+    if (index >= ATTRIBUTES)
+        return set_error(GL_INVALID_VALUE);
+    if (index == 0)
+        return emit(x, y, z, w);
+    GLfloat *current = layer.attributes[index];
+    current[0] = x;
+    current[1] = y;
+    current[2] = z;
+    current[3] = w;
+}
+
+} // namespace
+
+void APIENTRY VertexAttrib1f(GLuint index, GLfloat x) { attribute(index, x, 0, 0, 1); }
+void APIENTRY VertexAttrib2f(GLuint index, GLfloat x, GLfloat y) { attribute(index, x, y, 0, 1); }
+void APIENTRY VertexAttrib3f(GLuint index, GLfloat x, GLfloat y, GLfloat z)
+{
+    attribute(index, x, y, z, 1);
+}
+void APIENTRY VertexAttrib4f(GLuint index, GLfloat x, GLfloat y, GLfloat z, GLfloat w)
+{
+    attribute(index, x, y, z, w);
+}
+void APIENTRY VertexAttrib1fv(GLuint index, const GLfloat *v) { attribute(index, v[0], 0, 0, 1); }
+void APIENTRY VertexAttrib2fv(GLuint index, const GLfloat *v)
+{
+    attribute(index, v[0], v[1], 0, 1);
+}
+void APIENTRY VertexAttrib3fv(GLuint index, const GLfloat *v)
+{
+    attribute(index, v[0], v[1], v[2], 1);
+}
+void APIENTRY VertexAttrib4fv(GLuint index, const GLfloat *v)
+{
+    attribute(index, v[0], v[1], v[2], v[3]);
 }
 
 /* OpenGL defines a rectangle as this polygon. */

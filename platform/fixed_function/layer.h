@@ -98,6 +98,7 @@ struct texture_unit {
 struct client_array {
     GLint size;
     bool enabled = false;
+    bool normalized = false; /* glVertexAttribPointer's: the others' kinds decide it */
     GLenum type = GL_FLOAT;
     GLsizei stride = 0;
     const GLvoid *pointer = nullptr;
@@ -115,6 +116,41 @@ struct raster_record {
     bool valid = true;
     GLfloat colour[4] = {1, 1, 1, 1};
     GLfloat texture[UNITS][4] = {{0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}};
+};
+
+/* A program's generic vertex attributes, as many as desktop Mesa has. Attribute 0 is the
+   vertex's position. */
+const int ATTRIBUTES = 16;
+
+/* The ES locations that a vertex's members take; a GLSL program's own attributes follow. */
+const GLuint VERTEX_LOCATIONS = 3 + UNITS;
+
+/* A program's GLSL shader; ES keeps the object, of the same name, and compiles its
+   translation. */
+struct glsl_shader {
+    std::string source;                                  /* as glShaderSource gave it */
+    std::vector<std::pair<std::string, int>> attributes; /* as the last compile translated */
+};
+
+/* An ES location past the vertex's and the program's attribute that feeds it. */
+struct attribute_slot {
+    GLuint location, index;
+};
+
+/* A program's GLSL program. ES's program of the same name holds its shaders; each link is made
+   in a new program of ES's, which takes the last one's place only if it links: OpenGL goes on
+   drawing with a program's last good link, which ES drops once its program is out of use. */
+struct glsl_program {
+    std::map<std::string, GLuint> bindings; /* glBindAttribLocation's, by ES's names */
+    bool linked;                            /* the last link's status */
+    std::string log;                        /* the last link's */
+    bool deleted;                           /* glDeleteProgram'd in use: goes when no longer used */
+
+    /* What the last good link made. */
+    GLuint executable;                               /* ES's program, 0 before any */
+    std::map<std::string, GLuint> attribute_indices; /* each active attribute's, by ES's name */
+    std::vector<attribute_slot> slots;
+    std::vector<std::pair<GLint, size_t>> state_uniforms; /* location, index in state_uniforms() */
 };
 
 /* What ES keeps of the depth buffer, shadowed. */
@@ -239,10 +275,21 @@ struct layer_state : attribute_state, client_state {
     std::vector<attribute_record> attribute_stack;
     std::vector<client_attribute_record> client_attribute_stack;
 
+    /* The program's GLSL shaders and programs, and its generic attributes. */
+    std::map<GLuint, glsl_shader> glsl_shaders;
+    std::map<GLuint, glsl_program> glsl_programs;
+    GLuint glsl_in_use;                          /* glUseProgram's: 0 for the layer's own */
+    GLfloat attributes[ATTRIBUTES][4];           /* glVertexAttrib's current values */
+    client_array attribute_arrays[ATTRIBUTES];   /* glVertexAttribPointer's */
+    std::vector<attribute_slot> attribute_slots; /* the program in use's */
+    std::vector<GLfloat> attribute_values;       /* each vertex's for those slots, 4 floats each */
+    unsigned enabled_slots;                      /* ES's locations past the vertex's on, as bits */
+
     GLenum error = GL_NO_ERROR;    /* the layer's own, until glGetError reads it */
 
-    /* The layer's ES objects. */
-    GLuint vertex_array, vertex_buffer, index_buffer;
+    /* The layer's ES objects, and ES's current program. */
+    GLuint vertex_array, vertex_buffer, index_buffer, attribute_buffer;
+    GLuint es_program;
 };
 
 extern layer_state layer;
@@ -313,11 +360,52 @@ void draw(GLenum mode, const std::vector<vertex> &vertices, const std::vector<GL
 /* A program of the two shaders' texts, linked. */
 GLuint linked_program(const std::string &vertex, const std::string &fragment);
 
-/* Makes current the program for the state and gives it its values. */
+/* Makes program ES's current one, unless it is already. */
+void use_es_program(GLuint program);
+
+/* Makes current the program for the state, or the program's own GLSL program in use, and gives
+   it its values. */
 void use_program();
 
 /* The programs made so far belong to a context that is gone: a new one makes its own. */
 void forget_programs();
+
+/* The inverse transpose of the modelview's upper 3x3, which takes normals to eye coordinates,
+   in the upper 3x3 of a matrix. */
+matrix normal_matrix_of(const matrix &m);
+
+/* Makes the GLSL program in use ES's current one and gives it its built-in uniforms from the
+   state. */
+void use_glsl_program();
+
+/* Appends to attribute_values the values of the slots of the GLSL program in use for the vertex
+   made: the attribute arrays' elements at index (-1 for none), else the current values;
+   attribute 0 is the vertex's position. */
+void gather_attributes(const vertex &made, GLint index);
+
+/* Points ES's locations past the vertex's at attribute_values, as the GLSL program in use takes
+   them (those that a path left out are the current values), and turns off those it does not. */
+void give_attributes(const std::vector<vertex> &vertices);
+
+/* A GLSL 1.10 or 1.20 shader as GLSL ES 3.00 (shaders.cpp), and the attributes of its own that
+   a vertex shader declares, in order: ES's name, columns. */
+struct translation {
+    std::string text;
+    std::vector<std::pair<std::string, int>> attributes;
+};
+translation translated(const std::string &source, GLenum type);
+
+/* A uniform's or attribute's name as the translation names it, and back. */
+std::string es_name_of(const std::string &name);
+std::string program_name_of(const std::string &es_name);
+
+/* A uniform of the translations that the layer gives from its state at each draw. */
+struct state_uniform {
+    std::string name; /* ES's */
+    GLenum type;      /* GL_FLOAT, GL_FLOAT_VEC3, GL_FLOAT_VEC4, GL_FLOAT_MAT3 or GL_FLOAT_MAT4 */
+    std::function<void(GLfloat *value)> value;
+};
+const std::vector<state_uniform> &state_uniforms();
 
 /* Whether a texture can be sampled: complete, as OpenGL counts it, for its filter. */
 bool texture_complete(GLuint texture);

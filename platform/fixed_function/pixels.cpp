@@ -72,7 +72,7 @@ void make_objects()
     /* texelFetch reads an incomplete texture as black. */
     es::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     es::ActiveTexture((GLenum)active);
-    es::UseProgram(objects.program);
+    use_es_program(objects.program);
     es::Uniform1i(es::GetUniformLocation(objects.program, "pixels"), units - 1);
 
     /* NOTE: pixels land anywhere in the framebuffer, not only in the viewport, and ES tells
@@ -105,7 +105,7 @@ void draw_texels(const std::vector<GLubyte> &rgba, GLsizei width, GLsizei height
                    rgba.data());
     es::ActiveTexture((GLenum)active);
 
-    es::UseProgram(objects.program);
+    use_es_program(objects.program);
     const GLfloat placement[4] = {x, y, zoom[0], zoom[1]};
     es::Uniform4fv(objects.placement, 1, placement);
     es::Uniform4fv(objects.colour, 1, layer.raster.colour);

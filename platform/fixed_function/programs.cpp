@@ -465,7 +465,7 @@ program make_program(const program_key &key)
     made.environment_colours = es::GetUniformLocation(made.id, "environment_colours");
     made.combine_scales = es::GetUniformLocation(made.id, "combine_scales");
     /* Each unit's sampler reads ES's unit of that number, which holds the unit's texture. */
-    es::UseProgram(made.id);
+    use_es_program(made.id);
     for (int i = 0; i < UNITS; ++i)
         es::Uniform1i(es::GetUniformLocation(made.id, ("unit" + std::to_string(i)).c_str()), i);
     made.alpha_reference = es::GetUniformLocation(made.id, "alpha_reference");
@@ -479,8 +479,9 @@ program make_program(const program_key &key)
     return made;
 }
 
-/* The inverse transpose of the modelview's upper 3x3, which takes normals to eye coordinates:
-   its cofactors over its determinant. */
+} // namespace
+
+/* Its cofactors over its determinant. */
 matrix normal_matrix_of(const matrix &m)
 {
     auto at = [&](int row, int column) { return (double)m[column * 4 + row]; };
@@ -501,6 +502,8 @@ matrix normal_matrix_of(const matrix &m)
     result[15] = 1;
     return result;
 }
+
+namespace {
 
 void give_lighting(const program &chosen)
 {
@@ -560,14 +563,26 @@ GLuint linked_program(const std::string &vertex, const std::string &fragment)
     return program;
 }
 
+/* ES's current program is kept, so that the layer's draws and the program's uniform calls,
+   which need its GLSL program current, switch it only when it changes. */
+void use_es_program(GLuint program)
+{
+    if (layer.es_program == program)
+        return;
+    es::UseProgram(program);
+    layer.es_program = program;
+}
+
 void use_program()
 {
+    if (layer.glsl_in_use)
+        return use_glsl_program();
     program_key key = key_of_state();
     auto found = programs.find(key);
     if (found == programs.end())
         found = programs.emplace(key, make_program(key)).first;
     const program &chosen = found->second;
-    es::UseProgram(chosen.id);
+    use_es_program(chosen.id);
     matrix transform = multiply(layer.stacks[PROJECTION].back(), layer.stacks[MODELVIEW].back());
     es::UniformMatrix4fv(chosen.transform, 1, GL_FALSE, transform.data());
     GLfloat texture_transforms[UNITS][16], colours[UNITS][4], scales[UNITS][4] = {};
@@ -609,6 +624,7 @@ void draw(GLenum mode, const std::vector<vertex> &vertices, const std::vector<GL
 {
     use_program();
     es::BindVertexArray(layer.vertex_array);
+    give_attributes(vertices);
     es::BufferData(GL_ARRAY_BUFFER, (GLsizeiptr)(vertices.size() * sizeof(vertex)),
                    vertices.data(), GL_STREAM_DRAW);
     es::BufferData(GL_ELEMENT_ARRAY_BUFFER, (GLsizeiptr)(indices.size() * sizeof(GLuint)),

@@ -111,6 +111,8 @@ kept_values layer_values(GLenum name)
     case GL_PERSPECTIVE_CORRECTION_HINT: case GL_POINT_SMOOTH_HINT: case GL_LINE_SMOOTH_HINT:
     case GL_POLYGON_SMOOTH_HINT: case GL_FOG_HINT: case GL_GENERATE_MIPMAP_HINT:
         return number((GLdouble)(layer.hints.count(name) ? layer.hints[name] : GL_DONT_CARE));
+    case GL_CURRENT_PROGRAM: return number((GLdouble)layer.glsl_in_use);
+    case GL_MAX_VERTEX_ATTRIBS: return number(ATTRIBUTES);
     }
     bool in_es;
     const bool *enabled = capability(name, &in_es);

@@ -136,12 +136,15 @@ bool start(void *(*get_proc_address)(const char *name))
     layer.current = {{0, 0, 0, 1}, {1, 1, 1, 1}, {0, 0, 1}, {}};
     for (GLfloat(&coordinates)[4] : layer.current.texture)
         coordinates[3] = 1;
+    for (GLfloat(&attribute)[4] : layer.attributes)
+        attribute[3] = 1;
     for (auto &stack : layer.stacks)
         stack.assign(1, IDENTITY);
     es::GenVertexArrays(1, &layer.vertex_array);
     es::BindVertexArray(layer.vertex_array);
     es::GenBuffers(1, &layer.vertex_buffer);
     es::GenBuffers(1, &layer.index_buffer);
+    es::GenBuffers(1, &layer.attribute_buffer);
     es::BindBuffer(GL_ARRAY_BUFFER, layer.vertex_buffer);
     es::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, layer.index_buffer);
     struct {

@@ -365,6 +365,13 @@ void reset(const gl_calls &gl)
     /* The raster position's initial values, its colour and texture coordinates the current ones
        that the reset gave. */
     gl.WindowPos2i(0, 0);
+    gl.UseProgram(0);
+    for (GLuint index = 0; index < 16; ++index) {
+        gl.DisableVertexAttribArray(index);
+        /* Attribute 0 is the vertex's position, which has no current value to reset. */
+        if (index)
+            gl.VertexAttrib4f(index, 0, 0, 0, 1);
+    }
 }
 
 std::string error_name(GLenum error)
@@ -2940,6 +2947,528 @@ void add_attribute_cases(std::vector<picture_case> &cases)
     }, 1});
 }
 
+/* ---- GLSL programs ---- */
+
+const char *side_name(const gl_calls &gl)
+{
+    return &gl == &DESKTOP_CALLS ? "desktop OpenGL" : "layer";
+}
+
+/* The shader's log, or the program's. */
+std::string info_log(const gl_calls &gl, GLuint object, bool program)
+{
+    char log[4096] = "";
+    (program ? gl.GetProgramInfoLog : gl.GetShaderInfoLog)(object, sizeof log, nullptr, log);
+    return log;
+}
+
+/* A program of the two shaders, given its attribute bindings by bind before it links. A shader
+   that does not compile or a program that does not link fails the case, with the side's log. */
+GLuint glsl_program(const gl_calls &gl, const char *vertex, const char *fragment,
+                    const std::function<void(const gl_calls &, GLuint)> &bind = nullptr)
+{
+    GLuint program = gl.CreateProgram();
+    for (auto [type, text] :
+         {std::pair{GL_VERTEX_SHADER, vertex}, std::pair{GL_FRAGMENT_SHADER, fragment}}) {
+        GLuint shader = gl.CreateShader(type);
+        gl.ShaderSource(shader, 1, &text, nullptr);
+        gl.CompileShader(shader);
+        GLint compiled = GL_FALSE;
+        gl.GetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+        if (!compiled)
+            ADD_FAILURE() << side_name(gl) << " does not compile:\n"
+                          << text << "\n" << info_log(gl, shader, false);
+        gl.AttachShader(program, shader);
+        gl.DeleteShader(shader);
+    }
+    if (bind)
+        bind(gl, program);
+    gl.LinkProgram(program);
+    GLint linked = GL_FALSE;
+    gl.GetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked)
+        ADD_FAILURE() << side_name(gl) << " does not link: " << info_log(gl, program, true);
+    return program;
+}
+
+/* One vertex of the mesh that the programs draw: the fixed-function attributes, and two of the
+   program's own. */
+struct mesh_vertex {
+    GLfloat position[3], colour[4], normal[3], texture[2], tangent[3];
+    GLubyte weight;
+};
+
+/* A 3x3 grid of squares as triangles, every attribute different at each corner. */
+const std::vector<mesh_vertex> &mesh()
+{
+    static const std::vector<mesh_vertex> triangles = [] {
+        auto corner = [](int i, int j) {
+            const GLfloat *colour = PALETTE[(i + 2 * j) % 8];
+            return mesh_vertex{{i * 0.55f - 0.83f, j * 0.55f - 0.81f, 0.1f * (i - j)},
+                               {colour[0], colour[1], colour[2], j % 2 ? 0.6f : 1},
+                               {0.3f * (i - 1.5f), 0.4f * (j - 1.5f), 1},
+                               {i / 3.0f, j / 2.0f},
+                               {i / 3.0f, 1 - j / 3.0f, 0.4f},
+                               (GLubyte)(255 - 40 * (i + j))};
+        };
+        std::vector<mesh_vertex> made;
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i)
+                for (auto [di, dj] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}})
+                    made.push_back(corner(i + di, j + dj));
+        return made;
+    }();
+    return triangles;
+}
+
+enum class feeding { immediate, arrays };
+
+/* The mesh through the program's attributes, wherever the program has them ("tangent" and
+   "weight"), with the position as attribute 0 when position_at_zero. */
+void draw_mesh(const gl_calls &gl, GLuint program, feeding way, bool position_at_zero)
+{
+    GLint tangent = gl.GetAttribLocation(program, "tangent");
+    GLint weight = gl.GetAttribLocation(program, "weight");
+    const std::vector<mesh_vertex> &vertices = mesh();
+    if (way == feeding::immediate) {
+        gl.Begin(GL_TRIANGLES);
+        for (const mesh_vertex &v : vertices) {
+            gl.Color4fv(v.colour);
+            gl.Normal3fv(v.normal);
+            gl.TexCoord2f(v.texture[0], v.texture[1]);
+            if (tangent >= 0)
+                gl.VertexAttrib3fv((GLuint)tangent, v.tangent);
+            if (weight >= 0)
+                gl.VertexAttrib1f((GLuint)weight, v.weight / 255.0f);
+            if (position_at_zero)
+                gl.VertexAttrib3fv(0, v.position);
+            else
+                gl.Vertex3fv(v.position);
+        }
+        gl.End();
+        return;
+    }
+    const GLsizei stride = sizeof(mesh_vertex);
+    const mesh_vertex &first = vertices[0];
+    if (position_at_zero) {
+        gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, first.position);
+        gl.EnableVertexAttribArray(0);
+    } else {
+        gl.VertexPointer(3, GL_FLOAT, stride, first.position);
+        gl.EnableClientState(GL_VERTEX_ARRAY);
+    }
+    gl.ColorPointer(4, GL_FLOAT, stride, first.colour);
+    gl.NormalPointer(GL_FLOAT, stride, first.normal);
+    gl.TexCoordPointer(2, GL_FLOAT, stride, first.texture);
+    for (GLenum array : {GL_COLOR_ARRAY, GL_NORMAL_ARRAY, GL_TEXTURE_COORD_ARRAY})
+        gl.EnableClientState(array);
+    if (tangent >= 0) {
+        gl.VertexAttribPointer((GLuint)tangent, 3, GL_FLOAT, GL_FALSE, stride, first.tangent);
+        gl.EnableVertexAttribArray((GLuint)tangent);
+    }
+    if (weight >= 0) {
+        gl.VertexAttribPointer((GLuint)weight, 1, GL_UNSIGNED_BYTE, GL_TRUE, stride, &first.weight);
+        gl.EnableVertexAttribArray((GLuint)weight);
+    }
+    gl.DrawArrays(GL_TRIANGLES, 0, (GLsizei)vertices.size());
+}
+
+/* A projection and a modelview that turn the mesh out of the screen's plane and scale it
+   unevenly, so that the normal matrix is not the modelview. */
+void mesh_view(const gl_calls &gl)
+{
+    gl.MatrixMode(GL_PROJECTION);
+    gl.Ortho(-1.1, 1.1, -1.1, 1.1, -3, 3);
+    gl.MatrixMode(GL_MODELVIEW);
+    gl.Rotatef(25, 0.3f, 0.5f, 1);
+    gl.Scalef(1.1f, 0.9f, 0.8f);
+}
+
+GLuint texture_on(const gl_calls &gl, GLenum unit)
+{
+    gl.ActiveTexture(unit);
+    std::vector<GLubyte> bytes = texels(GL_RGBA, 4, 4, 4);
+    GLuint texture = make_texture(gl, GL_RGBA, 4, 4, GL_RGBA, bytes.data());
+    gl.ActiveTexture(GL_TEXTURE0);
+    return texture;
+}
+
+/* Draws one value a cell of a 4x4 grid of 16x16 pixels: cells[0] at the bottom left. */
+#define CELL_INDEX "int(gl_FragCoord.x / 16.0) + 4 * int(gl_FragCoord.y / 16.0)"
+
+struct glsl_pair {
+    const char *name, *vertex, *fragment;
+    std::function<void(const gl_calls &, GLuint)> bind = nullptr; /* before the link */
+    std::function<void(const gl_calls &, GLuint)> set = nullptr;  /* in use, before the draw */
+    bool position_at_zero = false;
+};
+
+const std::vector<glsl_pair> &glsl_pairs()
+{
+    static const std::vector<glsl_pair> pairs = {
+        {"ftransform_and_colour",
+         "void main() { gl_FrontColor = gl_Color; gl_Position = ftransform(); }",
+         "void main() { gl_FragColor = gl_Color; }"},
+        {"modelview_projection_times_vertex",
+         "#version 110\n"
+         "void main() {\n"
+         "    gl_FrontColor = gl_Color.bgra;\n"
+         "    gl_Position = gl_ModelViewProjectionMatrix * gl_Vertex;\n"
+         "}\n",
+         "#version 110\n"
+         "void main() { gl_FragColor = gl_Color; }\n"},
+        {"texture_coordinates_through_the_texture_matrix",
+         "#version 120\n"
+         "void main() {\n"
+         "    gl_TexCoord[0] = gl_TextureMatrix[0] * gl_MultiTexCoord0;\n"
+         "    gl_FrontColor = gl_Color;\n"
+         "    gl_Position = ftransform();\n"
+         "}\n",
+         "#version 120\n"
+         "uniform sampler2D image;\n"
+         "void main() { gl_FragColor = texture2D(image, gl_TexCoord[0].st) * gl_Color; }\n",
+         nullptr,
+         [](const gl_calls &gl, GLuint program) {
+             texture_on(gl, GL_TEXTURE0);
+             gl.MatrixMode(GL_TEXTURE);
+             gl.Translatef(0.25f, -0.5f, 0);
+             gl.Scalef(1.5f, 2, 1);
+             gl.MatrixMode(GL_MODELVIEW);
+             gl.Uniform1i(gl.GetUniformLocation(program, "image"), 0);
+         }},
+        {"uniform_vector_matrix_and_sampler",
+         "uniform mat4 warp;\n"
+         "void main() {\n"
+         "    gl_TexCoord[1] = gl_MultiTexCoord0;\n"
+         "    gl_Position = gl_ProjectionMatrix * warp * gl_ModelViewMatrix * gl_Vertex;\n"
+         "}\n",
+         "uniform vec4 tint;\n"
+         "uniform sampler2D picture;\n"
+         "void main() {\n"
+         "    gl_FragColor = tint * texture2DProj(picture, vec3(gl_TexCoord[1].st * 2.0, 2.0));\n"
+         "}\n",
+         nullptr,
+         [](const gl_calls &gl, GLuint program) {
+             texture_on(gl, GL_TEXTURE1);
+             const GLfloat warp[16] = {1,    0.25f, 0, 0, -0.2f, 0.8f,   0, 0,
+                                       0,    0,     1, 0, 0.1f,  -0.15f, 0, 1};
+             gl.UniformMatrix4fv(gl.GetUniformLocation(program, "warp"), 1, GL_FALSE, warp);
+             gl.Uniform4f(gl.GetUniformLocation(program, "tint"), 1, 0.8f, 0.6f, 0.4f);
+             gl.Uniform1i(gl.GetUniformLocation(program, "picture"), 1);
+         }},
+        {"attributes_of_the_programs_own",
+         "attribute vec3 tangent;\n"
+         "attribute float weight;\n"
+         "void main() {\n"
+         "    gl_FrontColor = vec4(tangent * weight, 1.0);\n"
+         "    gl_Position = ftransform();\n"
+         "}\n",
+         "void main() { gl_FragColor = gl_Color; }"},
+        /* A matrix attribute too, which takes indices from the one bound up. */
+        {"attributes_bound_to_indices_with_the_position_at_0",
+         "attribute vec4 position;\n"
+         "attribute vec3 tangent;\n"
+         "attribute mat2 turn;\n"
+         "void main() {\n"
+         "    gl_FrontColor = vec4(turn * tangent.xy, tangent.z, 1.0);\n"
+         "    gl_Position = gl_ModelViewProjectionMatrix * position;\n"
+         "}\n",
+         "void main() { gl_FragColor = gl_Color; }",
+         [](const gl_calls &gl, GLuint program) {
+             gl.BindAttribLocation(program, 0, "position");
+             gl.BindAttribLocation(program, 5, "tangent");
+         },
+         [](const gl_calls &gl, GLuint program) {
+             GLint turn = gl.GetAttribLocation(program, "turn");
+             gl.VertexAttrib2f((GLuint)turn, 0.6f, 0.4f);
+             gl.VertexAttrib2f((GLuint)turn + 1, 0.2f, 0.8f);
+         },
+         true},
+        {"normal_matrix",
+         "void main() {\n"
+         "    gl_FrontColor = vec4(normalize(gl_NormalMatrix * gl_Normal) * 0.5 + 0.5, 1.0);\n"
+         "    gl_Position = ftransform();\n"
+         "}\n",
+         "void main() { gl_FragColor = gl_Color; }"},
+        {"frag_data",
+         "void main() { gl_FrontColor = gl_Color; gl_Position = ftransform(); }",
+         "void main() { gl_FragData[0] = gl_Color.gbra; }"},
+        /* As OpenGL clamps the colours that fixed function computes. */
+        {"colours_clamped_before_they_are_interpolated",
+         "void main() { gl_FrontColor = gl_Color * 3.0 - 1.0; gl_Position = ftransform(); }",
+         "void main() { gl_FragColor = gl_Color; }"},
+        {"light_material_light_model_and_fog",
+         "void main() {\n"
+         "    vec3 n = normalize(gl_NormalMatrix * gl_Normal);\n"
+         "    float d = max(dot(n, normalize(gl_LightSource[0].position.xyz)), 0.0);\n"
+         "    gl_FrontColor = gl_LightModel.ambient * gl_FrontMaterial.ambient +\n"
+         "                    d * gl_LightSource[0].diffuse * gl_FrontMaterial.diffuse;\n"
+         "    gl_FogFragCoord = abs((gl_ModelViewMatrix * gl_Vertex).z);\n"
+         "    gl_Position = ftransform();\n"
+         "}\n",
+         "void main() {\n"
+         "    float f = clamp((gl_Fog.end - gl_FogFragCoord) * gl_Fog.scale, 0.0, 1.0);\n"
+         "    gl_FragColor = vec4(mix(gl_Fog.color.rgb, gl_Color.rgb, f), gl_Color.a);\n"
+         "}\n",
+         nullptr,
+         [](const gl_calls &gl, GLuint) {
+             light_vector(gl, GL_LIGHT0, GL_POSITION, 0.4f, 0.6f, 1, 0);
+             light_vector(gl, GL_LIGHT0, GL_DIFFUSE, 0.8f, 1, 0.6f, 1);
+             material_vector(gl, GL_FRONT, GL_AMBIENT, 0.6f, 0.4f, 1, 1);
+             material_vector(gl, GL_FRONT, GL_DIFFUSE, 1, 0.8f, 0.6f, 0.6f);
+             const GLfloat ambient[4] = {0.4f, 0.2f, 0.2f, 1};
+             gl.LightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+             gl.Fogf(GL_FOG_START, -0.6f);
+             gl.Fogf(GL_FOG_END, 0.9f);
+             gl.Fogfv(GL_FOG_COLOR, std::array<GLfloat, 4>{0.2f, 0.4f, 1, 1}.data());
+         }},
+        /* Each member of a light, a material, the light model and the fog, one a cell. */
+        {"state_uniforms_in_both_stages",
+         "void main() {\n"
+         "    gl_TexCoord[0] = vec4(gl_LightSource[1].halfVector.xyz * 0.5 + 0.5,\n"
+         "                          gl_LightSource[1].spotCosCutoff * 0.5 + 0.5);\n"
+         "    gl_TexCoord[1] = vec4(gl_LightSource[1].spotDirection * 0.5 + 0.5,\n"
+         "                          gl_LightSource[1].spotExponent / 128.0);\n"
+         "    gl_TexCoord[2] = vec4(gl_LightSource[1].constantAttenuation,\n"
+         "                          gl_LightSource[1].linearAttenuation,\n"
+         "                          gl_LightSource[1].quadraticAttenuation,\n"
+         "                          gl_LightSource[1].spotCutoff / 180.0);\n"
+         "    gl_TexCoord[3] = vec4(gl_LightSource[1].position.xyz * 0.25 + 0.5,\n"
+         "                          gl_LightSource[1].position.w);\n"
+         "    gl_FrontColor = gl_LightSource[1].ambient;\n"
+         "    gl_Position = ftransform();\n"
+         "}\n",
+         "void main() {\n"
+         "    vec4 cells[16];\n"
+         "    cells[0] = gl_TexCoord[0];\n"
+         "    cells[1] = gl_TexCoord[1];\n"
+         "    cells[2] = gl_TexCoord[2];\n"
+         "    cells[3] = gl_TexCoord[3];\n"
+         "    cells[4] = gl_Color;\n"
+         "    cells[5] = gl_LightSource[1].diffuse;\n"
+         "    cells[6] = gl_LightSource[1].specular;\n"
+         "    cells[7] = gl_LightModel.ambient;\n"
+         "    cells[8] = gl_FrontMaterial.emission;\n"
+         "    cells[9] = gl_FrontMaterial.ambient;\n"
+         "    cells[10] = gl_BackMaterial.diffuse;\n"
+         "    cells[11] = vec4(gl_BackMaterial.specular.rgb, gl_BackMaterial.shininess / 128.0);\n"
+         "    cells[12] = gl_Fog.color;\n"
+         "    cells[13] = vec4(gl_Fog.density, gl_Fog.start, gl_Fog.end, gl_Fog.scale) * 0.25;\n"
+         "    cells[14] = gl_LightSource[0].position * 0.5 + 0.5;\n"
+         "    cells[15] = vec4(gl_LightSource[3].halfVector.xyz * 0.5 + 0.5, 1.0);\n"
+         "    gl_FragColor = cells[" CELL_INDEX "];\n"
+         "}\n",
+         nullptr,
+         [](const gl_calls &gl, GLuint) {
+             gl.MatrixMode(GL_MODELVIEW);
+             gl.PushMatrix();
+             gl.LoadIdentity();
+             gl.Rotatef(30, 0, 1, 0);
+             light_vector(gl, GL_LIGHT1, GL_POSITION, 0.4f, -0.8f, 1.2f, 1);
+             light_vector(gl, GL_LIGHT1, GL_SPOT_DIRECTION, 0.6f, 0.2f, -0.8f, 0);
+             light_vector(gl, GL_LIGHT3, GL_POSITION, -0.6f, 0.2f, 0.4f, 0);
+             gl.PopMatrix();
+             gl.Lightf(GL_LIGHT1, GL_SPOT_CUTOFF, 60);
+             gl.Lightf(GL_LIGHT1, GL_SPOT_EXPONENT, 25.6f);
+             gl.Lightf(GL_LIGHT1, GL_CONSTANT_ATTENUATION, 0.8f);
+             gl.Lightf(GL_LIGHT1, GL_LINEAR_ATTENUATION, 0.4f);
+             gl.Lightf(GL_LIGHT1, GL_QUADRATIC_ATTENUATION, 0.2f);
+             light_vector(gl, GL_LIGHT1, GL_AMBIENT, 0.2f, 0.4f, 0.6f, 0.8f);
+             light_vector(gl, GL_LIGHT1, GL_DIFFUSE, 0.6f, 0.2f, 1, 0.4f);
+             light_vector(gl, GL_LIGHT1, GL_SPECULAR, 1, 0.8f, 0.2f, 0.6f);
+             const GLfloat ambient[4] = {0.4f, 0.6f, 0.2f, 0.8f};
+             gl.LightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+             material_vector(gl, GL_FRONT, GL_EMISSION, 0.2f, 0.8f, 0.4f, 1);
+             material_vector(gl, GL_FRONT, GL_AMBIENT, 0.8f, 0.2f, 0.6f, 0.4f);
+             material_vector(gl, GL_BACK, GL_DIFFUSE, 0.4f, 0.4f, 0.8f, 0.2f);
+             material_vector(gl, GL_BACK, GL_SPECULAR, 0.6f, 1, 0.4f, 1);
+             gl.Materialf(GL_BACK, GL_SHININESS, 51.2f);
+             gl.Fogfv(GL_FOG_COLOR, std::array<GLfloat, 4>{0.8f, 0.6f, 0.4f, 0.2f}.data());
+             gl.Fogf(GL_FOG_DENSITY, 0.8f);
+             gl.Fogf(GL_FOG_START, 0.8f);
+             gl.Fogf(GL_FOG_END, 3.2f);
+         }},
+        /* The inverses undo the matrices; the transposes colour the mesh. */
+        {"inverse_and_transpose_matrices",
+         "void main() {\n"
+         "    vec4 eye = gl_ModelViewMatrix * gl_Vertex;\n"
+         "    vec4 clip = gl_ProjectionMatrix * eye;\n"
+         "    vec4 back = gl_ModelViewMatrixInverse * (gl_ProjectionMatrixInverse * clip);\n"
+         "    gl_Position = gl_ModelViewProjectionMatrix * back;\n"
+         "    gl_FrontColor = vec4(abs(gl_ModelViewMatrixTranspose[0].xyz),\n"
+         "                         abs(gl_ModelViewMatrixInverseTranspose[1].y)) * 0.8 +\n"
+         "                    abs(gl_TextureMatrixTranspose[0][0]) * 0.2;\n"
+         "}\n",
+         "void main() { gl_FragColor = gl_Color; }",
+         nullptr,
+         [](const gl_calls &gl, GLuint) {
+             gl.MatrixMode(GL_TEXTURE);
+             gl.Translatef(0.5f, 0.25f, 0);
+             gl.MatrixMode(GL_MODELVIEW);
+         }},
+        /* Names that GLSL ES took for its own: a sampler called texture, a varying called
+           sample, a function called round. */
+        {"names_that_glsl_es_took",
+         "#version 120\n"
+         "varying vec2 sample;\n"
+         "float round(float x) { return floor(x + 0.5); }\n"
+         "void main() {\n"
+         "    sample = gl_MultiTexCoord0.st;\n"
+         "    gl_FrontColor = vec4(round(gl_Color.r), gl_Color.gba);\n"
+         "    gl_Position = ftransform();\n"
+         "}\n",
+         "#version 120\n"
+         "uniform sampler2D texture; // the picture\n"
+         "varying vec2 sample;\n"
+         "/* texture2D(texture, sample) */\n"
+         "void main() { gl_FragColor = texture2D(texture, sample) * gl_Color; }\n",
+         nullptr,
+         [](const gl_calls &gl, GLuint program) {
+             texture_on(gl, GL_TEXTURE2);
+             gl.Uniform1i(gl.GetUniformLocation(program, "texture"), 2);
+         }},
+        {"frag_coord",
+         "void main() { gl_Position = ftransform(); }",
+         "void main() { gl_FragColor = vec4(gl_FragCoord.xy / 64.0, gl_FragCoord.z, 1.0); }"},
+        /* Every uniform call, each value shown in a cell. */
+        {"every_uniform_call",
+         "void main() { gl_Position = ftransform(); }",
+         "uniform float f1; uniform vec2 f2; uniform vec3 f3; uniform vec4 f4;\n"
+         "uniform int i1; uniform ivec2 i2; uniform ivec3 i3; uniform ivec4 i4;\n"
+         "uniform float f1v[2]; uniform vec2 f2v[2]; uniform vec3 f3v; uniform vec4 f4v[2];\n"
+         "uniform int i1v[2]; uniform ivec2 i2v; uniform ivec3 i3v; uniform ivec4 i4v;\n"
+         "uniform mat2 m2; uniform mat3 m3; uniform mat4 m4; uniform bool flag;\n"
+         "void main() {\n"
+         "    vec4 cells[16];\n"
+         "    cells[0] = vec4(f1, f2, 1.0);\n"
+         "    cells[1] = vec4(f3, 1.0);\n"
+         "    cells[2] = f4;\n"
+         "    cells[3] = vec4(float(i1), vec2(i2), 5.0) / 5.0;\n"
+         "    cells[4] = vec4(vec3(i3), 5.0) / 5.0;\n"
+         "    cells[5] = vec4(i4) / 5.0;\n"
+         "    cells[6] = vec4(f1v[0], f1v[1], f2v[0]);\n"
+         "    cells[7] = vec4(f2v[1], f3v.xy);\n"
+         "    cells[8] = f4v[1] - f4v[0];\n"
+         "    cells[9] = vec4(float(i1v[0]), float(i1v[1]), vec2(i2v)) / 5.0;\n"
+         "    cells[10] = vec4(vec3(i3v), 5.0) / 5.0;\n"
+         "    cells[11] = vec4(i4v) / 5.0;\n"
+         "    cells[12] = vec4(m2[0], m2[1]);\n"
+         "    cells[13] = vec4(m3[1], m3[2].z);\n"
+         "    cells[14] = m4[1];\n"
+         "    cells[15] = flag ? vec4(1.0) : vec4(0.2);\n"
+         "    gl_FragColor = cells[" CELL_INDEX "];\n"
+         "}\n",
+         nullptr,
+         [](const gl_calls &gl, GLuint program) {
+             auto at = [&](const char *name) { return gl.GetUniformLocation(program, name); };
+             gl.Uniform1f(at("f1"), 0.2f);
+             gl.Uniform2f(at("f2"), 0.4f, 0.6f);
+             gl.Uniform3f(at("f3"), 0.8f, 1, 0.2f);
+             gl.Uniform4f(at("f4"), 0.6f, 0.4f, 0.2f, 0.8f);
+             gl.Uniform1i(at("i1"), 1);
+             gl.Uniform2i(at("i2"), 2, 3);
+             gl.Uniform3i(at("i3"), 4, 5, 1);
+             gl.Uniform4i(at("i4"), 3, 1, 4, 2);
+             const GLfloat floats[8] = {0.2f, 0.4f, 0.6f, 0.8f, 1, 0.8f, 0.6f, 0.4f};
+             const GLint integers[4] = {5, 3, 1, 2};
+             gl.Uniform1fv(at("f1v"), 2, floats + 1);
+             gl.Uniform2fv(at("f2v"), 2, floats + 2);
+             gl.Uniform3fv(at("f3v"), 1, floats + 4);
+             gl.Uniform4fv(at("f4v"), 2, floats);
+             gl.Uniform1iv(at("i1v"), 2, integers);
+             gl.Uniform2iv(at("i2v"), 1, integers + 1);
+             gl.Uniform3iv(at("i3v"), 1, integers + 1);
+             gl.Uniform4iv(at("i4v"), 1, integers);
+             const GLfloat matrix[16] = {0.2f, 0.4f, 0.6f, 0.8f, 1, 0, 0.2f, 0.4f,
+                                         0.6f, 0.8f, 1, 0, 0.2f, 0.4f, 0.6f, 0.8f};
+             gl.UniformMatrix2fv(at("m2"), 1, GL_FALSE, matrix + 4);
+             gl.UniformMatrix3fv(at("m3"), 1, GL_FALSE, matrix);
+             gl.UniformMatrix4fv(at("m4"), 1, GL_TRUE, matrix);
+             gl.Uniform1i(at("flag"), 1);
+         }},
+    };
+    return pairs;
+}
+
+void add_glsl_cases(std::vector<picture_case> &cases)
+{
+    for (const glsl_pair &pair : glsl_pairs())
+        for (feeding way : {feeding::immediate, feeding::arrays})
+            cases.push_back(
+                {std::string("glsl_") + pair.name + (way == feeding::arrays ? "_arrays" : ""),
+                 [&pair, way](const gl_calls &gl) {
+                     mesh_view(gl);
+                     GLuint program = glsl_program(gl, pair.vertex, pair.fragment, pair.bind);
+                     gl.UseProgram(program);
+                     if (pair.set)
+                         pair.set(gl, program);
+                     draw_mesh(gl, program, way, pair.position_at_zero);
+                     gl.DeleteProgram(program);
+                 },
+                 1});
+
+    /* A program's draw, then fixed function's again, lit and textured, then the program's with
+       the state changed between: the program reads it at each draw. */
+    cases.push_back({"glsl_use_program_0_returns_to_fixed_function", [](const gl_calls &gl) {
+        GLuint program = glsl_program(gl,
+            "void main() { gl_FrontColor = gl_Color.gbra; gl_Position = ftransform(); }",
+            "void main() { gl_FragColor = gl_Color; }");
+        gl.UseProgram(program);
+        draw_mesh(gl, program, feeding::immediate, false);
+        gl.UseProgram(0);
+        GLuint texture = texture_on(gl, GL_TEXTURE0);
+        gl.Enable(GL_LIGHTING);
+        gl.Enable(GL_LIGHT0);
+        gl.Translatef(0.3f, 0.2f, 0);
+        gl.Scalef(0.5f, 0.5f, 1);
+        draw_mesh(gl, program, feeding::arrays, false);
+        gl.Disable(GL_LIGHTING);
+        gl.UseProgram(program);
+        gl.Translatef(-1.2f, -1, 0);
+        draw_mesh(gl, program, feeding::immediate, false);
+        gl.DeleteProgram(program);
+        gl.DeleteTextures(1, &texture);
+    }, 1});
+
+    /* A link that fails leaves the program in use drawing as its last good link made it: here
+       quads and a rectangle, which become triangles, their attribute given at each corner (one
+       colour a quad: OpenGL does not say where it cuts a quad, which interpolation follows). */
+    cases.push_back({"glsl_a_failed_link_leaves_the_program_in_use_drawing", [](const gl_calls &gl) {
+        GLuint program = glsl_program(gl,
+            "attribute vec3 tangent;\n"
+            "void main() { gl_FrontColor = vec4(tangent, 1.0); gl_Position = ftransform(); }",
+            "void main() { gl_FragColor = gl_Color; }");
+        GLuint tangent = (GLuint)gl.GetAttribLocation(program, "tangent");
+        gl.UseProgram(program);
+        GLuint shaders[2];
+        gl.GetAttachedShaders(program, 2, nullptr, shaders);
+        for (GLuint shader : shaders) {
+            GLint type = 0;
+            gl.GetShaderiv(shader, GL_SHADER_TYPE, &type);
+            if (type == GL_VERTEX_SHADER)
+                gl.DetachShader(program, shader);
+        }
+        GLuint broken = gl.CreateShader(GL_VERTEX_SHADER);
+        const GLchar *text = "void main() { gl_Position = undeclared; }";
+        gl.ShaderSource(broken, 1, &text, nullptr);
+        gl.CompileShader(broken);
+        gl.AttachShader(program, broken);
+        gl.LinkProgram(program);
+        gl.Begin(GL_QUADS);
+        for (int i = 0; i < 8; ++i) {
+            gl.VertexAttrib3fv(tangent, PALETTE[i / 4]);
+            const float x = i < 4 ? 6 : 34, y = i < 4 ? 8 : 30;
+            at(gl, x + (i % 4 == 1 || i % 4 == 2 ? 23.3f : 0.2f), y + (i % 4 >= 2 ? 21.7f : 0.3f));
+        }
+        gl.End();
+        gl.VertexAttrib3f(tangent, 0.2f, 0.6f, 1);
+        rect(gl, 40.2f, 4.4f, 60.6f, 20.3f);
+        gl.UseProgram(0);
+        gl.DeleteProgram(program);
+        gl.DeleteShader(broken);
+    }, 1});
+}
+
 std::vector<picture_case> all_cases()
 {
     std::vector<picture_case> cases;
@@ -2954,6 +3483,7 @@ std::vector<picture_case> all_cases()
     add_multitexture_cases(cases);
     add_list_cases(cases);
     add_attribute_cases(cases);
+    add_glsl_cases(cases);
     return cases;
 }
 
@@ -2996,7 +3526,6 @@ TEST_P(Pictures, TheLayerDrawsWhatDesktopOpenGLDraws)
     const picture_case &c = GetParam();
     picture layer = draw(the_bench().layer, c);
     picture desktop = draw(the_bench().desktop, c);
-
     EXPECT_EQ(error_name(layer.error), error_name(desktop.error)) << c.name << ": the error left";
     ASSERT_NE(desktop.rgba, std::vector<GLubyte>(SIZE * SIZE * 4)) << c.name << " draws nothing";
     int differing = 0, first = -1;
@@ -3222,6 +3751,61 @@ TEST_F(Answers, ErrorsAreDesktopOpenGLs)
              gl.PopClientAttrib();
              gl.End();
          }},
+        {"glCreateShader of no type", [&](const gl_calls &gl) { gl.CreateShader(NOT_AN_ENUM); }},
+        {"glCompileShader of no shader", [&](const gl_calls &gl) { gl.CompileShader(NOT_AN_ENUM); }},
+        {"glShaderSource of a program",
+         [](const gl_calls &gl) {
+             const GLchar *text = "void main() {}";
+             gl.ShaderSource(gl.CreateProgram(), 1, &text, nullptr);
+         }},
+        {"glGetShaderiv of no parameter",
+         [&](const gl_calls &gl) {
+             GLint value;
+             gl.GetShaderiv(gl.CreateShader(GL_VERTEX_SHADER), NOT_AN_ENUM, &value);
+         }},
+        {"glAttachShader twice",
+         [](const gl_calls &gl) {
+             GLuint program = gl.CreateProgram(), shader = gl.CreateShader(GL_FRAGMENT_SHADER);
+             gl.AttachShader(program, shader);
+             gl.AttachShader(program, shader);
+         }},
+        {"glDeleteProgram of a shader",
+         [](const gl_calls &gl) { gl.DeleteProgram(gl.CreateShader(GL_VERTEX_SHADER)); }},
+        {"glUseProgram of no program", [&](const gl_calls &gl) { gl.UseProgram(NOT_AN_ENUM); }},
+        {"glUseProgram of a program not linked",
+         [](const gl_calls &gl) { gl.UseProgram(gl.CreateProgram()); }},
+        {"glUseProgram between glBegin and glEnd",
+         [](const gl_calls &gl) {
+             GLuint program = glsl_program(gl, "void main() { gl_Position = gl_Vertex; }",
+                                           "void main() { gl_FragColor = vec4(1.0); }");
+             gl.Begin(GL_TRIANGLES);
+             gl.UseProgram(program);
+             gl.End();
+         }},
+        {"glGetUniformLocation of a program not linked",
+         [](const gl_calls &gl) { gl.GetUniformLocation(gl.CreateProgram(), "colour"); }},
+        {"glUniform1f with no program in use", [](const gl_calls &gl) { gl.Uniform1f(0, 1); }},
+        {"glUniform of another type than the uniform's",
+         [](const gl_calls &gl) {
+             GLuint program = glsl_program(gl, "void main() { gl_Position = gl_Vertex; }",
+                                           "uniform vec3 colour;\n"
+                                           "void main() { gl_FragColor = vec4(colour, 1.0); }");
+             gl.UseProgram(program);
+             gl.Uniform4f(gl.GetUniformLocation(program, "colour"), 1, 1, 1, 1);
+             gl.Uniform1i(gl.GetUniformLocation(program, "colour"), 1);
+         }},
+        {"glBindAttribLocation past the last index",
+         [](const gl_calls &gl) { gl.BindAttribLocation(gl.CreateProgram(), 16, "tangent"); }},
+        {"glBindAttribLocation of a built-in's name",
+         [](const gl_calls &gl) { gl.BindAttribLocation(gl.CreateProgram(), 1, "gl_Color"); }},
+        {"glVertexAttrib4f past the last index",
+         [](const gl_calls &gl) { gl.VertexAttrib4f(16, 0, 0, 0, 1); }},
+        {"glVertexAttribPointer of 5 components",
+         [](const gl_calls &gl) { gl.VertexAttribPointer(1, 5, GL_FLOAT, GL_FALSE, 0, nullptr); }},
+        {"glVertexAttribPointer of no type",
+         [&](const gl_calls &gl) { gl.VertexAttribPointer(1, 2, NOT_AN_ENUM, GL_FALSE, 0, nullptr); }},
+        {"glEnableVertexAttribArray past the last index",
+         [](const gl_calls &gl) { gl.EnableVertexAttribArray(16); }},
     };
     for (const auto &c : cases) {
         auto errors = [&](const gl_calls &gl) {
@@ -3711,6 +4295,173 @@ TEST_F(Answers, CallsThatOpenGLRunsAtOnceRunInsideNewList)
         EXPECT_EQ(layer[i], desktop[i]);
 }
 
+/* The life of two shaders and a program, asked at each step: names are answered as which object
+   they are, logs as whether they say anything, active uniforms and attributes in name order
+   (OpenGL leaves their order to the implementation). */
+TEST_F(Answers, ShadersAndProgramsAnswerAsDesktopOpenGL)
+{
+    auto ask = [](const gl_calls &gl) {
+        std::vector<std::string> answers;
+        GLuint vertex = gl.CreateShader(GL_VERTEX_SHADER);
+        GLuint fragment = gl.CreateShader(GL_FRAGMENT_SHADER);
+        GLuint program = gl.CreateProgram();
+        auto which = [&](GLuint name) {
+            return name == vertex ? "the vertex shader" : name == fragment ? "the fragment shader"
+                   : name == program ? "the program" : name ? "another" : "none";
+        };
+        auto shader_value = [&](const char *what, GLuint shader, GLenum name) {
+            GLint value = -7;
+            gl.GetShaderiv(shader, name, &value);
+            answers.push_back(std::string(what) + ": " + std::to_string(value));
+        };
+        auto program_value = [&](const char *what, GLenum name) {
+            GLint value = -7;
+            gl.GetProgramiv(program, name, &value);
+            answers.push_back(std::string(what) + ": " + std::to_string(value));
+        };
+        auto log_of = [&](const char *what, GLuint object, bool is_program) {
+            GLint length = 0;
+            (is_program ? gl.GetProgramiv : gl.GetShaderiv)(object, GL_INFO_LOG_LENGTH, &length);
+            std::string log = info_log(gl, object, is_program);
+            answers.push_back(std::string(what) + ": says something " +
+                              std::to_string(!log.empty()) + ", its length with the zero " +
+                              std::to_string(length == (GLint)log.size() + 1));
+        };
+        auto existing = [&](const char *when) {
+            std::string answer = std::string("existing ") + when + ":";
+            for (GLuint name : {vertex, fragment, program, 0u, program + 1000})
+                answer += std::string(" ") + which(name) + " shader " +
+                          std::to_string(gl.IsShader(name)) + " program " +
+                          std::to_string(gl.IsProgram(name));
+            answers.push_back(answer);
+        };
+
+        shader_value("the vertex shader's type", vertex, GL_SHADER_TYPE);
+        shader_value("the fragment shader's type", fragment, GL_SHADER_TYPE);
+        shader_value("compiled before any source", vertex, GL_COMPILE_STATUS);
+        shader_value("the length of no source", vertex, GL_SHADER_SOURCE_LENGTH);
+        existing("at first");
+        program_value("the log's length before a link", GL_INFO_LOG_LENGTH);
+
+        /* The source in three pieces: one cut short by its length, one up to its zero. */
+        const GLchar *pieces[] = {"attribute vec3 tangent;\n"
+                                  "attribute vec4 position;\n"
+                                  "uniform mat4 warp;\n"
+                                  "uniform float scale[3];\n"
+                                  "// cut here",
+                                  "void main() {\n",
+                                  "    gl_Position = warp * position +\n"
+                                  "        vec4(tangent * scale[2], 0.0) + ftransform();\n}\n"};
+        const GLint lengths[] = {(GLint)strlen(pieces[0]) - 11, -1, (GLint)strlen(pieces[2])};
+        gl.ShaderSource(vertex, 3, pieces, lengths);
+        shader_value("the source's length", vertex, GL_SHADER_SOURCE_LENGTH);
+        GLchar text[512];
+        GLsizei length = -1;
+        gl.GetShaderSource(vertex, sizeof text, &length, text);
+        answers.push_back("the source: " + std::string(text) + ", " + std::to_string(length));
+        gl.GetShaderSource(vertex, 10, &length, text);
+        answers.push_back("its start: " + std::string(text) + ", " + std::to_string(length));
+
+        const GLchar *broken = "void main() { gl_FragColor = undeclared; }";
+        gl.ShaderSource(fragment, 1, &broken, nullptr);
+        gl.CompileShader(fragment);
+        shader_value("a shader that does not compile", fragment, GL_COMPILE_STATUS);
+        log_of("its log", fragment, false);
+        gl.CompileShader(vertex);
+        shader_value("one that does", vertex, GL_COMPILE_STATUS);
+
+        gl.AttachShader(program, vertex);
+        gl.AttachShader(program, fragment);
+        gl.BindAttribLocation(program, 3, "tangent");
+        gl.LinkProgram(program);
+        program_value("linked with that shader", GL_LINK_STATUS);
+        log_of("the program's log", program, true);
+        const GLchar *fixed = "uniform sampler2D texture; uniform ivec2 steps;\n"
+                              "void main() { gl_FragColor = texture2D(texture, vec2(steps)); }";
+        gl.ShaderSource(fragment, 1, &fixed, nullptr);
+        gl.CompileShader(fragment);
+        gl.LinkProgram(program);
+        program_value("linked with it mended", GL_LINK_STATUS);
+        program_value("its log's length", GL_INFO_LOG_LENGTH);
+        program_value("attached", GL_ATTACHED_SHADERS);
+        program_value("active attributes", GL_ACTIVE_ATTRIBUTES);
+        GLuint attached[4] = {};
+        GLsizei count = -1;
+        gl.GetAttachedShaders(program, 4, &count, attached);
+        std::vector<std::string> shaders = {which(attached[0]), which(attached[1])};
+        std::sort(shaders.begin(), shaders.end());
+        answers.push_back("attached: " + std::to_string(count) + " " + shaders[0] + ", " +
+                          shaders[1]);
+
+        for (const char *name : {"tangent", "position", "gl_Vertex", "nothing"})
+            answers.push_back(std::string("attribute ") + name + " at " +
+                              std::to_string(gl.GetAttribLocation(program, name)));
+        for (const char *name : {"warp", "scale", "scale[1]", "texture", "steps"})
+            answers.push_back(std::string("uniform ") + name + " found " +
+                              std::to_string(gl.GetUniformLocation(program, name) >= 0));
+        for (const char *name : {"nothing", "gl_ModelViewProjectionMatrix", "scale[3]"})
+            answers.push_back(std::string("uniform ") + name + " at " +
+                              std::to_string(gl.GetUniformLocation(program, name)));
+        for (bool uniforms : {true, false}) {
+            GLint active = 0;
+            gl.GetProgramiv(program, uniforms ? GL_ACTIVE_UNIFORMS : GL_ACTIVE_ATTRIBUTES, &active);
+            std::vector<std::string> listed;
+            for (GLint i = 0; i < active; ++i) {
+                GLint size = 0;
+                GLenum type = 0;
+                (uniforms ? gl.GetActiveUniform : gl.GetActiveAttrib)(
+                    program, (GLuint)i, sizeof text, &length, &size, &type, text);
+                listed.push_back(std::string(text) + " " + std::to_string(length) + " " +
+                                 std::to_string(size) + " " + std::to_string(type));
+            }
+            std::sort(listed.begin(), listed.end());
+            for (const std::string &one : listed)
+                answers.push_back((uniforms ? "active uniform " : "active attribute ") + one);
+        }
+
+        gl.UseProgram(program);
+        GLint current = 0;
+        gl.GetIntegerv(GL_CURRENT_PROGRAM, &current);
+        answers.push_back(std::string("in use: ") + which((GLuint)current));
+        const GLfloat warp[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+        gl.UniformMatrix4fv(gl.GetUniformLocation(program, "warp"), 1, GL_TRUE, warp);
+        gl.Uniform1fv(gl.GetUniformLocation(program, "scale[1]"), 2, warp + 4);
+        gl.Uniform2i(gl.GetUniformLocation(program, "steps"), -3, 9);
+        GLfloat floats[16] = {};
+        GLint integers[2] = {};
+        gl.GetUniformfv(program, gl.GetUniformLocation(program, "warp"), floats);
+        gl.GetUniformfv(program, gl.GetUniformLocation(program, "scale[2]"), floats + 15);
+        gl.GetUniformiv(program, gl.GetUniformLocation(program, "steps"), integers);
+        std::string values = "uniform values:";
+        for (GLfloat value : floats)
+            values += " " + std::to_string(value);
+        answers.push_back(values + " " + std::to_string(integers[0]) + " " +
+                          std::to_string(integers[1]));
+
+        /* Deleted while attached, or in use: each goes when nothing holds it. */
+        gl.DeleteShader(vertex);
+        shader_value("the vertex shader deleted while attached", vertex, GL_DELETE_STATUS);
+        gl.DeleteProgram(program);
+        program_value("the program deleted in use", GL_DELETE_STATUS);
+        gl.GetIntegerv(GL_CURRENT_PROGRAM, &current);
+        answers.push_back(std::string("in use after it: ") + which((GLuint)current));
+        existing("when deleted in use");
+        gl.UseProgram(0);
+        gl.GetIntegerv(GL_CURRENT_PROGRAM, &current);
+        answers.push_back(std::string("in use after glUseProgram(0): ") + which((GLuint)current));
+        existing("once out of use");
+        gl.DeleteShader(fragment);
+        answers.push_back(error_name(gl.GetError()));
+        return answers;
+    };
+    std::vector<std::string> desktop = on(the_bench().desktop, ask);
+    std::vector<std::string> layer = on(the_bench().layer, ask);
+    EXPECT_EQ(desktop.back(), "GL_NO_ERROR");
+    ASSERT_EQ(layer.size(), desktop.size()) << testing::PrintToString(layer);
+    for (size_t i = 0; i < desktop.size(); ++i)
+        EXPECT_EQ(layer[i], desktop[i]);
+}
+
 /* The stacks' depths as they grow past their limits and empty, and the state that a pop of
    every group restores, asked while changed and after. */
 TEST_F(Answers, AttributeStacksAnswerAsDesktopOpenGL)
@@ -3842,6 +4593,48 @@ TEST_F(Answers, AttributeStacksAnswerAsDesktopOpenGL)
     ASSERT_EQ(layer.size(), desktop.size());
     for (size_t i = 0; i < desktop.size(); ++i)
         EXPECT_EQ(layer[i], desktop[i]);
+}
+
+/* The layer's own limit: the program's attributes take ES's locations past the vertex's seven,
+   nine vectors on Mesa's ES. One more fails the link with a log, as a program beyond
+   OpenGL's limits fails it, without an error. */
+TEST_F(Answers, AttributesPastTheLayersLocationsFailTheLink)
+{
+    for (int vectors : {9, 10}) {
+        std::string vertex;
+        std::string sum = "vec4(0.0)";
+        for (int i = 0; i < vectors; ++i) {
+            vertex += "attribute vec4 a" + std::to_string(i) + ";\n";
+            sum += " + a" + std::to_string(i);
+        }
+        vertex += "void main() { gl_Position = ftransform() + " + sum + "; }\n";
+        auto link = [&](const gl_calls &gl) {
+            GLuint program = gl.CreateProgram();
+            const char *texts[] = {vertex.c_str(), "void main() { gl_FragColor = vec4(1.0); }"};
+            for (int i = 0; i < 2; ++i) {
+                GLuint shader = gl.CreateShader(i ? GL_FRAGMENT_SHADER : GL_VERTEX_SHADER);
+                gl.ShaderSource(shader, 1, &texts[i], nullptr);
+                gl.CompileShader(shader);
+                gl.AttachShader(program, shader);
+                gl.DeleteShader(shader);
+            }
+            gl.LinkProgram(program);
+            GLint linked = -1;
+            gl.GetProgramiv(program, GL_LINK_STATUS, &linked);
+            std::string answer =
+                "linked " + std::to_string(linked) + ", log " + info_log(gl, program, true);
+            gl.DeleteProgram(program);
+            return answer + ", " + error_name(gl.GetError());
+        };
+        std::string answer = on(the_bench().layer, link);
+        if (vectors == 9)
+            EXPECT_EQ(answer, "linked 1, log , GL_NO_ERROR");
+        else
+            EXPECT_EQ(answer, "linked 0, log the vertex shader's attributes take more than 9 vectors, "
+                              "GL_NO_ERROR");
+        EXPECT_EQ(on(the_bench().desktop, link), "linked 1, log , GL_NO_ERROR")
+            << vectors << " vectors";
+    }
 }
 
 } // namespace
