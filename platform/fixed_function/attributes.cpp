@@ -107,6 +107,7 @@ void pop_enable(const attribute_record &saved)
     for (int i = 0; i < UNITS; ++i) {
         texture_unit &unit = layer.units[i];
         unit.texture_2d = saved.state.units[i].texture_2d;
+        unit.texture_1d = saved.state.units[i].texture_1d;
         for (int c = 0; c < 4; ++c)
             unit.texgen[c].enabled = saved.state.units[i].texgen[c].enabled;
     }

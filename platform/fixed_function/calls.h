@@ -100,6 +100,19 @@
     X(void, CopyTexSubImage2D, (GLenum target, GLint level, GLint x_offset, GLint y_offset,        \
                                 GLint x, GLint y, GLsizei width, GLsizei height),                  \
       (target, level, x_offset, y_offset, x, y, width, height))                                    \
+    /* 1D textures, which the layer keeps as 2D textures one texel high. */                        \
+    X(void, TexImage1D, (GLenum target, GLint level, GLint internal_format, GLsizei width,         \
+                         GLint border, GLenum format, GLenum type, const GLvoid *pixels),          \
+      (target, level, internal_format, width, border, format, type, pixels))                       \
+    X(void, TexSubImage1D, (GLenum target, GLint level, GLint x, GLsizei width, GLenum format,     \
+                            GLenum type, const GLvoid *pixels),                                    \
+      (target, level, x, width, format, type, pixels))                                             \
+    X(void, CopyTexImage1D, (GLenum target, GLint level, GLenum internal_format, GLint x, GLint y, \
+                             GLsizei width, GLint border),                                         \
+      (target, level, internal_format, x, y, width, border))                                       \
+    X(void, CopyTexSubImage1D, (GLenum target, GLint level, GLint x_offset, GLint x, GLint y,      \
+                                GLsizei width),                                                    \
+      (target, level, x_offset, x, y, width))                                                      \
     X(void, ActiveTexture, (GLenum unit), (unit))                                                  \
     X(void, ClientActiveTexture, (GLenum unit), (unit))                                            \
     X(void, TexEnvi, (GLenum target, GLenum name, GLint value), (target, name, value))             \

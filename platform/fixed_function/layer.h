@@ -39,6 +39,7 @@ struct sampling_record {
 
 /* What the layer knows of a texture that ES does not keep for it. */
 struct texture_record {
+    GLenum target;                 /* the first it was bound to, which it keeps: 0 before */
     GLenum base_format = GL_RGBA;  /* what its texels hold, which decides its environment */
     sampling_record sampling;
     bool generate_mipmap = false;  /* GL_GENERATE_MIPMAP: levels made from level 0 */
@@ -81,8 +82,8 @@ struct texgen_record {
 
 /* A texture unit's state besides its matrix stack and client array. */
 struct texture_unit {
-    bool texture_2d;
-    GLuint bound_texture;
+    bool texture_2d, texture_1d;
+    GLuint bound_texture, bound_texture_1d; /* GL_TEXTURE_2D's, GL_TEXTURE_1D's */
     GLenum environment_mode = GL_MODULATE;
     GLfloat environment_colour[4];
     combine_record combine[2] = { /* RGB, alpha */
@@ -409,6 +410,13 @@ const std::vector<state_uniform> &state_uniforms();
 
 /* Whether a texture can be sampled: complete, as OpenGL counts it, for its filter. */
 bool texture_complete(GLuint texture);
+
+/* The texture that a unit samples, as OpenGL chooses it between its targets; false for none. */
+bool sampled_texture(const texture_unit &unit, GLuint *texture);
+
+/* Binds in ES, on each unit that samples its 1D texture, that texture for a draw (true), or the
+   unit's 2D texture again after it (false). */
+void bind_one_d_textures(bool drawing);
 
 /* Gives ES a texture's filters and wraps, for the texture bound to ES's active unit. */
 void sampling_to_es(const sampling_record &sampling);

@@ -103,9 +103,10 @@ void key_units(program_key &key)
 {
     for (int i = 0; i < UNITS; ++i) {
         const texture_unit &unit = layer.units[i];
-        if (unit.texture_2d && texture_complete(unit.bound_texture)) {
+        GLuint texture;
+        if (sampled_texture(unit, &texture)) {
             key.units[i].sampled = 1;
-            key.units[i].base_format = layer.textures[unit.bound_texture].base_format;
+            key.units[i].base_format = layer.textures[texture].base_format;
             for (int c = 0; c < 4; ++c)
                 key.units[i].texgen[c] = unit.texgen[c].enabled ? unit.texgen[c].mode : 0;
         }
@@ -629,12 +630,14 @@ void draw(GLenum mode, const std::vector<vertex> &vertices, const std::vector<GL
                    vertices.data(), GL_STREAM_DRAW);
     es::BufferData(GL_ELEMENT_ARRAY_BUFFER, (GLsizeiptr)(indices.size() * sizeof(GLuint)),
                    indices.data(), GL_STREAM_DRAW);
+    /* A GLSL program's samplers read the units' 2D bindings, whatever the units enable. */
+    bool fixed = !layer.glsl_in_use;
+    if (fixed)
+        bind_one_d_textures(true);
     es::DrawElements(mode, (GLsizei)indices.size(), GL_UNSIGNED_INT, nullptr);
+    if (fixed)
+        bind_one_d_textures(false);
 }
-
-} // namespace fixed_function
-
-namespace fixed_function {
 
 void forget_programs()
 {

@@ -65,6 +65,7 @@ kept_values layer_values(GLenum name)
     case GL_ALPHA_TEST_REF: return {1, COLOURS, {layer.alpha_reference}};
     case GL_TEXTURE_ENV_MODE: return number((GLfloat)active_unit().environment_mode);
     case GL_TEXTURE_BINDING_2D: return number((GLfloat)active_unit().bound_texture);
+    case GL_TEXTURE_BINDING_1D: return number((GLfloat)active_unit().bound_texture_1d);
     case GL_ACTIVE_TEXTURE: return number((GLfloat)(GL_TEXTURE0 + layer.active_unit));
     case GL_CLIENT_ACTIVE_TEXTURE: return number((GLfloat)(GL_TEXTURE0 + layer.client_active_unit));
     case GL_MAX_TEXTURE_UNITS: return number(UNITS);

@@ -94,6 +94,7 @@ bool *capability(GLenum name, bool *in_es)
     *in_es = false;
     switch (name) {
     case GL_TEXTURE_2D: return &active_unit().texture_2d;
+    case GL_TEXTURE_1D: return &active_unit().texture_1d;
     case GL_TEXTURE_GEN_S: case GL_TEXTURE_GEN_T: case GL_TEXTURE_GEN_R: case GL_TEXTURE_GEN_Q:
         return &active_unit().texgen[name - GL_TEXTURE_GEN_S].enabled;
     case GL_ALPHA_TEST: return &layer.alpha_test;

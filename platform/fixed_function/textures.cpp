@@ -72,9 +72,31 @@ void stored_texel(GLenum base, GLubyte texel[4])
     }
 }
 
-texture_record &bound()
+/* NOTE: a 1D texture is an ES 2D texture one texel high. ES has one 2D binding a unit, which
+   holds the unit's 2D texture: a unit's 1D texture is bound there only while it is specified
+   (with_target_bound) and while a draw samples it (bind_one_d_textures). */
+GLuint *binding_of(GLenum target)
 {
-    return layer.textures[active_unit().bound_texture];
+    texture_unit &unit = active_unit();
+    return target == GL_TEXTURE_2D ? &unit.bound_texture
+           : target == GL_TEXTURE_1D ? &unit.bound_texture_1d
+                                     : nullptr;
+}
+
+texture_record &bound(GLenum target)
+{
+    return layer.textures[*binding_of(target)];
+}
+
+/* Runs call with the target's texture in ES's binding, which ES's calls of GL_TEXTURE_2D
+   reach. */
+template <typename call_type> void with_target_bound(GLenum target, call_type call)
+{
+    if (target == GL_TEXTURE_1D)
+        es::BindTexture(GL_TEXTURE_2D, active_unit().bound_texture_1d);
+    call();
+    if (target == GL_TEXTURE_1D)
+        es::BindTexture(GL_TEXTURE_2D, active_unit().bound_texture);
 }
 
 } // namespace
@@ -118,8 +140,9 @@ void APIENTRY DeleteTextures(GLsizei count, const GLuint *textures)
     for (GLsizei i = 0; i < count; ++i) {
         layer.textures.erase(textures[i]);
         for (texture_unit &unit : layer.units)
-            if (textures[i] == unit.bound_texture)
-                unit.bound_texture = 0;
+            for (GLuint *bound : {&unit.bound_texture, &unit.bound_texture_1d})
+                if (textures[i] == *bound)
+                    *bound = 0;
     }
     es::DeleteTextures(count, textures);
 }
@@ -128,10 +151,18 @@ void APIENTRY BindTexture(GLenum target, GLuint texture)
 {
     if (recording())
         return record([=] { BindTexture(target, texture); });
-    if (target != GL_TEXTURE_2D)
+    GLuint *binding = binding_of(target);
+    if (!binding)
         return set_error(GL_INVALID_ENUM);
-    active_unit().bound_texture = texture;
-    es::BindTexture(target, texture);
+    if (texture) {
+        GLenum &first = layer.textures[texture].target;
+        if (first && first != target)
+            return set_error(GL_INVALID_OPERATION);
+        first = target;
+    }
+    *binding = texture;
+    if (target == GL_TEXTURE_2D)
+        es::BindTexture(target, texture);
 }
 
 /* ES's active unit follows the layer's, so that ES binds and specifies the textures of the
@@ -168,19 +199,21 @@ void APIENTRY TexParameteri(GLenum target, GLenum name, GLint value)
 {
     if (recording())
         return record([=] { TexParameteri(target, name, value); });
-    if (target != GL_TEXTURE_2D)
+    if (!binding_of(target))
         return set_error(GL_INVALID_ENUM);
-    sampling_record &sampling = bound().sampling;
+    sampling_record &sampling = bound(target).sampling;
     switch (name) {
-    case GL_GENERATE_MIPMAP: bound().generate_mipmap = value != 0; return;
+    case GL_GENERATE_MIPMAP: bound(target).generate_mipmap = value != 0; return;
     case GL_TEXTURE_MIN_FILTER: sampling.min_filter = value; break;
     case GL_TEXTURE_MAG_FILTER: sampling.mag_filter = value; break;
     case GL_TEXTURE_WRAP_S: sampling.wrap_s = value; break;
     case GL_TEXTURE_WRAP_T: sampling.wrap_t = value; break;
     }
-    es::TexParameteri(target, name, name == GL_TEXTURE_WRAP_S || name == GL_TEXTURE_WRAP_T
-                                        ? es_wrap(value)
-                                        : value);
+    with_target_bound(target, [&] {
+        es::TexParameteri(GL_TEXTURE_2D, name,
+                          name == GL_TEXTURE_WRAP_S || name == GL_TEXTURE_WRAP_T ? es_wrap(value)
+                                                                                 : value);
+    });
 }
 
 std::vector<GLubyte> converted(GLsizei width, GLsizei height, GLenum format, const GLvoid *pixels,
@@ -204,9 +237,9 @@ std::vector<GLubyte> converted(GLsizei width, GLsizei height, GLenum format, con
 namespace {
 
 /* After level 0 changed, the levels that GL_GENERATE_MIPMAP makes from it. */
-void generate_levels()
+void generate_levels(GLenum target)
 {
-    texture_record &texture = bound();
+    texture_record &texture = bound(target);
     if (!texture.generate_mipmap)
         return;
     es::GenerateMipmap(GL_TEXTURE_2D);
@@ -219,42 +252,49 @@ void generate_levels()
 
 namespace {
 
-/* glTexImage2D and glTexSubImage2D of rows with that alignment: the program's, or the layer's
-   own for the frame's pixels that the copies read. */
-void specify(GLenum target, GLint level, GLint internal_format, GLsizei width, GLsizei height,
-             GLint border, GLenum format, GLenum type, const GLvoid *pixels, GLint alignment)
+/* glTexImage and glTexSubImage of either target (the one that the call takes: a 1D texture
+   is one row high) with rows of that alignment: the program's, or the layer's own for the
+   frame's pixels that the copies read. */
+void specify(GLenum target, GLenum call_target, GLint level, GLint internal_format,
+             GLsizei width, GLsizei height, GLint border, GLenum format, GLenum type,
+             const GLvoid *pixels, GLint alignment)
 {
     GLenum base = base_format_of(internal_format);
-    if (target != GL_TEXTURE_2D || !components_of(format) || type != GL_UNSIGNED_BYTE)
+    if (target != call_target || !components_of(format) || type != GL_UNSIGNED_BYTE)
         return set_error(GL_INVALID_ENUM);
     if (!base || level < 0 || width < 0 || height < 0 || border != 0)
         return set_error(GL_INVALID_VALUE);
     std::vector<GLubyte> texels = converted(width, height, format, pixels, alignment, base);
-    texture_record &texture = bound();
+    texture_record &texture = bound(target);
     if (level == 0)
         texture.base_format = base;
     texture.levels.resize(std::max(texture.levels.size(), (size_t)level + 1));
     texture.levels[level] = {width, height};
-    es::TexImage2D(target, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   texels.data());
-    if (level == 0)
-        generate_levels();
+    with_target_bound(target, [&] {
+        es::TexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA,
+                       GL_UNSIGNED_BYTE, texels.data());
+        if (level == 0)
+            generate_levels(target);
+    });
 }
 
-void replace(GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height,
-             GLenum format, GLenum type, const GLvoid *pixels, GLint alignment)
+void replace(GLenum target, GLenum call_target, GLint level, GLint x, GLint y, GLsizei width,
+             GLsizei height, GLenum format, GLenum type, const GLvoid *pixels, GLint alignment)
 {
-    if (target != GL_TEXTURE_2D || !components_of(format) || type != GL_UNSIGNED_BYTE)
+    if (target != call_target || !components_of(format) || type != GL_UNSIGNED_BYTE)
         return set_error(GL_INVALID_ENUM);
-    texture_record &texture = bound();
+    texture_record &texture = bound(target);
     if (level < 0 || (size_t)level >= texture.levels.size() || width < 0 || height < 0 || x < 0 ||
         y < 0 || x + width > texture.levels[level][0] || y + height > texture.levels[level][1])
         return set_error(GL_INVALID_VALUE);
     std::vector<GLubyte> texels =
         converted(width, height, format, pixels, alignment, texture.base_format);
-    es::TexSubImage2D(target, level, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-    if (level == 0)
-        generate_levels();
+    with_target_bound(target, [&] {
+        es::TexSubImage2D(GL_TEXTURE_2D, level, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                          texels.data());
+        if (level == 0)
+            generate_levels(target);
+    });
 }
 
 /* The frame's pixels as RGBA rows, which ES always reads, aligned to 4 as RGBA rows are. */
@@ -279,8 +319,21 @@ void APIENTRY TexImage2D(GLenum target, GLint level, GLint internal_format, GLsi
                                  TexImage2D(target, level, internal_format, width, height, border,
                                             format, type, copy);
                              });
-    specify(target, level, internal_format, width, height, border, format, type, pixels,
-            layer.unpack_alignment);
+    specify(target, GL_TEXTURE_2D, level, internal_format, width, height, border, format, type,
+            pixels, layer.unpack_alignment);
+}
+
+void APIENTRY TexImage1D(GLenum target, GLint level, GLint internal_format, GLsizei width,
+                         GLint border, GLenum format, GLenum type, const GLvoid *pixels)
+{
+    if (recording())
+        return record_pixels((size_t)std::max(width, 0) * components_of(format), 1, pixels,
+                             [=](const GLvoid *copy) {
+                                 TexImage1D(target, level, internal_format, width, border, format,
+                                            type, copy);
+                             });
+    specify(target, GL_TEXTURE_1D, level, internal_format, width, 1, border, format, type,
+            pixels, layer.unpack_alignment);
 }
 
 void APIENTRY TexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width,
@@ -292,7 +345,20 @@ void APIENTRY TexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsize
                                  TexSubImage2D(target, level, x, y, width, height, format, type,
                                                copy);
                              });
-    replace(target, level, x, y, width, height, format, type, pixels, layer.unpack_alignment);
+    replace(target, GL_TEXTURE_2D, level, x, y, width, height, format, type, pixels,
+            layer.unpack_alignment);
+}
+
+void APIENTRY TexSubImage1D(GLenum target, GLint level, GLint x, GLsizei width, GLenum format,
+                            GLenum type, const GLvoid *pixels)
+{
+    if (recording())
+        return record_pixels((size_t)std::max(width, 0) * components_of(format), 1, pixels,
+                             [=](const GLvoid *copy) {
+                                 TexSubImage1D(target, level, x, width, format, type, copy);
+                             });
+    replace(target, GL_TEXTURE_1D, level, x, 0, width, 1, format, type, pixels,
+            layer.unpack_alignment);
 }
 
 /* The frame's pixels, read as RGBA and stored as the texture's base format asks: ES would copy
@@ -306,8 +372,20 @@ void APIENTRY CopyTexImage2D(GLenum target, GLint level, GLenum internal_format,
         });
     if (width < 0 || height < 0)
         return set_error(GL_INVALID_VALUE);
-    specify(target, level, (GLint)internal_format, width, height, border, GL_RGBA,
-            GL_UNSIGNED_BYTE, frame_pixels(x, y, width, height).data(), FRAME_ALIGNMENT);
+    specify(target, GL_TEXTURE_2D, level, (GLint)internal_format, width, height, border,
+            GL_RGBA, GL_UNSIGNED_BYTE, frame_pixels(x, y, width, height).data(),
+            FRAME_ALIGNMENT);
+}
+
+void APIENTRY CopyTexImage1D(GLenum target, GLint level, GLenum internal_format, GLint x,
+                             GLint y, GLsizei width, GLint border)
+{
+    if (recording())
+        return record([=] { CopyTexImage1D(target, level, internal_format, x, y, width, border); });
+    if (width < 0)
+        return set_error(GL_INVALID_VALUE);
+    specify(target, GL_TEXTURE_1D, level, (GLint)internal_format, width, 1, border, GL_RGBA,
+            GL_UNSIGNED_BYTE, frame_pixels(x, y, width, 1).data(), FRAME_ALIGNMENT);
 }
 
 void APIENTRY CopyTexSubImage2D(GLenum target, GLint level, GLint x_offset, GLint y_offset,
@@ -319,8 +397,45 @@ void APIENTRY CopyTexSubImage2D(GLenum target, GLint level, GLint x_offset, GLin
         });
     if (width < 0 || height < 0)
         return set_error(GL_INVALID_VALUE);
-    replace(target, level, x_offset, y_offset, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-            frame_pixels(x, y, width, height).data(), FRAME_ALIGNMENT);
+    replace(target, GL_TEXTURE_2D, level, x_offset, y_offset, width, height, GL_RGBA,
+            GL_UNSIGNED_BYTE, frame_pixels(x, y, width, height).data(), FRAME_ALIGNMENT);
+}
+
+void APIENTRY CopyTexSubImage1D(GLenum target, GLint level, GLint x_offset, GLint x, GLint y,
+                                GLsizei width)
+{
+    if (recording())
+        return record([=] { CopyTexSubImage1D(target, level, x_offset, x, y, width); });
+    if (width < 0)
+        return set_error(GL_INVALID_VALUE);
+    replace(target, GL_TEXTURE_1D, level, x_offset, 0, width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+            frame_pixels(x, y, width, 1).data(), FRAME_ALIGNMENT);
+}
+
+/* The texture that a unit samples: its 2D texture while GL_TEXTURE_2D is on, else its 1D one
+   while GL_TEXTURE_1D is; false when it samples none, or one that is not complete. */
+bool sampled_texture(const texture_unit &unit, GLuint *texture)
+{
+    if (!unit.texture_2d && !unit.texture_1d)
+        return false;
+    *texture = unit.texture_2d ? unit.bound_texture : unit.bound_texture_1d;
+    return texture_complete(*texture);
+}
+
+void bind_one_d_textures(bool drawing)
+{
+    bool bound = false;
+    for (int i = 0; i < UNITS; ++i) {
+        const texture_unit &unit = layer.units[i];
+        GLuint texture;
+        if (unit.texture_2d || !sampled_texture(unit, &texture))
+            continue;
+        es::ActiveTexture(GL_TEXTURE0 + (GLenum)i);
+        es::BindTexture(GL_TEXTURE_2D, drawing ? texture : unit.bound_texture);
+        bound = true;
+    }
+    if (bound)
+        es::ActiveTexture(GL_TEXTURE0 + (GLenum)layer.active_unit);
 }
 
 namespace {

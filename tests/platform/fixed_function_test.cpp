@@ -276,8 +276,10 @@ void reset_texture_units(const gl_calls &gl)
         gl.ClientActiveTexture(unit);
         gl.MatrixMode(GL_TEXTURE);
         gl.LoadIdentity();
+        gl.Disable(GL_TEXTURE_1D);
         gl.Disable(GL_TEXTURE_2D);
         gl.DisableClientState(GL_TEXTURE_COORD_ARRAY);
+        gl.BindTexture(GL_TEXTURE_1D, 0);
         gl.BindTexture(GL_TEXTURE_2D, 0);
         gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
         gl.TexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, transparent);
@@ -1109,6 +1111,59 @@ void add_matrix_cases(std::vector<picture_case> &cases)
 
 void add_texture_cases(std::vector<picture_case> &cases)
 {
+    /* A 1D texture of four texels, each quad picking one by s; a 2D texture takes its place
+       while both targets are on, and the 1D one draws again once GL_TEXTURE_2D is off. */
+    cases.push_back({"texture_1d_and_its_place_under_2d", [](const gl_calls &gl) {
+        const GLubyte row[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 255};
+        const GLubyte plane[] = {255, 0, 255, 255};
+        GLuint textures[2];
+        gl.GenTextures(2, textures);
+        gl.BindTexture(GL_TEXTURE_1D, textures[0]);
+        gl.TexParameteri(GL_TEXTURE_1D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl.TexParameteri(GL_TEXTURE_1D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        gl.TexImage1D(GL_TEXTURE_1D, 0, GL_RGBA, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, row);
+        gl.BindTexture(GL_TEXTURE_2D, textures[1]);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, plane);
+        gl.Enable(GL_TEXTURE_1D);
+        gl.Color3f(1, 1, 0.6f);
+        gl.TexCoord1f(0.375f);
+        rect(gl, 4, 4, 28, 28);
+        gl.Enable(GL_TEXTURE_2D);
+        gl.TexCoord1f(0.625f);
+        rect(gl, 36, 4, 60, 28);
+        gl.Disable(GL_TEXTURE_2D);
+        gl.TexCoord1f(0.875f);
+        rect(gl, 4, 36, 60, 60);
+        gl.Disable(GL_TEXTURE_1D);
+        gl.DeleteTextures(2, textures);
+    }, 0});
+
+    /* A 1D texture's texels replaced from memory and copied from a row of the frame: green
+       and blue stripes drawn first, then read back into it. */
+    cases.push_back({"texture_1d_replaced_and_copied", [](const gl_calls &gl) {
+        gl.Color3f(0, 0.6f, 0);
+        rect(gl, 0, 0, 32, 64);
+        gl.Color3f(0, 0, 0.8f);
+        rect(gl, 32, 0, 64, 64);
+        const GLubyte red[] = {255, 0, 0};
+        GLuint texture;
+        gl.GenTextures(1, &texture);
+        gl.BindTexture(GL_TEXTURE_1D, texture);
+        gl.TexParameteri(GL_TEXTURE_1D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl.TexParameteri(GL_TEXTURE_1D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        gl.CopyTexImage1D(GL_TEXTURE_1D, 0, GL_RGB, 24, 10, 16, 0);
+        gl.TexSubImage1D(GL_TEXTURE_1D, 0, 0, 1, GL_RGB, GL_UNSIGNED_BYTE, red);
+        gl.CopyTexSubImage1D(GL_TEXTURE_1D, 0, 15, 0, 20, 1);
+        gl.Enable(GL_TEXTURE_1D);
+        gl.Color3f(1, 1, 1);
+        gl.Begin(GL_QUADS);
+        gl.TexCoord1f(0), at(gl, 8, 8), gl.TexCoord1f(1), at(gl, 56, 8);
+        gl.TexCoord1f(1), at(gl, 56, 56), gl.TexCoord1f(0), at(gl, 8, 56);
+        gl.End();
+        gl.DeleteTextures(1, &texture);
+    }, 0});
+
     /* Each form of the coordinates picks one texel of four across: the first form's t and the
        one-coordinate form's missing t are 0. */
     cases.push_back({"texture_coordinate_forms", [](const gl_calls &gl) {
@@ -3573,6 +3628,7 @@ TEST_F(Answers, IsEnabledFollowsEnableAndDisable)
     } capabilities[] = {{GL_DEPTH_TEST, "GL_DEPTH_TEST", false},     {GL_BLEND, "GL_BLEND", false},
                         {GL_ALPHA_TEST, "GL_ALPHA_TEST", false},     {GL_SCISSOR_TEST, "GL_SCISSOR_TEST", false},
                         {GL_TEXTURE_2D, "GL_TEXTURE_2D", false},     {GL_CULL_FACE, "GL_CULL_FACE", false},
+                        {GL_TEXTURE_1D, "GL_TEXTURE_1D", false},
                         {GL_DITHER, "GL_DITHER", true},             {GL_VERTEX_ARRAY, "GL_VERTEX_ARRAY", false},
                         {GL_LIGHTING, "GL_LIGHTING", false},         {GL_LIGHT0, "GL_LIGHT0", false},
                         {GL_LIGHT7, "GL_LIGHT7", false},             {GL_COLOR_MATERIAL, "GL_COLOR_MATERIAL", false},
@@ -3633,6 +3689,22 @@ TEST_F(Answers, ErrorsAreDesktopOpenGLs)
          }},
         {"glPopMatrix of the last matrix", [](const gl_calls &gl) { gl.PopMatrix(); }},
         {"glHint of no target", [&](const gl_calls &gl) { gl.Hint(NOT_AN_ENUM, GL_NICEST); }},
+        {"glBindTexture of a 2D texture to the 1D target",
+         [](const gl_calls &gl) {
+             GLuint texture;
+             gl.GenTextures(1, &texture);
+             gl.BindTexture(GL_TEXTURE_2D, texture);
+             gl.BindTexture(GL_TEXTURE_1D, texture);
+             gl.DeleteTextures(1, &texture);
+         }},
+        {"glTexImage1D of the 2D target",
+         [](const gl_calls &gl) {
+             gl.TexImage1D(GL_TEXTURE_2D, 0, GL_RGB, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+         }},
+        {"glTexImage2D of the 1D target",
+         [](const gl_calls &gl) {
+             gl.TexImage2D(GL_TEXTURE_1D, 0, GL_RGB, 1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+         }},
         {"glHint of no mode", [&](const gl_calls &gl) { gl.Hint(GL_FOG_HINT, NOT_AN_ENUM); }},
         {"glGetString of no name", [&](const gl_calls &gl) { gl.GetString(NOT_AN_ENUM); }},
         {"glMatrixMode of no mode", [&](const gl_calls &gl) { gl.MatrixMode(NOT_AN_ENUM); }},
@@ -3974,21 +4046,26 @@ TEST_F(Answers, PerUnitStateAnswersForTheActiveUnit)
     } names[] = {{GL_ACTIVE_TEXTURE, "GL_ACTIVE_TEXTURE"},
                  {GL_CLIENT_ACTIVE_TEXTURE, "GL_CLIENT_ACTIVE_TEXTURE"},
                  {GL_TEXTURE_BINDING_2D, "GL_TEXTURE_BINDING_2D"},
+                 {GL_TEXTURE_BINDING_1D, "GL_TEXTURE_BINDING_1D"},
                  {GL_TEXTURE_2D, "GL_TEXTURE_2D"},
+                 {GL_TEXTURE_1D, "GL_TEXTURE_1D"},
                  {GL_CURRENT_TEXTURE_COORDS, "GL_CURRENT_TEXTURE_COORDS"},
                  {GL_TEXTURE_MATRIX, "GL_TEXTURE_MATRIX"},
                  {GL_TEXTURE_STACK_DEPTH, "GL_TEXTURE_STACK_DEPTH"}};
     const GLenum capabilities[] = {GL_TEXTURE_2D,    GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T,
                                    GL_TEXTURE_GEN_R, GL_TEXTURE_GEN_Q, GL_TEXTURE_COORD_ARRAY};
     auto ask = [&](const gl_calls &gl) {
-        GLuint textures[3];
-        gl.GenTextures(3, textures);
+        GLuint textures[6];
+        gl.GenTextures(6, textures);
         for (int u = 0; u < 3; ++u) {
             gl.ActiveTexture(GL_TEXTURE0 + u);
             gl.ClientActiveTexture(GL_TEXTURE0 + u);
             gl.BindTexture(GL_TEXTURE_2D, textures[2 - u]);
+            gl.BindTexture(GL_TEXTURE_1D, textures[3 + u]);
             if (u != 1)
                 gl.Enable(GL_TEXTURE_2D);
+            if (u != 0)
+                gl.Enable(GL_TEXTURE_1D);
             gl.Enable(GL_TEXTURE_GEN_S + u);
             if (u == 2)
                 gl.EnableClientState(GL_TEXTURE_COORD_ARRAY);
