@@ -7,20 +7,13 @@
 
 #include <algorithm>
 
-extern "C" {
-void __real_glViewport(GLint x, GLint y, GLsizei width, GLsizei height);
-void __real_glScissor(GLint x, GLint y, GLsizei width, GLsizei height);
-void __real_glGetIntegerv(GLenum name, GLint *values);
-void __real_glGetFloatv(GLenum name, GLfloat *values);
-void __real_glGetBooleanv(GLenum name, GLboolean *values);
-void __real_glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
-                         GLenum type, GLvoid *pixels);
-void __real_glCopyTexImage2D(GLenum target, GLint level, GLenum internal_format, GLint x, GLint y,
-                             GLsizei width, GLsizei height, GLint border);
-void __real_glCopyTexSubImage2D(GLenum target, GLint level, GLint xoffset, GLint yoffset, GLint x,
-                                GLint y, GLsizei width, GLsizei height);
-}
+#include "window_pixel_calls.h"
 
+extern "C" {
+#define DECLARE_REAL(name, parameters) void __real_##name parameters;
+WINDOW_PIXEL_CALLS(DECLARE_REAL)
+#undef DECLARE_REAL
+}
 namespace {
 
 using drawing::box;
@@ -304,6 +297,12 @@ void __wrap_glGetFloatv(GLenum name, GLfloat *values)
         __real_glGetFloatv(name, values);
 }
 
+void __wrap_glGetDoublev(GLenum name, GLdouble *values)
+{
+    if (!drawing::answer(name, values))
+        __real_glGetDoublev(name, values);
+}
+
 void __wrap_glGetBooleanv(GLenum name, GLboolean *values)
 {
     GLint kept[4];
@@ -333,6 +332,49 @@ void __wrap_glCopyTexSubImage2D(GLenum target, GLint level, GLint xoffset, GLint
 {
     drawing::frame_read read;
     __real_glCopyTexSubImage2D(target, level, xoffset, yoffset, x, y, width, height);
+}
+
+static GLint attribute_depth()
+{
+    GLint depth = 0;
+    __real_glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth);
+    return depth;
+}
+
+void __wrap_glPushAttrib(GLbitfield mask)
+{
+    GLint depth = attribute_depth();
+    __real_glPushAttrib(mask);
+    if (attribute_depth() > depth)
+        drawing::push_boxes(mask);
+}
+
+void __wrap_glPopAttrib(void)
+{
+    GLint depth = attribute_depth();
+    __real_glPopAttrib();
+    if (attribute_depth() < depth)
+        drawing::pop_boxes();
+}
+
+void __wrap_glCopyPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum type)
+{
+    drawing::frame_read read;
+    __real_glCopyPixels(x, y, width, height, type);
+}
+
+void __wrap_glCopyTexImage1D(GLenum target, GLint level, GLenum internal_format, GLint x, GLint y,
+                             GLsizei width, GLint border)
+{
+    drawing::frame_read read;
+    __real_glCopyTexImage1D(target, level, internal_format, x, y, width, border);
+}
+
+void __wrap_glCopyTexSubImage1D(GLenum target, GLint level, GLint xoffset, GLint x, GLint y,
+                                GLsizei width)
+{
+    drawing::frame_read read;
+    __real_glCopyTexSubImage1D(target, level, xoffset, x, y, width);
 }
 
 } // extern "C"

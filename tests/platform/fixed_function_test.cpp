@@ -4741,3 +4741,68 @@ TEST(EntryPoints, AnswerTheLayersCallsByTheirCoreAndExtensionNames)
     for (const auto &c : CASES)
         EXPECT_EQ(fixed_function::entry_point(c.name), c.expected) << c.name;
 }
+
+/* ARB_shader_objects through wglGetProcAddress's answers: a shader compiled and a program
+   linked and used by the extension's names, each object asked by the calls that take either
+   kind. */
+TEST_F(Answers, ShaderObjectsAnswerByTheirExtensionNames)
+{
+    auto call = [](const char *name) { return fixed_function::entry_point(name); };
+    auto create_shader = (PFNGLCREATESHADEROBJECTARBPROC)call("glCreateShaderObjectARB");
+    auto shader_source = (PFNGLSHADERSOURCEARBPROC)call("glShaderSourceARB");
+    auto compile = (PFNGLCOMPILESHADERARBPROC)call("glCompileShaderARB");
+    auto create_program = (PFNGLCREATEPROGRAMOBJECTARBPROC)call("glCreateProgramObjectARB");
+    auto attach = (PFNGLATTACHOBJECTARBPROC)call("glAttachObjectARB");
+    auto link = (PFNGLLINKPROGRAMARBPROC)call("glLinkProgramARB");
+    auto use = (PFNGLUSEPROGRAMOBJECTARBPROC)call("glUseProgramObjectARB");
+    auto parameter = (PFNGLGETOBJECTPARAMETERIVARBPROC)call("glGetObjectParameterivARB");
+    auto info_log = (PFNGLGETINFOLOGARBPROC)call("glGetInfoLogARB");
+    auto handle = (PFNGLGETHANDLEARBPROC)call("glGetHandleARB");
+    auto delete_object = (PFNGLDELETEOBJECTARBPROC)call("glDeleteObjectARB");
+    ASSERT_TRUE(create_shader && shader_source && compile && create_program && attach && link &&
+                use && parameter && info_log && handle && delete_object);
+    on(the_bench().layer, [&](const gl_calls &gl) {
+        const char *broken = "void main() { gl_FragColor = nothing; }";
+        const char *fine = "void main() { gl_FragColor = vec4(1.0); }";
+        GLhandleARB bad = create_shader(GL_FRAGMENT_SHADER), good = create_shader(GL_FRAGMENT_SHADER);
+        shader_source(bad, 1, &broken, nullptr);
+        shader_source(good, 1, &fine, nullptr);
+        compile(bad);
+        compile(good);
+        GLint compiled[2] = {-1, -1}, type = 0, log_length = 0;
+        parameter(bad, GL_OBJECT_COMPILE_STATUS_ARB, &compiled[0]);
+        parameter(good, GL_OBJECT_COMPILE_STATUS_ARB, &compiled[1]);
+        parameter(good, GL_OBJECT_TYPE_ARB, &type);
+        parameter(bad, GL_OBJECT_INFO_LOG_LENGTH_ARB, &log_length);
+        EXPECT_EQ(compiled[0], 0);
+        EXPECT_EQ(compiled[1], 1);
+        EXPECT_EQ(type, GL_SHADER_OBJECT_ARB);
+        GLcharARB log[256] = {};
+        info_log(bad, sizeof log, nullptr, log);
+        EXPECT_GT(log_length, 1);
+        EXPECT_GT(strlen(log), 0u);
+
+        const char *vertex_text = "void main() { gl_Position = ftransform(); }";
+        GLhandleARB vertex = create_shader(GL_VERTEX_SHADER);
+        shader_source(vertex, 1, &vertex_text, nullptr);
+        compile(vertex);
+        GLhandleARB program = create_program();
+        attach(program, vertex);
+        attach(program, good);
+        link(program);
+        GLint linked = -1;
+        parameter(program, GL_OBJECT_LINK_STATUS_ARB, &linked);
+        parameter(program, GL_OBJECT_TYPE_ARB, &type);
+        EXPECT_EQ(linked, 1);
+        EXPECT_EQ(type, GL_PROGRAM_OBJECT_ARB);
+        use(program);
+        EXPECT_EQ(handle(GL_PROGRAM_OBJECT_ARB), program);
+        use(0);
+        for (GLhandleARB object : {bad, good, vertex, program})
+            delete_object(object);
+        EXPECT_FALSE(gl.IsShader(good));
+        EXPECT_FALSE(gl.IsProgram(program));
+        EXPECT_EQ(error_name(gl.GetError()), "GL_NO_ERROR");
+        return 0;
+    });
+}
