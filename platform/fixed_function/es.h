@@ -22,6 +22,7 @@
     X(void, CompileShader, (GLuint shader))                                                        \
     X(GLuint, CreateProgram, (void))                                                               \
     X(GLuint, CreateShader, (GLenum type))                                                         \
+    X(void, CullFace, (GLenum mode))                                                               \
     X(void, DeleteShader, (GLuint shader))                                                         \
     X(void, DeleteTextures, (GLsizei count, const GLuint *textures))                               \
     X(void, DepthFunc, (GLenum function))                                                          \
@@ -32,6 +33,7 @@
     X(void, EnableVertexAttribArray, (GLuint index))                                               \
     X(void, Finish, (void))                                                                        \
     X(void, Flush, (void))                                                                         \
+    X(void, FrontFace, (GLenum mode))                                                              \
     X(void, GenBuffers, (GLsizei count, GLuint *buffers))                                          \
     X(void, GenTextures, (GLsizei count, GLuint *textures))                                        \
     X(void, GenVertexArrays, (GLsizei count, GLuint *arrays))                                      \
@@ -45,6 +47,7 @@
     X(GLint, GetUniformLocation, (GLuint program, const GLchar *name))                             \
     X(void, LinkProgram, (GLuint program))                                                         \
     X(void, PixelStorei, (GLenum name, GLint value))                                               \
+    X(void, PolygonOffset, (GLfloat factor, GLfloat units))                                        \
     X(void, ReadPixels, (GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,           \
                          GLenum type, void *pixels))                                               \
     X(void, Scissor, (GLint x, GLint y, GLsizei width, GLsizei height))                            \

@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ struct vertex {
     GLfloat colour[4];
     GLfloat normal[3];
     GLfloat texture[UNITS][4];
+    /* Zero but in the primitives that the layer places itself (rasterisation.cpp): x, y, z are
+       added to the normalised device coordinates that the transform gives, w is the face that
+       lighting takes (1 front, 0 the one ES finds). */
+    GLfloat placement[4];
 };
 
 /* TEXTURE + n is unit n's texture matrix stack. */
@@ -54,6 +59,8 @@ struct material_record {
 };
 
 const int LIGHTS = 8;
+
+const GLfloat WIDEST_LINE = 255; /* the layer's: as wide as desktop Mesa draws them */
 
 /* One of GL_COMBINE's two functions, the RGB one or the alpha one, with its arguments. */
 struct combine_record {
@@ -141,6 +148,12 @@ struct layer_state {
     /* What ES keeps too, shadowed so that queries need not ask it. */
     bool blend, depth_test, scissor_test, cull_face, stencil_test, dither = true;
 
+    /* Rasterisation that ES lacks or draws otherwise (rasterisation.cpp). */
+    GLfloat point_size = 1, line_width = 1;     /* as given: drawing rounds them */
+    GLfloat offset_factor, offset_units;
+    bool offset_fill;
+    GLenum cull_face_mode = GL_BACK, front_face = GL_CCW;
+
     /* Textures. */
     std::map<GLuint, texture_record> textures;
     GLint unpack_alignment = 4, pack_alignment = 4; /* ES is given 1 and 4: rows are the layer's */
@@ -157,8 +170,14 @@ struct layer_state {
 
     GLenum error = GL_NO_ERROR;    /* the layer's own, until glGetError reads it */
 
-    /* The layer's ES objects. */
+    /* The layer's ES objects, and what it asked of ES at start(). */
     GLuint vertex_array, vertex_buffer, index_buffer;
+    GLfloat point_sizes[2]; /* ES's range of point sizes: the layer's points are ES's */
+    /* The side of the widest square viewport at the origin. NOTE: ES draws nothing outside its
+       viewport, where desktop OpenGL's pixels, points and wide lines may land anywhere in the
+       framebuffer: the layer draws those through this one (draw_placed). Its power-of-two side
+       keeps window coordinates exact through the mapping. */
+    GLint widest_viewport;
 };
 
 extern layer_state layer;
@@ -189,11 +208,23 @@ matrix multiply(const matrix &a, const matrix &b);
 matrix inverse(const matrix &m);
 
 /* Draws vertices as OpenGL draws primitives of mode: as ES primitives, quads, quad strips and
-   polygons as triangles. */
+   polygons as triangles; what ES would draw otherwise by draw_as_desktop. */
 void draw_primitives(GLenum mode, const std::vector<vertex> &vertices);
 
 /* Draws vertices as ES draws mode, by the indices given, with the program for the state. */
 void draw(GLenum mode, const std::vector<vertex> &vertices, const std::vector<GLuint> &indices);
+
+/* Draws points and lines wider than a pixel as desktop OpenGL rasterises them; false, drawing
+   nothing, for a primitive that ES draws alike. */
+bool draw_as_desktop(GLenum mode, const std::vector<vertex> &vertices);
+
+/* The side in pixels of the square that a point is drawn as: its size as desktop OpenGL rounds
+   it, within ES's range. */
+GLfloat point_side();
+
+/* Runs draw_them through the widest viewport, with ES's culling and polygon offset off: for
+   what the layer has placed in window coordinates, culled and offset itself. */
+void draw_placed(const std::function<void()> &draw_them);
 
 /* The alpha test's operands, in the fragment shaders' words, from the fragment's colour f and
    the uniform alpha_reference. NOTE: desktop Mesa compares the 8-bit steps of both, not their

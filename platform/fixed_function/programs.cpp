@@ -78,6 +78,7 @@ struct program {
     GLint transform, texture_transforms, texgen_planes, environment_colours, combine_scales;
     GLint alpha_reference;
     GLint modelview, normal_matrix, lights, materials, light_model_ambient, fog_colour, fog;
+    GLint point_size;
 };
 
 std::unordered_map<program_key, program, key_hash> programs;
@@ -335,6 +336,16 @@ std::string colour_outputs(const program_key &key, const char *direction)
     return text;
 }
 
+/* What the vertex shader gives for rasterisation: with two-sided lighting, the face that the
+   layer found for its own primitives (rasterisation.cpp). */
+std::string rasterisation_outputs(const program_key &key, const char *direction)
+{
+    std::string text;
+    if (key.two_side)
+        text += std::string("flat ") + direction + " float facing_v;\n";
+    return text;
+}
+
 /* GLSL that gives unit i's coordinates to the fragment shader: generated where the unit
    generates them, then through its texture matrix. The planes of coordinate c are at
    texgen_planes[8i + 2c] (object) and [8i + 2c + 1] (eye). */
@@ -363,7 +374,8 @@ std::string vertex_shader(const program_key &key)
     std::string text = "#version 300 es\n"
                        "layout(location = 0) in vec4 position;\n"
                        "layout(location = 1) in vec4 colour;\n"
-                       "layout(location = 2) in vec3 normal;\n";
+                       "layout(location = 2) in vec3 normal;\n"
+                       "layout(location = " + std::to_string(3 + UNITS) + ") in vec4 placement;\n";
     for (int i = 0; i < UNITS; ++i)
         if (key.units[i].sampled)
             text += "layout(location = " + std::to_string(3 + i) + ") in vec4 texture_coordinates" +
@@ -374,15 +386,19 @@ std::string vertex_shader(const program_key &key)
             "uniform vec4 texgen_planes[" + std::to_string(8 * UNITS) + "];\n"
             "uniform vec4 lights[" + std::to_string(LIGHTS * LIGHT_VECTORS) + "];\n"
             "uniform vec4 materials[" + std::to_string(2 * MATERIAL_VECTORS) + "];\n"
-            "uniform vec4 light_model_ambient;\n" +
-            colour_outputs(key, "out") +
+            "uniform vec4 light_model_ambient;\n"
+            "uniform float point_size;\n" +
+            colour_outputs(key, "out") + rasterisation_outputs(key, "out") +
             "out float fog_v;\n"
             "void main() {\n"
             "    gl_Position = transform * position;\n"
-            "    gl_PointSize = 1.0;\n"
+            "    gl_Position.xyz += placement.xyz * gl_Position.w;\n"
+            "    gl_PointSize = point_size;\n"
             "    vec4 eye_position = modelview * position;\n"
             "    vec3 eye = eye_position.xyz;\n"
             "    fog_v = abs(eye.z);\n";
+    if (key.two_side)
+        text += "    facing_v = placement.w;\n";
     if (key.lighting || key.texgen(true))
         text += std::string("    vec3 n = mat3(normal_matrix) * normal;\n") +
                 (key.normalize ? "    n = normalize(n);\n" : "");
@@ -407,7 +423,7 @@ std::string fragment_shader(const program_key &key)
 {
     std::string text = "#version 300 es\n"
                        "precision highp float;\n" +
-                       colour_outputs(key, "in") +
+                       colour_outputs(key, "in") + rasterisation_outputs(key, "in") +
                        "in float fog_v;\n"
                        "uniform vec4 environment_colours[" + std::to_string(UNITS) + "];\n"
                        "uniform vec4 combine_scales[" + std::to_string(UNITS) + "];\n"
@@ -419,7 +435,9 @@ std::string fragment_shader(const program_key &key)
             text += "in vec4 texture_v" + std::to_string(i) + ";\n"
                     "uniform sampler2D unit" + std::to_string(i) + ";\n";
     text += "void main() {\n";
-    text += key.two_side ? "    vec4 f = gl_FrontFacing ? colour_v : back_colour_v;\n"
+    /* The layer's wide lines are triangles of either winding: the layer gives their face. */
+    text += key.two_side ? "    bool front = facing_v == 0.0 ? gl_FrontFacing : facing_v > 0.0;\n"
+                           "    vec4 f = front ? colour_v : back_colour_v;\n"
                          : "    vec4 f = colour_v;\n";
     text += "    vec4 primary = f;\n";
     for (int i = 0; i < UNITS; ++i)
@@ -440,7 +458,7 @@ std::string fragment_shader(const program_key &key)
     }
     if (key.separate_specular)
         text += std::string("    f.rgb = min(f.rgb + (") +
-                (key.two_side ? "gl_FrontFacing ? specular_v : back_specular_v" : "specular_v") +
+                (key.two_side ? "front ? specular_v : back_specular_v" : "specular_v") +
                 ").rgb, 1.0);\n";
     /* The fog's uniform holds its density, start and end. */
     static const char *const factors[] = {"(fog.z - fog_v) / (fog.z - fog.y)",
@@ -476,6 +494,7 @@ program make_program(const program_key &key)
     made.light_model_ambient = es::GetUniformLocation(made.id, "light_model_ambient");
     made.fog_colour = es::GetUniformLocation(made.id, "fog_colour");
     made.fog = es::GetUniformLocation(made.id, "fog");
+    made.point_size = es::GetUniformLocation(made.id, "point_size");
     return made;
 }
 
@@ -591,6 +610,7 @@ void use_program()
         es::Uniform4fv(chosen.texgen_planes, 8 * UNITS, &planes[0][0][0][0]);
     }
     es::Uniform1f(chosen.alpha_reference, layer.alpha_reference);
+    es::Uniform1f(chosen.point_size, point_side());
     if (key.lighting || key.fog || key.texgen(false))
         es::UniformMatrix4fv(chosen.modelview, 1, GL_FALSE, layer.stacks[MODELVIEW].back().data());
     if (key.lighting || key.texgen(true))

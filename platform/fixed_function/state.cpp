@@ -77,6 +77,7 @@ bool *capability(GLenum name, bool *in_es)
     case GL_CULL_FACE: return &layer.cull_face;
     case GL_STENCIL_TEST: return &layer.stencil_test;
     case GL_DITHER: return &layer.dither;
+    case GL_POLYGON_OFFSET_FILL: return &layer.offset_fill;
     }
     return nullptr;
 }
@@ -96,7 +97,7 @@ bool start(void *(*get_proc_address)(const char *name))
 {
     if (!es::load(get_proc_address))
         return false;
-    layer.current = {{0, 0, 0, 1}, {1, 1, 1, 1}, {0, 0, 1}, {}};
+    layer.current = {{0, 0, 0, 1}, {1, 1, 1, 1}, {0, 0, 1}, {}, {}};
     for (GLfloat(&coordinates)[4] : layer.current.texture)
         coordinates[3] = 1;
     for (auto &stack : layer.stacks)
@@ -110,11 +111,12 @@ bool start(void *(*get_proc_address)(const char *name))
     struct {
         size_t offset;
         GLint size;
-    } members[3 + UNITS] = {{offsetof(vertex, position), 4}, {offsetof(vertex, colour), 4},
+    } members[4 + UNITS] = {{offsetof(vertex, position), 4}, {offsetof(vertex, colour), 4},
                             {offsetof(vertex, normal), 3}};
     for (int unit = 0; unit < UNITS; ++unit)
         members[3 + unit] = {offsetof(vertex, texture) + unit * sizeof(vertex::texture[0]), 4};
-    for (GLuint i = 0; i < 3 + UNITS; ++i) {
+    members[3 + UNITS] = {offsetof(vertex, placement), 4};
+    for (GLuint i = 0; i < 4 + UNITS; ++i) {
         es::EnableVertexAttribArray(i);
         es::VertexAttribPointer(i, members[i].size, GL_FLOAT, GL_FALSE, sizeof(vertex),
                                 (const void *)members[i].offset);
@@ -123,6 +125,12 @@ bool start(void *(*get_proc_address)(const char *name))
        program's alignments are the layer's. */
     es::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     es::PixelStorei(GL_PACK_ALIGNMENT, 4);
+    es::GetFloatv(GL_ALIASED_POINT_SIZE_RANGE, layer.point_sizes);
+    GLint dimensions[2];
+    es::GetIntegerv(GL_MAX_VIEWPORT_DIMS, dimensions);
+    for (layer.widest_viewport = 1;
+         layer.widest_viewport * 2 <= std::min(dimensions[0], dimensions[1]);)
+        layer.widest_viewport *= 2;
     return true;
 }
 

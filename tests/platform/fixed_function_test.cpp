@@ -304,6 +304,17 @@ void reset_texture_units(const gl_calls &gl)
     gl.MatrixMode(GL_MODELVIEW);
 }
 
+/* Points, lines, polygon offset and faces as OpenGL starts them. */
+void reset_rasterisation(const gl_calls &gl)
+{
+    gl.PointSize(1);
+    gl.LineWidth(1);
+    gl.PolygonOffset(0, 0);
+    gl.Disable(GL_POLYGON_OFFSET_FILL);
+    gl.CullFace(GL_BACK);
+    gl.FrontFace(GL_CCW);
+}
+
 /* Everything that the calls set, back to OpenGL's initial values. */
 void reset(const gl_calls &gl)
 {
@@ -339,6 +350,7 @@ void reset(const gl_calls &gl)
     gl.Color4f(1, 1, 1, 1);
     gl.Normal3f(0, 0, 1);
     reset_lighting_and_fog(gl);
+    reset_rasterisation(gl);
     gl.PixelZoom(1, 1);
     /* The raster position's initial values, its colour and texture coordinates the current ones
        that the reset gave. */
@@ -2122,6 +2134,347 @@ void add_multitexture_cases(std::vector<picture_case> &cases)
     }
 }
 
+/* ---- Rasterisation: points, wide lines, polygon offset, faces ---- */
+
+/* Points of one size at sixteen places whose fractions of a pixel differ, each in a cell of its
+   own: a pixel's centre and corner, its edges, and places near them. */
+void points_at_fractions(const gl_calls &gl, float size)
+{
+    static const float fractions[16][2] = {
+        {0.5f, 0.5f},    {0, 0},          {0.25f, 0.75f}, {0.75f, 0.25f},
+        {0.5f, 0},       {0, 0.5f},       {0.49f, 0.51f}, {0.99f, 0.01f},
+        {0.125f, 0.875f}, {0.6f, 0.4f},   {0.3f, 0.3f},   {0.7f, 0.7f},
+        {0.5f, 0.99f},   {0.01f, 0.5f},   {0.875f, 0.125f}, {0.4f, 0.6f}};
+    int across = size > 5 ? 2 : 4, cell = SIZE / across;
+    gl.PointSize(size);
+    gl.Begin(GL_POINTS);
+    for (int i = 0; i < across * across; ++i) {
+        gl.Color3fv(PALETTE[i % 8]);
+        at(gl, (float)(cell * (i % across) + cell / 2) + fractions[i][0],
+           (float)(cell * (i / across) + cell / 2) + fractions[i][1]);
+    }
+    gl.End();
+}
+
+void add_point_cases(std::vector<picture_case> &cases)
+{
+    /* Sizes between whole pixels show how they round: a half rounds down. */
+    const struct {
+        const char *name;
+        float size;
+    } sizes[] = {{"1", 1},     {"2", 2},     {"3", 3},       {"4", 4},
+                 {"5", 5},     {"16", 16},   {"0_5", 0.5f},  {"1_5", 1.5f},
+                 {"1_6", 1.6f}, {"2_5", 2.5f}, {"3_5", 3.5f}};
+    for (const auto &s : sizes) {
+        float size = s.size;
+        cases.push_back({std::string("points_of_size_") + s.name,
+                         [size](const gl_calls &gl) { points_at_fractions(gl, size); }, 0});
+    }
+
+    /* A smaller viewport: a point whose centre is inside is drawn whole, past the viewport's
+       edge; one whose centre is outside is not drawn at all. From an array, through a
+       transform. */
+    cases.push_back({"points_at_a_viewports_edges", [](const gl_calls &gl) {
+        static const GLfloat points[][2] = {{16.5f, 30.5f}, {15.5f, 40.5f}, {47.5f, 20.5f},
+                                            {30.5f, 47.9f}, {30.5f, 48.1f}, {20.25f, 16.1f},
+                                            {40.5f, 15.9f}, {47.9f, 47.9f}};
+        gl.Viewport(16, 16, 32, 32);
+        gl.MatrixMode(GL_PROJECTION);
+        gl.Ortho(16, 48, 16, 48, -1, 1);
+        gl.MatrixMode(GL_MODELVIEW);
+        gl.PointSize(8);
+        gl.Color3f(1, 0.6f, 0.2f);
+        gl.VertexPointer(2, GL_FLOAT, 0, points);
+        gl.EnableClientState(GL_VERTEX_ARRAY);
+        gl.DrawArrays(GL_POINTS, 0, 8);
+    }, 0});
+
+    /* Each point its own size, changed between draws, in a perspective; with depth. */
+    cases.push_back({"points_in_a_perspective_with_depth", [](const gl_calls &gl) {
+        gl.MatrixMode(GL_PROJECTION);
+        gl.Frustum(-1, 1, -1, 1, 1, 5);
+        gl.MatrixMode(GL_MODELVIEW);
+        gl.Enable(GL_DEPTH_TEST);
+        for (int i = 0; i < 6; ++i) {
+            gl.PointSize((float)(2 * i + 3));
+            gl.Color3fv(PALETTE[i]);
+            gl.Begin(GL_POINTS);
+            gl.Vertex3f(-0.9f + 0.35f * (float)i, 0.3f - 0.1f * (float)i, -1.5f - 0.4f * (float)i);
+            gl.Vertex3f(-0.7f + 0.35f * (float)i, -0.2f, -3.1f + 0.3f * (float)i);
+            gl.End();
+        }
+    }, 0});
+}
+
+/* Segments in each direction, along each axis and between, for each line mode: their ends on
+   a pixel's middle across, a quarter of a pixel up, and a whole odd number of pixels apart
+   across, so that no line's edge passes through a pixel's centre (desktop Mesa gives such a
+   pixel to one side or the other as its own rounding of the line's corners falls). The
+   vertical line of GL_LINES runs down through pixel centres, as do the lines of
+   wide_lines_through_pixel_centres. */
+const std::vector<std::array<float, 2>> &wide_line_vertices(GLenum mode)
+{
+    static const std::vector<std::array<float, 2>> lines = {
+        {4.5f, 6.25f},   {39.5f, 13.25f}, {59.5f, 20.25f}, {24.5f, 16.25f}, {6.5f, 22.25f},
+        {13.5f, 60.25f}, {21.5f, 58.25f}, {16.5f, 26.25f}, {28.5f, 30.25f}, {57.5f, 30.25f},
+        {58.5f, 60.5f},  {58.5f, 36.5f},  {30.5f, 36.25f}, {49.5f, 55.25f}, {45.5f, 60.25f},
+        {28.5f, 43.25f}};
+    static const std::vector<std::array<float, 2>> strip = {
+        {4.5f, 4.25f},  {41.5f, 11.25f}, {34.5f, 57.25f}, {9.5f, 40.25f},
+        {14.5f, 20.25f}, {59.5f, 33.25f}, {56.5f, 60.25f}};
+    static const std::vector<std::array<float, 2>> loop = {
+        {10.5f, 8.25f}, {53.5f, 15.25f}, {46.5f, 55.25f}, {11.5f, 44.25f}};
+    return mode == GL_LINES ? lines : mode == GL_LINE_STRIP ? strip : loop;
+}
+
+void draw_wide_lines(const gl_calls &gl, GLenum mode, float width, colouring colours)
+{
+    gl.LineWidth(width);
+    gl.Color3f(0.2f, 0.8f, 0.4f);
+    gl.Begin(mode);
+    const auto &vertices = wide_line_vertices(mode);
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        if (colours == colouring::each_vertex)
+            gl.Color3fv(PALETTE[i % 8]);
+        at(gl, vertices[i][0], vertices[i][1]);
+    }
+    gl.End();
+}
+
+void add_wide_line_cases(std::vector<picture_case> &cases)
+{
+    const struct {
+        const char *name;
+        GLenum mode;
+    } modes[] = {{"lines", GL_LINES}, {"line_strip", GL_LINE_STRIP}, {"line_loop", GL_LINE_LOOP}};
+    const struct {
+        const char *name;
+        float width;
+    } widths[] = {{"2", 2}, {"3", 3}, {"16", 16}};
+    for (const auto &m : modes)
+        for (const auto &w : widths) {
+            GLenum mode = m.mode;
+            float width = w.width;
+            std::string name = std::string(m.name) + "_" + w.name + "_wide";
+            cases.push_back({name, [mode, width](const gl_calls &gl) {
+                draw_wide_lines(gl, mode, width, colouring::one);
+            }, 0});
+            /* Colours along each line as OpenGL interpolates them, and the flat colour of its
+               last vertex (a loop's closing line takes the first). */
+            cases.push_back({"smooth_" + name, [mode, width](const gl_calls &gl) {
+                draw_wide_lines(gl, mode, width, colouring::each_vertex);
+            }, 1});
+            cases.push_back({"flat_" + name, [mode, width](const gl_calls &gl) {
+                gl.ShadeModel(GL_FLAT);
+                draw_wide_lines(gl, mode, width, colouring::each_vertex);
+            }, 0});
+        }
+
+    /* Widths between whole pixels round, a half up; below 1.5 a line is ES's own. */
+    const struct {
+        const char *name;
+        float width;
+    } roundings[] = {{"1_4", 1.4f}, {"1_5", 1.5f}, {"2_5", 2.5f}, {"3_4", 3.4f}};
+    for (const auto &r : roundings) {
+        float width = r.width;
+        cases.push_back({std::string("lines_") + r.name + "_wide", [width](const gl_calls &gl) {
+            draw_wide_lines(gl, GL_LINES, width, colouring::each_vertex);
+        }, 1});
+    }
+
+    /* Ends on pixel centres in each direction along the axes and the diagonals. NOTE: desktop
+       Mesa leaves out the first pixel of a line drawn down from a pixel centre; its lines one
+       pixel wide do so too. */
+    cases.push_back({"wide_lines_through_pixel_centres", [](const gl_calls &gl) {
+        static const float ends[][4] = {{8.5f, 8.5f, 40.5f, 8.5f},    {56.5f, 14.5f, 24.5f, 14.5f},
+                                        {8.5f, 20.5f, 8.5f, 56.5f},   {16.5f, 56.5f, 16.5f, 24.5f},
+                                        {24.5f, 24.5f, 44.5f, 44.5f}, {58.5f, 26.5f, 38.5f, 46.5f},
+                                        {28.5f, 60.5f, 50.5f, 38.5f}, {61.5f, 60.5f, 40.5f, 53.5f}};
+        gl.LineWidth(3);
+        gl.Begin(GL_LINES);
+        for (int i = 0; i < 8; ++i) {
+            gl.Color3fv(PALETTE[i]);
+            at(gl, ends[i][0], ends[i][1]);
+            at(gl, ends[i][2], ends[i][3]);
+        }
+        gl.End();
+    }, 0});
+
+    /* From arrays, with colours of bytes: a strip drawn whole and lines by indices. */
+    cases.push_back({"wide_lines_from_arrays", [](const gl_calls &gl) {
+        const auto &strip = wide_line_vertices(GL_LINE_STRIP);
+        static GLfloat positions[7][2];
+        static const GLubyte colours[7][4] = {{255, 0, 0, 255},   {0, 255, 0, 255},
+                                              {0, 0, 255, 255},   {255, 255, 0, 255},
+                                              {0, 255, 255, 255}, {255, 0, 255, 255},
+                                              {153, 51, 204, 255}};
+        for (int i = 0; i < 7; ++i)
+            for (int c = 0; c < 2; ++c)
+                positions[i][c] = strip[i][c] / 32 - 1;
+        gl.VertexPointer(2, GL_FLOAT, 0, positions);
+        gl.ColorPointer(4, GL_UNSIGNED_BYTE, 0, colours);
+        gl.EnableClientState(GL_VERTEX_ARRAY);
+        gl.EnableClientState(GL_COLOR_ARRAY);
+        gl.LineWidth(3);
+        gl.DrawArrays(GL_LINE_STRIP, 0, 7);
+        static const GLushort indices[] = {6, 0, 2, 5};
+        gl.ShadeModel(GL_FLAT);
+        gl.LineWidth(5);
+        gl.DrawElements(GL_LINES, 4, GL_UNSIGNED_SHORT, indices);
+    }, 1});
+
+    /* A smaller viewport: OpenGL clips a line before it widens it, so that a line whose middle
+       is outside is not drawn, and a line along the viewport's edge is wide past it. */
+    cases.push_back({"wide_lines_at_a_viewports_edges", [](const gl_calls &gl) {
+        gl.Viewport(16, 16, 32, 32);
+        gl.MatrixMode(GL_PROJECTION);
+        gl.Ortho(16, 48, 16, 48, -1, 1);
+        gl.MatrixMode(GL_MODELVIEW);
+        gl.LineWidth(5);
+        static const float ends[][4] = {
+            {20.5f, 16.25f, 41.5f, 16.25f}, {20.5f, 15.25f, 41.5f, 15.25f},
+            {47.5f, 24.25f, 47.5f, 44.25f}, {10.5f, 10.25f, 31.5f, 30.25f},
+            {30.5f, 52.25f, 37.5f, 40.25f}, {48.5f, 30.25f, 48.5f, 40.25f}};
+        gl.Begin(GL_LINES);
+        for (int i = 0; i < 6; ++i) {
+            gl.Color3fv(PALETTE[i]);
+            gl.Vertex2f(ends[i][0], ends[i][1]);
+            gl.Vertex2f(ends[i][2], ends[i][3]);
+        }
+        gl.End();
+    }, 0});
+
+    /* In a perspective, lines from in front of the eye to behind it: clipped at the near plane
+       before they are widened, their colours interpolated in the perspective. */
+    cases.push_back({"wide_lines_through_the_near_plane", [](const gl_calls &gl) {
+        gl.MatrixMode(GL_PROJECTION);
+        gl.Frustum(-1, 1, -1, 1, 1, 9);
+        gl.MatrixMode(GL_MODELVIEW);
+        gl.LineWidth(4);
+        gl.Begin(GL_LINES);
+        gl.Color3f(1, 0, 0), gl.Vertex3f(-2.1f, -1.3f, -6);
+        gl.Color3f(0, 0, 1), gl.Vertex3f(0.3f, 0.2f, 1);
+        gl.Color3f(0, 1, 0), gl.Vertex3f(2.2f, -0.7f, -7);
+        gl.Color3f(1, 1, 0), gl.Vertex3f(-1.1f, 0.6f, -2);
+        gl.End();
+    }, 1});
+}
+
+/* The filled primitives as given on the left and mirrored on the right: one of the two is
+   clockwise, so each shows a face. */
+void draw_both_ways(const gl_calls &gl, const primitive &p, colouring colours)
+{
+    for (bool mirrored : {false, true}) {
+        gl.Color3f(0.2f, 0.8f, 0.4f);
+        gl.Begin(p.mode);
+        for (size_t i = 0; i < p.vertices.size(); ++i) {
+            if (colours == colouring::each_vertex)
+                gl.Color3fv(PALETTE[i % 8]);
+            float x = p.vertices[i][0] / 2;
+            at(gl, mirrored ? SIZE - x : x, p.vertices[i][1]);
+        }
+        gl.End();
+    }
+}
+
+/* A square slanted in depth, filled, and the same square again over it in another colour with
+   the offset enabled: with the depth test, only the offset decides which shows. */
+void square_over_itself(const gl_calls &gl)
+{
+    static const float corners[4][2] = {{8.5f, 10.25f}, {55.5f, 13.25f}, {50.5f, 52.25f},
+                                        {11.5f, 49.25f}};
+    gl.Enable(GL_DEPTH_TEST);
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass)
+            gl.Enable(GL_POLYGON_OFFSET_FILL);
+        gl.Color3fv(PALETTE[2 + pass]);
+        gl.Begin(GL_QUADS);
+        for (const auto &corner : corners)
+            gl.Vertex3f(corner[0] / 32 - 1, corner[1] / 32 - 1,
+                        (corner[0] - 32) / 48 + (corner[1] - 32) / 96);
+        gl.End();
+    }
+}
+
+void add_offset_cases(std::vector<picture_case> &cases)
+{
+    const struct {
+        const char *name;
+        float factor, units;
+    } offsets[] = {{"nearer", -1, -2},
+                   {"farther", 1, 2},
+                   {"nearer_by_units", 0, -4},
+                   {"farther_by_slope", 2, 0}};
+    for (const auto &o : offsets) {
+        float factor = o.factor, units = o.units;
+        cases.push_back({std::string("polygon_offset_fill_") + o.name,
+                         [factor, units](const gl_calls &gl) {
+            gl.PolygonOffset(factor, units);
+            square_over_itself(gl);
+        }, 0});
+    }
+
+    /* Offsets are a polygon's: lines and points, wide or not, are not moved. Against a square
+       of even depth, drawn at the same depth. */
+    cases.push_back({"polygon_offset_leaves_lines_and_points_alone", [](const gl_calls &gl) {
+        gl.Enable(GL_DEPTH_TEST);
+        gl.Color3f(0, 0, 1);
+        rect(gl, 4, 4, 60, 60);
+        gl.PolygonOffset(-4, -8);
+        gl.Enable(GL_POLYGON_OFFSET_FILL);
+        gl.Color3f(1, 1, 0);
+        for (int i = 0; i < 2; ++i) {
+            float y = 10 + 26 * (float)i;
+            gl.LineWidth(1 + 3 * (float)i);
+            gl.PointSize(3 + 3 * (float)i);
+            gl.Begin(GL_LINES);
+            at(gl, 8.5f, y + 0.25f), at(gl, 55.5f, y + 4.25f);
+            gl.End();
+            gl.Begin(GL_POINTS);
+            at(gl, 20.5f, y + 12.5f), at(gl, 40.5f, y + 12.5f);
+            gl.End();
+        }
+    }, 0});
+}
+
+void add_face_cases(std::vector<picture_case> &cases)
+{
+    const struct {
+        const char *name;
+        GLenum cull, front_face;
+    } faces[] = {{"front", GL_FRONT, GL_CCW},
+                 {"back_clockwise", GL_BACK, GL_CW},
+                 {"front_clockwise", GL_FRONT, GL_CW},
+                 {"front_and_back", GL_FRONT_AND_BACK, GL_CCW}};
+    for (const auto &f : faces) {
+        GLenum cull = f.cull, front_face = f.front_face;
+        cases.push_back({std::string("cull_") + f.name, [cull, front_face](const gl_calls &gl) {
+            gl.CullFace(cull);
+            gl.FrontFace(front_face);
+            gl.Enable(GL_CULL_FACE);
+            for (const primitive &p : primitives())
+                if (p.mode == GL_QUADS || p.mode == GL_TRIANGLE_STRIP)
+                    draw_both_ways(gl, p, colouring::one);
+            /* Lines have no face: never culled. */
+            draw_primitive(gl, primitives()[6], colouring::one);
+        }, 0});
+    }
+
+    /* gl_FrontFacing follows glFrontFace: the back material lights the counterclockwise faces. */
+    cases.push_back({"two_sided_lighting_clockwise", [](const gl_calls &gl) {
+        eye_view(gl);
+        positional_light(gl);
+        material_vector(gl, GL_FRONT, GL_DIFFUSE, 1, 0.6f, 0.2f, 1);
+        material_vector(gl, GL_BACK, GL_DIFFUSE, 0.2f, 0.6f, 1, 0.4f);
+        gl.LightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
+        gl.FrontFace(GL_CW);
+        gl.Normal3f(0, 0, 1);
+        lit_square(gl, -0.9f, -0.9f, -0.1f, 0.9f, -2, 6);
+        gl.Scalef(-1, 1, 1);
+        lit_square(gl, -0.9f, -0.9f, -0.1f, 0.9f, -2, 6);
+    }, 1});
+}
+
 std::vector<picture_case> all_cases()
 {
     std::vector<picture_case> cases;
@@ -2134,6 +2487,10 @@ std::vector<picture_case> all_cases()
     add_fog_cases(cases);
     add_pixel_cases(cases);
     add_multitexture_cases(cases);
+    add_point_cases(cases);
+    add_wide_line_cases(cases);
+    add_offset_cases(cases);
+    add_face_cases(cases);
     return cases;
 }
 
@@ -2227,7 +2584,8 @@ TEST_F(Answers, IsEnabledFollowsEnableAndDisable)
                         {GL_DITHER, "GL_DITHER", true},             {GL_VERTEX_ARRAY, "GL_VERTEX_ARRAY", false},
                         {GL_LIGHTING, "GL_LIGHTING", false},         {GL_LIGHT0, "GL_LIGHT0", false},
                         {GL_LIGHT7, "GL_LIGHT7", false},             {GL_COLOR_MATERIAL, "GL_COLOR_MATERIAL", false},
-                        {GL_NORMALIZE, "GL_NORMALIZE", false},       {GL_FOG, "GL_FOG", false}};
+                        {GL_NORMALIZE, "GL_NORMALIZE", false},       {GL_FOG, "GL_FOG", false},
+                        {GL_POLYGON_OFFSET_FILL, "GL_POLYGON_OFFSET_FILL", false}};
     /* Per capability: whether it is enabled at first, after glEnable, after glDisable. */
     auto ask = [&](const gl_calls &gl) {
         std::vector<std::string> answers;
@@ -2338,6 +2696,21 @@ TEST_F(Answers, ErrorsAreDesktopOpenGLs)
              gl.Lightfv(GL_LIGHT0, GL_DIFFUSE, std::array<GLfloat, 4>{1, 1, 1, 1}.data());
              gl.End();
          }},
+        {"glPointSize of 0", [](const gl_calls &gl) { gl.PointSize(0); }},
+        {"glLineWidth of a negative width", [](const gl_calls &gl) { gl.LineWidth(-1); }},
+        {"glCullFace of no face", [&](const gl_calls &gl) { gl.CullFace(NOT_AN_ENUM); }},
+        {"glFrontFace of no direction", [](const gl_calls &gl) { gl.FrontFace(GL_FRONT); }},
+        {"glPointSize, glLineWidth, glPolygonOffset, glCullFace and glFrontFace between glBegin "
+         "and glEnd",
+         [](const gl_calls &gl) {
+             gl.Begin(GL_POINTS);
+             gl.PointSize(2);
+             gl.LineWidth(2);
+             gl.PolygonOffset(1, 1);
+             gl.CullFace(GL_FRONT);
+             gl.FrontFace(GL_CW);
+             gl.End();
+         }},
     };
     for (const auto &c : cases) {
         auto errors = [&](const gl_calls &gl) {
@@ -2417,7 +2790,16 @@ TEST_F(Answers, QueriesAnswerAsDesktopOpenGL)
                  {GL_ALPHA_TEST, "GL_ALPHA_TEST"},
                  {GL_VIEWPORT, "GL_VIEWPORT"},
                  {GL_DEPTH_FUNC, "GL_DEPTH_FUNC"},
-                 {GL_STENCIL_REF, "GL_STENCIL_REF"}};
+                 {GL_STENCIL_REF, "GL_STENCIL_REF"},
+                 {GL_POINT_SIZE, "GL_POINT_SIZE"},
+                 {GL_POINT_SIZE_RANGE, "GL_POINT_SIZE_RANGE"},
+                 {GL_LINE_WIDTH, "GL_LINE_WIDTH"},
+                 {GL_LINE_WIDTH_RANGE, "GL_LINE_WIDTH_RANGE"},
+                 {GL_ALIASED_LINE_WIDTH_RANGE, "GL_ALIASED_LINE_WIDTH_RANGE"},
+                 {GL_POLYGON_OFFSET_FACTOR, "GL_POLYGON_OFFSET_FACTOR"},
+                 {GL_POLYGON_OFFSET_UNITS, "GL_POLYGON_OFFSET_UNITS"},
+                 {GL_CULL_FACE_MODE, "GL_CULL_FACE_MODE"},
+                 {GL_FRONT_FACE, "GL_FRONT_FACE"}};
     auto ask = [&](const gl_calls &gl) {
         gl.MatrixMode(GL_PROJECTION);
         gl.Ortho(-2, 2, -1, 1, 1, 3);
@@ -2436,6 +2818,11 @@ TEST_F(Answers, QueriesAnswerAsDesktopOpenGL)
         gl.Viewport(1, 2, 30, 40);
         gl.DepthFunc(GL_GREATER);
         gl.StencilFunc(GL_EQUAL, 3, 0xFF);
+        gl.PointSize(2.5f);
+        gl.LineWidth(3.5f);
+        gl.PolygonOffset(1.5f, -2.25f);
+        gl.CullFace(GL_FRONT_AND_BACK);
+        gl.FrontFace(GL_CW);
         std::vector<std::string> answers;
         for (const auto &n : names) {
             GLint integers[16] = {};
