@@ -27,7 +27,7 @@ struct vertex {
     GLfloat texture[UNITS][4];
     /* Zero but in the primitives that the layer places itself (rasterisation.cpp): x, y, z are
        added to the normalised device coordinates that the transform gives, w is the face that
-       lighting takes (1 front, 0 the one ES finds). */
+       lighting takes (1 front, -1 back, 0 the one ES finds). */
     GLfloat placement[4];
 };
 
@@ -150,8 +150,9 @@ struct layer_state {
 
     /* Rasterisation that ES lacks or draws otherwise (rasterisation.cpp). */
     GLfloat point_size = 1, line_width = 1;     /* as given: drawing rounds them */
+    GLenum polygon_modes[2] = {GL_FILL, GL_FILL}; /* front, back */
     GLfloat offset_factor, offset_units;
-    bool offset_fill;
+    bool offset_fill, offset_line, offset_point; /* ES keeps the first */
     GLenum cull_face_mode = GL_BACK, front_face = GL_CCW;
 
     /* Textures. */
@@ -214,8 +215,8 @@ void draw_primitives(GLenum mode, const std::vector<vertex> &vertices);
 /* Draws vertices as ES draws mode, by the indices given, with the program for the state. */
 void draw(GLenum mode, const std::vector<vertex> &vertices, const std::vector<GLuint> &indices);
 
-/* Draws points and lines wider than a pixel as desktop OpenGL rasterises them; false, drawing
-   nothing, for a primitive that ES draws alike. */
+/* Draws points, lines wider than a pixel and polygons in a mode other than GL_FILL as desktop
+   OpenGL rasterises them; false, drawing nothing, for a primitive that ES draws alike. */
 bool draw_as_desktop(GLenum mode, const std::vector<vertex> &vertices);
 
 /* The side in pixels of the square that a point is drawn as: its size as desktop OpenGL rounds

@@ -435,7 +435,8 @@ std::string fragment_shader(const program_key &key)
             text += "in vec4 texture_v" + std::to_string(i) + ";\n"
                     "uniform sampler2D unit" + std::to_string(i) + ";\n";
     text += "void main() {\n";
-    /* The layer's wide lines are triangles of either winding: the layer gives their face. */
+    /* ES's lines and points all face front, and the layer's wide lines are triangles of either
+       winding: the layer gives their face. */
     text += key.two_side ? "    bool front = facing_v == 0.0 ? gl_FrontFacing : facing_v > 0.0;\n"
                            "    vec4 f = front ? colour_v : back_colour_v;\n"
                          : "    vec4 f = colour_v;\n";

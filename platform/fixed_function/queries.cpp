@@ -78,6 +78,8 @@ kept_values layer_values(GLenum name)
         return {2, NUMBERS, {1, WIDEST_LINE}};
     /* The layer's points and lines are aliased: they take whole pixels. */
     case GL_POINT_SIZE_GRANULARITY: case GL_LINE_WIDTH_GRANULARITY: return number(1);
+    case GL_POLYGON_MODE:
+        return {2, NUMBERS, {(GLfloat)layer.polygon_modes[0], (GLfloat)layer.polygon_modes[1]}};
     case GL_POLYGON_OFFSET_FACTOR: return number(layer.offset_factor);
     case GL_POLYGON_OFFSET_UNITS: return number(layer.offset_units);
     case GL_CULL_FACE_MODE: return number((GLfloat)layer.cull_face_mode);

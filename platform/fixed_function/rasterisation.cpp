@@ -1,12 +1,14 @@
 /* Rasterisation where ES's differs from desktop OpenGL's, drawn as desktop OpenGL draws it:
-   points of every size, lines wider than a pixel, and the faces and offset of polygons.
+   points of every size, lines wider than a pixel, polygons drawn as their edges or corners
+   (glPolygonMode) and offset so, and the faces that choose a polygon's mode.
 
-   The layer places these primitives itself. It transforms their vertices on the CPU, finds in
-   window coordinates what desktop OpenGL covers, and gives each vertex the placement that moves
-   it there after the shader's transform, so that the shader lights, fogs and textures it as any
-   other vertex. That is less than widening lines in the vertex shader, which would need each
-   segment's other end as an attribute and the viewport as a uniform, and could not clip a line
-   at the near plane before widening it. */
+   The layer places these primitives itself. It transforms their vertices on the CPU, as a
+   polygon's mode needs its face anyway, finds in window coordinates what desktop OpenGL covers,
+   and gives each vertex the placement that moves it there after the shader's transform, so that
+   the shader lights, fogs and textures it as any other vertex. That is less than widening lines
+   in the vertex shader, which would need each segment's other end as an attribute and the
+   viewport as a uniform, and could not clip a line at the near plane before widening it. Edge
+   flags are left out: a polygon drawn as lines shows all its edges. */
 #include "fixed_function.h"
 #include "layer.h"
 
@@ -24,10 +26,22 @@ struct placed {
     GLfloat clip[4];
 };
 
+/* One polygon of a primitive: `count` vertex indices from `first` in the list of corners, in
+   the polygon's order, and which of them gives the polygon its flat colour. */
+struct polygon {
+    size_t first, count, provoking;
+};
+
 /* What the drawing here builds, kept from draw to draw as the layer's own vectors are. */
 struct {
     std::vector<placed> ends;      /* the vertices of points or lines, transformed */
     std::vector<GLuint> pairs;     /* a line primitive's segments, two vertex indices each */
+    std::vector<placed> shapes;    /* the vertices of polygons, transformed */
+    std::vector<GLuint> corners;   /* the polygons' vertex indices */
+    std::vector<polygon> polygons;
+    std::vector<polygon> filled;   /* a run of polygons that are filled */
+    std::vector<vertex> run;       /* a run of polygons' edges or corners */
+    std::vector<GLuint> run_pairs; /* the edges' */
     std::vector<vertex> vertices;  /* what is drawn */
     std::vector<GLuint> indices;
 } built;
@@ -196,8 +210,8 @@ bool takes_pixel(const GLfloat window[2], int axis, bool forward, bool start)
 /* A segment from a to b, inside the clip volume, `side` pixels wide, as desktop OpenGL's aliased
    wide line: along its major axis the pixels that a thin line takes, and across it `side`
    pixels centred on the line at each, which is the segment widened across its major axis, not
-   across its direction. Its corners face front, as lines do; with flat shading, they take the
-   provoking vertex's colour. */
+   across its direction. Its corners take a's placement in depth and face, lines being
+   front-facing; with flat shading, the provoking vertex's colour. */
 void widen(const placed &a, const placed &b, const window_map &window, GLfloat side,
            const vertex &provoking)
 {
@@ -241,7 +255,8 @@ void widen(const placed &a, const placed &b, const window_map &window, GLfloat s
             vertex corner = end.data;
             corner.placement[major] = placement_to(stations[i], end.clip, major);
             corner.placement[minor] = placement_to(across + offset, end.clip, minor);
-            corner.placement[3] = 1;
+            corner.placement[2] = a.data.placement[2];
+            corner.placement[3] = a.data.placement[3] ? a.data.placement[3] : 1;
             if (layer.flat) {
                 std::copy_n(provoking.colour, 4, corner.colour);
                 std::copy_n(provoking.normal, 3, corner.normal);
@@ -271,6 +286,186 @@ void draw_wide_lines(const std::vector<vertex> &vertices, const std::vector<GLui
                   b.data);
     }
     draw_placed([] { draw(GL_TRIANGLES, built.vertices, built.indices); });
+}
+
+/* The polygons of a primitive of `count` vertices into built.polygons and built.corners. */
+void polygons_of(GLenum mode, GLuint count)
+{
+    built.polygons.clear();
+    built.corners.clear();
+    auto add = [](std::initializer_list<GLuint> corners, size_t provoking) {
+        built.polygons.push_back({built.corners.size(), corners.size(), provoking});
+        built.corners.insert(built.corners.end(), corners);
+    };
+    switch (mode) {
+    case GL_TRIANGLES:
+        for (GLuint i = 0; i + 2 < count; i += 3)
+            add({i, i + 1, i + 2}, 2);
+        break;
+    /* A strip's every other triangle is turned back, so that all face alike. */
+    case GL_TRIANGLE_STRIP:
+        for (GLuint i = 0; i + 2 < count; ++i)
+            add({i + i % 2, i + 1 - i % 2, i + 2}, 2);
+        break;
+    case GL_TRIANGLE_FAN:
+        for (GLuint i = 1; i + 1 < count; ++i)
+            add({0, i, i + 1}, 2);
+        break;
+    case GL_QUADS:
+        for (GLuint i = 0; i + 3 < count; i += 4)
+            add({i, i + 1, i + 2, i + 3}, 3);
+        break;
+    case GL_QUAD_STRIP:
+        for (GLuint i = 0; i + 3 < count; i += 2)
+            add({i, i + 1, i + 3, i + 2}, 2);
+        break;
+    case GL_POLYGON:
+        built.polygons.push_back({0, count, 0});
+        for (GLuint i = 0; i < count; ++i)
+            built.corners.push_back(i);
+        break;
+    }
+}
+
+/* The vertex index of a polygon's k-th corner. */
+GLuint corner_of(const polygon &p, size_t k)
+{
+    return built.corners[p.first + k % p.count];
+}
+
+/* Whether a polygon faces front: by the sign of its area in window coordinates, taken in clip
+   coordinates, which keeps the sign of what is in front of the eye. */
+bool front_facing(const polygon &p)
+{
+    auto clip = [&](size_t k) { return built.shapes[corner_of(p, k)].clip; };
+    GLfloat area = 0;
+    const GLfloat *o = clip(0);
+    for (size_t k = 1; k + 1 < p.count; ++k) {
+        const GLfloat *u = clip(k), *v = clip(k + 1);
+        area += o[0] * (u[1] * v[3] - v[1] * u[3]) - u[0] * (o[1] * v[3] - v[1] * o[3]) +
+                v[0] * (o[1] * u[3] - u[1] * o[3]);
+    }
+    return layer.front_face == GL_CCW ? area > 0 : area < 0;
+}
+
+bool culled(bool front)
+{
+    return layer.cull_face && (layer.cull_face_mode == GL_FRONT_AND_BACK ||
+                               layer.cull_face_mode == (front ? GL_FRONT : GL_BACK));
+}
+
+/* The depth offset of a polygon that is drawn as its edges or corners, in normalised device
+   coordinates, as OpenGL offsets a filled one: its greatest depth slope in window coordinates
+   times the factor, and a unit of depth times the units. ES offsets only filled triangles. The
+   layer's depth range is [0, 1]. NOTE: Mesa's unit is two steps of the depth buffer, for its
+   filled polygons on ES as on desktop OpenGL. */
+GLfloat polygon_offset(const polygon &p, const window_map &window)
+{
+    GLfloat at[3][3];
+    for (int k = 0; k < 3; ++k) {
+        const GLfloat *clip = built.shapes[corner_of(p, k)].clip;
+        at[k][0] = to_window(window, clip, 0);
+        at[k][1] = to_window(window, clip, 1);
+        at[k][2] = (clip[2] / clip[3] + 1) / 2;
+    }
+    GLfloat u[3], v[3];
+    for (int i = 0; i < 3; ++i)
+        u[i] = at[1][i] - at[0][i], v[i] = at[2][i] - at[0][i];
+    GLfloat normal[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2],
+                         u[0] * v[1] - u[1] * v[0]};
+    GLfloat slope =
+        normal[2] == 0 ? 0 : std::max(fabsf(normal[0]), fabsf(normal[1])) / fabsf(normal[2]);
+    GLint depth_bits;
+    es::GetIntegerv(GL_DEPTH_BITS, &depth_bits);
+    GLfloat unit = depth_bits ? (GLfloat)ldexp(2, -depth_bits) : 0;
+    return 2 * (slope * layer.offset_factor + unit * layer.offset_units);
+}
+
+/* Draws built.run: edges (with built.run_pairs) or corners. */
+void draw_run(GLenum mode)
+{
+    if (built.run.empty())
+        return;
+    if (mode == GL_POINT)
+        draw_points(built.run);
+    else if (line_side() > 1)
+        draw_wide_lines(built.run, built.run_pairs);
+    else
+        draw(GL_LINES, built.run, built.run_pairs);
+    built.run.clear();
+    built.run_pairs.clear();
+}
+
+/* One polygon's edges or corners into built.run, each corner moved by the polygon's offset and
+   taking its face; with flat shading, all take the provoking vertex's colour, as OpenGL gives
+   it to the whole polygon. NOTE: desktop Mesa draws the edges in order from the provoking
+   vertex: where they meet, the last drawn shows. */
+void add_to_run(const polygon &p, GLenum mode, bool front, GLfloat offset,
+                const std::vector<vertex> &vertices)
+{
+    GLuint first = (GLuint)built.run.size();
+    const vertex &provoking = vertices[corner_of(p, p.provoking)];
+    for (size_t k = 0; k < p.count; ++k) {
+        vertex corner = vertices[corner_of(p, k)];
+        corner.placement[2] = offset;
+        corner.placement[3] = front ? 1 : -1;
+        if (layer.flat) {
+            std::copy_n(provoking.colour, 4, corner.colour);
+            std::copy_n(provoking.normal, 3, corner.normal);
+        }
+        built.run.push_back(corner);
+    }
+    for (size_t k = 0; mode == GL_LINE && k < p.count; ++k)
+        built.run_pairs.insert(built.run_pairs.end(),
+                               {first + (GLuint)((p.provoking + k) % p.count),
+                                first + (GLuint)((p.provoking + k + 1) % p.count)});
+}
+
+/* Draws built.filled as ES draws triangles: each polygon a fan about its provoking vertex,
+   ending on it, as ES takes the flat colour from a triangle's last vertex. */
+void draw_filled(const std::vector<vertex> &vertices)
+{
+    if (built.filled.empty())
+        return;
+    built.indices.clear();
+    for (const polygon &p : built.filled) {
+        size_t after = p.provoking + 1;
+        for (size_t k = 0; k + 2 < p.count; ++k)
+            built.indices.insert(built.indices.end(), {corner_of(p, after + k),
+                                                       corner_of(p, after + k + 1),
+                                                       corner_of(p, p.provoking)});
+    }
+    draw(GL_TRIANGLES, vertices, built.indices);
+    built.filled.clear();
+}
+
+/* A polygon primitive in polygon modes, each polygon in its face's mode, culled first. Polygons
+   are drawn in runs of one mode, in their order. */
+void draw_polygons(GLenum mode, const std::vector<vertex> &vertices)
+{
+    transform_all(vertices, built.shapes);
+    polygons_of(mode, (GLuint)vertices.size());
+    window_map window = program_window();
+    GLenum run_mode = GL_FILL;
+    for (const polygon &p : built.polygons) {
+        bool front = front_facing(p);
+        if (culled(front))
+            continue;
+        GLenum face_mode = layer.polygon_modes[front ? 0 : 1];
+        if (face_mode != run_mode) {
+            draw_filled(vertices);
+            draw_run(run_mode);
+            run_mode = face_mode;
+        }
+        if (face_mode == GL_FILL) {
+            built.filled.push_back(p);
+            continue;
+        }
+        bool offset = face_mode == GL_LINE ? layer.offset_line : layer.offset_point;
+        add_to_run(p, face_mode, front, offset ? polygon_offset(p, window) : 0, vertices);
+    }
+    draw_filled(vertices);
+    draw_run(run_mode);
 }
 
 bool is_face(GLenum face)
@@ -317,7 +512,10 @@ bool draw_as_desktop(GLenum mode, const std::vector<vertex> &vertices)
         draw_wide_lines(vertices, built.pairs);
         return true;
     }
-    return false;
+    if (layer.polygon_modes[0] == GL_FILL && layer.polygon_modes[1] == GL_FILL)
+        return false;
+    draw_polygons(mode, vertices);
+    return true;
 }
 
 void APIENTRY PointSize(GLfloat size)
@@ -336,6 +534,18 @@ void APIENTRY LineWidth(GLfloat width)
     if (width <= 0)
         return set_error(GL_INVALID_VALUE);
     layer.line_width = width;
+}
+
+void APIENTRY PolygonMode(GLenum face, GLenum mode)
+{
+    if (layer.inside)
+        return set_error(GL_INVALID_OPERATION);
+    if (!is_face(face) || (mode != GL_POINT && mode != GL_LINE && mode != GL_FILL))
+        return set_error(GL_INVALID_ENUM);
+    if (face != GL_BACK)
+        layer.polygon_modes[0] = mode;
+    if (face != GL_FRONT)
+        layer.polygon_modes[1] = mode;
 }
 
 void APIENTRY PolygonOffset(GLfloat factor, GLfloat units)

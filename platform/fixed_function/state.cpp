@@ -66,6 +66,8 @@ bool *capability(GLenum name, bool *in_es)
     case GL_COLOR_MATERIAL: return &layer.colour_material;
     case GL_NORMALIZE: return &layer.normalize;
     case GL_FOG: return &layer.fog;
+    case GL_POLYGON_OFFSET_LINE: return &layer.offset_line;
+    case GL_POLYGON_OFFSET_POINT: return &layer.offset_point;
     }
     if (name >= GL_LIGHT0 && name < GL_LIGHT0 + LIGHTS)
         return &layer.light_enabled[name - GL_LIGHT0];

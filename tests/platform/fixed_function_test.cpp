@@ -304,13 +304,15 @@ void reset_texture_units(const gl_calls &gl)
     gl.MatrixMode(GL_MODELVIEW);
 }
 
-/* Points, lines, polygon offset and faces as OpenGL starts them. */
+/* Points, lines, polygon modes and offset, and faces as OpenGL starts them. */
 void reset_rasterisation(const gl_calls &gl)
 {
     gl.PointSize(1);
     gl.LineWidth(1);
+    gl.PolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     gl.PolygonOffset(0, 0);
-    gl.Disable(GL_POLYGON_OFFSET_FILL);
+    for (GLenum offset : {GL_POLYGON_OFFSET_FILL, GL_POLYGON_OFFSET_LINE, GL_POLYGON_OFFSET_POINT})
+        gl.Disable(offset);
     gl.CullFace(GL_BACK);
     gl.FrontFace(GL_CCW);
 }
@@ -2134,7 +2136,7 @@ void add_multitexture_cases(std::vector<picture_case> &cases)
     }
 }
 
-/* ---- Rasterisation: points, wide lines, polygon offset, faces ---- */
+/* ---- Rasterisation: points, wide lines, polygon modes and offset, faces ---- */
 
 /* Points of one size at sixteen places whose fractions of a pixel differ, each in a cell of its
    own: a pixel's centre and corner, its edges, and places near them. */
@@ -2377,16 +2379,138 @@ void draw_both_ways(const gl_calls &gl, const primitive &p, colouring colours)
     }
 }
 
-/* A square slanted in depth, filled, and the same square again over it in another colour with
-   the offset enabled: with the depth test, only the offset decides which shows. */
-void square_over_itself(const gl_calls &gl)
+bool is_filled(const primitive &p)
+{
+    return p.mode != GL_POINTS && p.mode != GL_LINES && p.mode != GL_LINE_STRIP &&
+           p.mode != GL_LINE_LOOP;
+}
+
+void add_polygon_mode_cases(std::vector<picture_case> &cases)
+{
+    const struct {
+        const char *name;
+        GLenum front, back;
+    } modes[] = {{"front_line", GL_LINE, GL_FILL},
+                 {"back_line", GL_FILL, GL_LINE},
+                 {"front_point_back_line", GL_POINT, GL_LINE},
+                 {"front_line_back_point", GL_LINE, GL_POINT}};
+    for (const primitive &p : primitives()) {
+        if (!is_filled(p))
+            continue;
+        for (const auto &m : modes) {
+            GLenum front = m.front, back = m.back;
+            cases.push_back({std::string("polygon_mode_") + m.name + "_" + p.name,
+                             [&p, front, back](const gl_calls &gl) {
+                gl.PolygonMode(GL_FRONT, front);
+                gl.PolygonMode(GL_BACK, back);
+                draw_both_ways(gl, p, colouring::one);
+            }, 0});
+        }
+        /* A polygon's edges and corners take the flat colour of its provoking vertex. */
+        cases.push_back({std::string("flat_polygon_mode_") + p.name, [&p](const gl_calls &gl) {
+            gl.ShadeModel(GL_FLAT);
+            gl.PolygonMode(GL_FRONT, GL_LINE);
+            gl.PolygonMode(GL_BACK, GL_POINT);
+            gl.PointSize(3);
+            draw_both_ways(gl, p, colouring::each_vertex);
+        }, 0});
+        /* Culling comes first, by the face that glFrontFace names. */
+        cases.push_back({std::string("polygon_mode_culled_clockwise_") + p.name,
+                         [&p](const gl_calls &gl) {
+            gl.FrontFace(GL_CW);
+            gl.Enable(GL_CULL_FACE);
+            gl.PolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+            draw_both_ways(gl, p, colouring::each_vertex);
+        }, 1});
+    }
+
+    /* Wide edges and big corners, on a quad and a polygon whose edges pass through no pixel's
+       centre (see wide_line_vertices), smooth and flat. */
+    for (bool flat : {false, true})
+        cases.push_back({std::string(flat ? "flat_" : "") + "polygon_mode_wide_edges_and_corners",
+                         [flat](const gl_calls &gl) {
+            static const float quad[4][2] = {{4.5f, 4.25f}, {35.5f, 9.25f}, {28.5f, 30.25f},
+                                             {5.5f, 26.25f}};
+            static const float polygon[6][2] = {{46.5f, 34.25f}, {59.5f, 41.25f}, {60.5f, 55.25f},
+                                                {47.5f, 60.25f}, {37.5f, 53.25f}, {36.5f, 41.25f}};
+            if (flat)
+                gl.ShadeModel(GL_FLAT);
+            gl.PolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+            gl.LineWidth(3);
+            gl.Begin(GL_QUADS);
+            for (int i = 0; i < 4; ++i)
+                gl.Color3fv(PALETTE[i]), at(gl, quad[i][0], quad[i][1]);
+            gl.End();
+            gl.Begin(GL_POLYGON);
+            for (int i = 0; i < 6; ++i)
+                gl.Color3fv(PALETTE[i + 2]), at(gl, polygon[i][0], polygon[i][1]);
+            gl.End();
+            gl.PolygonMode(GL_FRONT_AND_BACK, GL_POINT);
+            gl.PointSize(4);
+            gl.Begin(GL_TRIANGLE_FAN);
+            for (int i = 0; i < 6; ++i)
+                gl.Color3fv(PALETTE[i]), at(gl, polygon[i][0] - 32, polygon[i][1] - 2);
+            gl.End();
+        }, flat ? 0 : 1});
+
+    /* glRectf is a polygon; by indices from arrays, quads. */
+    cases.push_back({"polygon_mode_of_rectangles_and_arrays", [](const gl_calls &gl) {
+        gl.PolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        gl.Color3f(1, 0.6f, 0);
+        rect(gl, 4, 4, 28, 20);
+        gl.Rectf(0.75f, 0.9f, 0.3f, 0.1f);
+        static const GLfloat corners[8][2] = {{-0.9f, 0.1f}, {-0.1f, 0.15f}, {-0.15f, 0.9f},
+                                              {-0.85f, 0.8f}, {0.2f, -0.9f}, {0.9f, -0.85f},
+                                              {0.85f, -0.2f}, {0.1f, -0.3f}};
+        static const GLubyte indices[] = {0, 1, 2, 3, 7, 6, 5, 4};
+        gl.VertexPointer(2, GL_FLOAT, 0, corners);
+        gl.EnableClientState(GL_VERTEX_ARRAY);
+        gl.Color3f(0.2f, 0.4f, 1);
+        gl.DrawElements(GL_QUADS, 8, GL_UNSIGNED_BYTE, indices);
+    }, 0});
+
+    /* Two-sided lighting lights a back face's edges and corners with the back material; with
+       glFrontFace(GL_CW) the faces change places. */
+    for (GLenum front_face : {GL_CCW, GL_CW})
+        cases.push_back({std::string("polygon_mode_two_sided_lighting_") +
+                             (front_face == GL_CW ? "clockwise" : "counterclockwise"),
+                         [front_face](const gl_calls &gl) {
+            eye_view(gl);
+            positional_light(gl);
+            gl.LightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
+            material_vector(gl, GL_FRONT, GL_DIFFUSE, 1, 0.6f, 0.2f, 1);
+            material_vector(gl, GL_BACK, GL_DIFFUSE, 0.2f, 0.6f, 1, 1);
+            gl.FrontFace(front_face);
+            gl.PolygonMode(GL_FRONT, GL_LINE);
+            gl.PolygonMode(GL_BACK, GL_POINT);
+            gl.PointSize(2);
+            gl.Normal3f(0, 0, 1);
+            lit_square(gl, -0.9f, -0.9f, -0.1f, 0.9f, -2, 3);
+            gl.PushMatrix();
+            gl.Scalef(-1, 1, 1);
+            lit_square(gl, -0.9f, -0.9f, -0.1f, 0.9f, -2, 3);
+            gl.PopMatrix();
+            gl.LineWidth(3);
+            gl.PolygonMode(GL_BACK, GL_LINE);
+            gl.Scalef(-1, 1, 1);
+            lit_square(gl, -0.5f, -0.5f, 0.5f, 0.5f, -2, 1);
+        }, 1});
+}
+
+/* A square slanted in depth, filled, and the same square again over it in another colour and
+   mode with an offset enabled: with the depth test, only the offset decides which shows. Its
+   edges pass through no pixel's centre (see wide_line_vertices). NOTE: desktop Mesa leaves out
+   the offset of polygons drawn as lines or points once a filled polygon has been drawn with
+   that offset enabled, even when it is enabled again: it is enabled after the first square. */
+void square_over_itself(const gl_calls &gl, GLenum mode, GLenum offset)
 {
     static const float corners[4][2] = {{8.5f, 10.25f}, {55.5f, 13.25f}, {50.5f, 52.25f},
                                         {11.5f, 49.25f}};
     gl.Enable(GL_DEPTH_TEST);
     for (int pass = 0; pass < 2; ++pass) {
+        gl.PolygonMode(GL_FRONT_AND_BACK, pass ? mode : GL_FILL);
         if (pass)
-            gl.Enable(GL_POLYGON_OFFSET_FILL);
+            gl.Enable(offset);
         gl.Color3fv(PALETTE[2 + pass]);
         gl.Begin(GL_QUADS);
         for (const auto &corner : corners)
@@ -2400,28 +2524,40 @@ void add_offset_cases(std::vector<picture_case> &cases)
 {
     const struct {
         const char *name;
+        GLenum mode, capability;
+    } modes[] = {{"fill", GL_FILL, GL_POLYGON_OFFSET_FILL},
+                 {"line", GL_LINE, GL_POLYGON_OFFSET_LINE},
+                 {"point", GL_POINT, GL_POLYGON_OFFSET_POINT}};
+    const struct {
+        const char *name;
         float factor, units;
     } offsets[] = {{"nearer", -1, -2},
                    {"farther", 1, 2},
                    {"nearer_by_units", 0, -4},
                    {"farther_by_slope", 2, 0}};
-    for (const auto &o : offsets) {
-        float factor = o.factor, units = o.units;
-        cases.push_back({std::string("polygon_offset_fill_") + o.name,
-                         [factor, units](const gl_calls &gl) {
-            gl.PolygonOffset(factor, units);
-            square_over_itself(gl);
-        }, 0});
-    }
+    for (const auto &m : modes)
+        for (const auto &o : offsets) {
+            GLenum mode = m.mode, capability = m.capability;
+            float factor = o.factor, units = o.units;
+            cases.push_back({std::string("polygon_offset_") + m.name + "_" + o.name,
+                             [mode, capability, factor, units](const gl_calls &gl) {
+                gl.PolygonOffset(factor, units);
+                gl.LineWidth(3);
+                gl.PointSize(5);
+                square_over_itself(gl, mode, capability);
+            }, 0});
+        }
 
-    /* Offsets are a polygon's: lines and points, wide or not, are not moved. Against a square
-       of even depth, drawn at the same depth. */
+    /* Offsets are a polygon's: lines and points, wide or not, are not moved, whatever offset is
+       enabled. Against a square of even depth, drawn at the same depth. */
     cases.push_back({"polygon_offset_leaves_lines_and_points_alone", [](const gl_calls &gl) {
         gl.Enable(GL_DEPTH_TEST);
         gl.Color3f(0, 0, 1);
         rect(gl, 4, 4, 60, 60);
         gl.PolygonOffset(-4, -8);
-        gl.Enable(GL_POLYGON_OFFSET_FILL);
+        for (GLenum offset :
+             {GL_POLYGON_OFFSET_FILL, GL_POLYGON_OFFSET_LINE, GL_POLYGON_OFFSET_POINT})
+            gl.Enable(offset);
         gl.Color3f(1, 1, 0);
         for (int i = 0; i < 2; ++i) {
             float y = 10 + 26 * (float)i;
@@ -2489,6 +2625,7 @@ std::vector<picture_case> all_cases()
     add_multitexture_cases(cases);
     add_point_cases(cases);
     add_wide_line_cases(cases);
+    add_polygon_mode_cases(cases);
     add_offset_cases(cases);
     add_face_cases(cases);
     return cases;
@@ -2585,7 +2722,9 @@ TEST_F(Answers, IsEnabledFollowsEnableAndDisable)
                         {GL_LIGHTING, "GL_LIGHTING", false},         {GL_LIGHT0, "GL_LIGHT0", false},
                         {GL_LIGHT7, "GL_LIGHT7", false},             {GL_COLOR_MATERIAL, "GL_COLOR_MATERIAL", false},
                         {GL_NORMALIZE, "GL_NORMALIZE", false},       {GL_FOG, "GL_FOG", false},
-                        {GL_POLYGON_OFFSET_FILL, "GL_POLYGON_OFFSET_FILL", false}};
+                        {GL_POLYGON_OFFSET_FILL, "GL_POLYGON_OFFSET_FILL", false},
+                        {GL_POLYGON_OFFSET_LINE, "GL_POLYGON_OFFSET_LINE", false},
+                        {GL_POLYGON_OFFSET_POINT, "GL_POLYGON_OFFSET_POINT", false}};
     /* Per capability: whether it is enabled at first, after glEnable, after glDisable. */
     auto ask = [&](const gl_calls &gl) {
         std::vector<std::string> answers;
@@ -2698,14 +2837,19 @@ TEST_F(Answers, ErrorsAreDesktopOpenGLs)
          }},
         {"glPointSize of 0", [](const gl_calls &gl) { gl.PointSize(0); }},
         {"glLineWidth of a negative width", [](const gl_calls &gl) { gl.LineWidth(-1); }},
+        {"glPolygonMode of no face",
+         [&](const gl_calls &gl) { gl.PolygonMode(NOT_AN_ENUM, GL_LINE); }},
+        {"glPolygonMode of no mode",
+         [&](const gl_calls &gl) { gl.PolygonMode(GL_FRONT, NOT_AN_ENUM); }},
         {"glCullFace of no face", [&](const gl_calls &gl) { gl.CullFace(NOT_AN_ENUM); }},
         {"glFrontFace of no direction", [](const gl_calls &gl) { gl.FrontFace(GL_FRONT); }},
-        {"glPointSize, glLineWidth, glPolygonOffset, glCullFace and glFrontFace between glBegin "
-         "and glEnd",
+        {"glPointSize, glLineWidth, glPolygonMode, glPolygonOffset, glCullFace and glFrontFace "
+         "between glBegin and glEnd",
          [](const gl_calls &gl) {
              gl.Begin(GL_POINTS);
              gl.PointSize(2);
              gl.LineWidth(2);
+             gl.PolygonMode(GL_FRONT, GL_LINE);
              gl.PolygonOffset(1, 1);
              gl.CullFace(GL_FRONT);
              gl.FrontFace(GL_CW);
@@ -2796,6 +2940,7 @@ TEST_F(Answers, QueriesAnswerAsDesktopOpenGL)
                  {GL_LINE_WIDTH, "GL_LINE_WIDTH"},
                  {GL_LINE_WIDTH_RANGE, "GL_LINE_WIDTH_RANGE"},
                  {GL_ALIASED_LINE_WIDTH_RANGE, "GL_ALIASED_LINE_WIDTH_RANGE"},
+                 {GL_POLYGON_MODE, "GL_POLYGON_MODE"},
                  {GL_POLYGON_OFFSET_FACTOR, "GL_POLYGON_OFFSET_FACTOR"},
                  {GL_POLYGON_OFFSET_UNITS, "GL_POLYGON_OFFSET_UNITS"},
                  {GL_CULL_FACE_MODE, "GL_CULL_FACE_MODE"},
@@ -2820,6 +2965,8 @@ TEST_F(Answers, QueriesAnswerAsDesktopOpenGL)
         gl.StencilFunc(GL_EQUAL, 3, 0xFF);
         gl.PointSize(2.5f);
         gl.LineWidth(3.5f);
+        gl.PolygonMode(GL_BACK, GL_POINT);
+        gl.PolygonMode(GL_FRONT, GL_LINE);
         gl.PolygonOffset(1.5f, -2.25f);
         gl.CullFace(GL_FRONT_AND_BACK);
         gl.FrontFace(GL_CW);
