@@ -5,7 +5,8 @@
    vertices into one draw of ES buffers, and draws it with a shader program made for the state
    that changes the shader's code (each texture unit's environment or combiner, its texture's
    base format and its coordinate generation, the alpha test, flat shading, which lights are on and of what kind, colour material, the fog's
-   mode), cached by that key; values (matrices, colours, references) are uniforms.
+   mode, which clip planes are on), cached by that key; values (matrices, colours, references)
+   are uniforms.
 
        fixed_function::start(get_proc_address);   // an ES 3.0 context current
        fixed_function::Begin(GL_TRIANGLES);

@@ -60,6 +60,8 @@ struct material_record {
 
 const int LIGHTS = 8;
 
+const int CLIP_PLANES = 6; /* the user's: GL_CLIP_PLANE0 to GL_CLIP_PLANE5 */
+
 const GLfloat WIDEST_LINE = 255; /* the layer's: as wide as desktop Mesa draws them */
 
 /* One of GL_COMBINE's two functions, the RGB one or the alpha one, with its arguments. */
@@ -154,6 +156,9 @@ struct layer_state {
     GLfloat offset_factor, offset_units;
     bool offset_fill, offset_line, offset_point; /* ES keeps the first */
     GLenum cull_face_mode = GL_BACK, front_face = GL_CCW;
+    bool clip_plane_enabled[CLIP_PLANES];
+    GLfloat clip_planes[CLIP_PLANES][4]; /* in eye coordinates, as the inverse of the modelview
+                                            of the glClipPlane call left them */
 
     /* Textures. */
     std::map<GLuint, texture_record> textures;

@@ -146,9 +146,9 @@ bool may_draw_pixels(GLsizei width, GLsizei height)
     return true;
 }
 
-/* The raster position from object coordinates: transformed and clipped as a vertex is, then
-   mapped to the window. It takes the current colour and texture coordinates as a vertex would
-   take them, unlit. */
+/* The raster position from object coordinates: transformed and clipped as a vertex is, by the
+   user's clip planes too, then mapped to the window. It takes the current colour and texture
+   coordinates as a vertex would take them, unlit. */
 void raster_at(GLfloat x, GLfloat y, GLfloat z, GLfloat w)
 {
     if (layer.inside)
@@ -165,6 +165,11 @@ void raster_at(GLfloat x, GLfloat y, GLfloat z, GLfloat w)
     raster.valid = true;
     for (int i = 0; i < 3; ++i)
         raster.valid &= -clip[3] <= clip[i] && clip[i] <= clip[3];
+    for (int i = 0; i < CLIP_PLANES; ++i) {
+        const GLfloat *p = layer.clip_planes[i];
+        raster.valid &= !layer.clip_plane_enabled[i] ||
+                        p[0] * eye[0] + p[1] * eye[1] + p[2] * eye[2] + p[3] * eye[3] >= 0;
+    }
     if (!raster.valid)
         return;
     GLint viewport[4];

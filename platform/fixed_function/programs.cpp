@@ -38,6 +38,7 @@ struct program_key {
     unsigned lights;         /* two bits a light (light_kind) */
     unsigned colour_tracked; /* four bits a face, front's lowest: the components (component) */
     unsigned fog;            /* 0 when off, else 1 + the mode's index in FOG_MODES */
+    unsigned clip_planes;    /* a bit a user's clip plane that is enabled */
 
     bool operator==(const program_key &) const = default;
 
@@ -78,7 +79,7 @@ struct program {
     GLint transform, texture_transforms, texgen_planes, environment_colours, combine_scales;
     GLint alpha_reference;
     GLint modelview, normal_matrix, lights, materials, light_model_ambient, fog_colour, fog;
-    GLint point_size;
+    GLint point_size, clip_planes;
 };
 
 std::unordered_map<program_key, program, key_hash> programs;
@@ -173,6 +174,8 @@ program_key key_of_state()
     for (unsigned i = 0; layer.fog && i < 3; ++i)
         if (layer.fog_mode == FOG_MODES[i])
             key.fog = i + 1;
+    for (int i = 0; i < CLIP_PLANES; ++i)
+        key.clip_planes |= (unsigned)layer.clip_plane_enabled[i] << i;
     return key;
 }
 
@@ -336,11 +339,15 @@ std::string colour_outputs(const program_key &key, const char *direction)
     return text;
 }
 
-/* What the vertex shader gives for rasterisation: with two-sided lighting, the face that the
-   layer found for its own primitives (rasterisation.cpp). */
+/* What the vertex shader gives for rasterisation: the eye coordinates' distance to each user's
+   clip plane that is enabled, by which fragments are clipped, and with two-sided lighting the
+   face that the layer found for its own primitives (rasterisation.cpp). */
 std::string rasterisation_outputs(const program_key &key, const char *direction)
 {
     std::string text;
+    for (int i = 0; i < CLIP_PLANES; ++i)
+        if (key.clip_planes >> i & 1)
+            text += std::string(direction) + " float clip_distance" + std::to_string(i) + ";\n";
     if (key.two_side)
         text += std::string("flat ") + direction + " float facing_v;\n";
     return text;
@@ -387,7 +394,8 @@ std::string vertex_shader(const program_key &key)
             "uniform vec4 lights[" + std::to_string(LIGHTS * LIGHT_VECTORS) + "];\n"
             "uniform vec4 materials[" + std::to_string(2 * MATERIAL_VECTORS) + "];\n"
             "uniform vec4 light_model_ambient;\n"
-            "uniform float point_size;\n" +
+            "uniform float point_size;\n"
+            "uniform vec4 clip_planes[" + std::to_string(CLIP_PLANES) + "];\n" +
             colour_outputs(key, "out") + rasterisation_outputs(key, "out") +
             "out float fog_v;\n"
             "void main() {\n"
@@ -397,6 +405,10 @@ std::string vertex_shader(const program_key &key)
             "    vec4 eye_position = modelview * position;\n"
             "    vec3 eye = eye_position.xyz;\n"
             "    fog_v = abs(eye.z);\n";
+    for (int i = 0; i < CLIP_PLANES; ++i)
+        if (key.clip_planes >> i & 1)
+            text += "    clip_distance" + std::to_string(i) + " = dot(eye_position, clip_planes[" +
+                    std::to_string(i) + "]);\n";
     if (key.two_side)
         text += "    facing_v = placement.w;\n";
     if (key.lighting || key.texgen(true))
@@ -435,6 +447,9 @@ std::string fragment_shader(const program_key &key)
             text += "in vec4 texture_v" + std::to_string(i) + ";\n"
                     "uniform sampler2D unit" + std::to_string(i) + ";\n";
     text += "void main() {\n";
+    for (int i = 0; i < CLIP_PLANES; ++i)
+        if (key.clip_planes >> i & 1)
+            text += "    if (clip_distance" + std::to_string(i) + " < 0.0) discard;\n";
     /* ES's lines and points all face front, and the layer's wide lines are triangles of either
        winding: the layer gives their face. */
     text += key.two_side ? "    bool front = facing_v == 0.0 ? gl_FrontFacing : facing_v > 0.0;\n"
@@ -496,6 +511,7 @@ program make_program(const program_key &key)
     made.fog_colour = es::GetUniformLocation(made.id, "fog_colour");
     made.fog = es::GetUniformLocation(made.id, "fog");
     made.point_size = es::GetUniformLocation(made.id, "point_size");
+    made.clip_planes = es::GetUniformLocation(made.id, "clip_planes");
     return made;
 }
 
@@ -612,7 +628,9 @@ void use_program()
     }
     es::Uniform1f(chosen.alpha_reference, layer.alpha_reference);
     es::Uniform1f(chosen.point_size, point_side());
-    if (key.lighting || key.fog || key.texgen(false))
+    if (key.clip_planes)
+        es::Uniform4fv(chosen.clip_planes, CLIP_PLANES, &layer.clip_planes[0][0]);
+    if (key.lighting || key.fog || key.texgen(false) || key.clip_planes)
         es::UniformMatrix4fv(chosen.modelview, 1, GL_FALSE, layer.stacks[MODELVIEW].back().data());
     if (key.lighting || key.texgen(true))
         es::UniformMatrix4fv(chosen.normal_matrix, 1, GL_FALSE,

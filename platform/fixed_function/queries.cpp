@@ -84,6 +84,7 @@ kept_values layer_values(GLenum name)
     case GL_POLYGON_OFFSET_UNITS: return number(layer.offset_units);
     case GL_CULL_FACE_MODE: return number((GLfloat)layer.cull_face_mode);
     case GL_FRONT_FACE: return number((GLfloat)layer.front_face);
+    case GL_MAX_CLIP_PLANES: return number(CLIP_PLANES);
     }
     bool in_es;
     const bool *enabled = capability(name, &in_es);

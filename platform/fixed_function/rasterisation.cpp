@@ -1,14 +1,22 @@
 /* Rasterisation where ES's differs from desktop OpenGL's, drawn as desktop OpenGL draws it:
    points of every size, lines wider than a pixel, polygons drawn as their edges or corners
-   (glPolygonMode) and offset so, and the faces that choose a polygon's mode.
+   (glPolygonMode) and offset so, the faces that choose a polygon's mode, and the user's clip
+   planes, which the shaders apply (programs.cpp).
 
    The layer places these primitives itself. It transforms their vertices on the CPU, as a
    polygon's mode needs its face anyway, finds in window coordinates what desktop OpenGL covers,
    and gives each vertex the placement that moves it there after the shader's transform, so that
    the shader lights, fogs and textures it as any other vertex. That is less than widening lines
    in the vertex shader, which would need each segment's other end as an attribute and the
-   viewport as a uniform, and could not clip a line at the near plane before widening it. Edge
-   flags are left out: a polygon drawn as lines shows all its edges. */
+   viewport as a uniform, and could not clip a line at the near plane before widening it.
+
+   Clip planes discard fragments by their distance, which interpolates as OpenGL interpolates
+   what it clips: a polygon keeps the pixels of OpenGL's clipped polygon, but for a pixel whose
+   centre the plane passes through; a point whose centre a plane clips vanishes whole, as in
+   OpenGL, since its fragments all take its centre's distance; a wide line is cut square across
+   its major axis where the distance passes 0, as OpenGL cuts the clipped line, but by fragment
+   centres rather than by the diamond rule at the new end. Edge flags are left out: a polygon
+   drawn as lines shows all its edges. */
 #include "fixed_function.h"
 #include "layer.h"
 
@@ -575,6 +583,33 @@ void APIENTRY FrontFace(GLenum mode)
         return set_error(GL_INVALID_ENUM);
     layer.front_face = mode;
     es::FrontFace(mode);
+}
+
+/* The plane is kept in eye coordinates: the equation times the inverse of the modelview. */
+void APIENTRY ClipPlane(GLenum plane, const GLdouble *equation)
+{
+    if (layer.inside)
+        return set_error(GL_INVALID_OPERATION);
+    if (plane < GL_CLIP_PLANE0 || plane >= GL_CLIP_PLANE0 + CLIP_PLANES)
+        return set_error(GL_INVALID_ENUM);
+    matrix to_object = inverse(layer.stacks[MODELVIEW].back());
+    GLfloat *kept = layer.clip_planes[plane - GL_CLIP_PLANE0];
+    for (int column = 0; column < 4; ++column) {
+        double sum = 0;
+        for (int row = 0; row < 4; ++row)
+            sum += equation[row] * to_object[column * 4 + row];
+        kept[column] = (GLfloat)sum;
+    }
+}
+
+void APIENTRY GetClipPlane(GLenum plane, GLdouble *equation)
+{
+    if (layer.inside)
+        return set_error(GL_INVALID_OPERATION);
+    if (plane < GL_CLIP_PLANE0 || plane >= GL_CLIP_PLANE0 + CLIP_PLANES)
+        return set_error(GL_INVALID_ENUM);
+    for (int i = 0; i < 4; ++i)
+        equation[i] = layer.clip_planes[plane - GL_CLIP_PLANE0][i];
 }
 
 } // namespace fixed_function

@@ -71,6 +71,8 @@ bool *capability(GLenum name, bool *in_es)
     }
     if (name >= GL_LIGHT0 && name < GL_LIGHT0 + LIGHTS)
         return &layer.light_enabled[name - GL_LIGHT0];
+    if (name >= GL_CLIP_PLANE0 && name < GL_CLIP_PLANE0 + CLIP_PLANES)
+        return &layer.clip_plane_enabled[name - GL_CLIP_PLANE0];
     *in_es = true;
     switch (name) {
     case GL_BLEND: return &layer.blend;

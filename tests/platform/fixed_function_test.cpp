@@ -304,7 +304,8 @@ void reset_texture_units(const gl_calls &gl)
     gl.MatrixMode(GL_MODELVIEW);
 }
 
-/* Points, lines, polygon modes and offset, and faces as OpenGL starts them. */
+/* Points, lines, polygon modes and offset, faces and the user's clip planes as OpenGL starts
+   them, the planes given through the identity modelview. */
 void reset_rasterisation(const gl_calls &gl)
 {
     gl.PointSize(1);
@@ -315,6 +316,11 @@ void reset_rasterisation(const gl_calls &gl)
         gl.Disable(offset);
     gl.CullFace(GL_BACK);
     gl.FrontFace(GL_CCW);
+    const GLdouble none[4] = {0, 0, 0, 0};
+    for (GLenum plane = GL_CLIP_PLANE0; plane < GL_CLIP_PLANE0 + 6; ++plane) {
+        gl.Disable(plane);
+        gl.ClipPlane(plane, none);
+    }
 }
 
 /* Everything that the calls set, back to OpenGL's initial values. */
@@ -2136,7 +2142,7 @@ void add_multitexture_cases(std::vector<picture_case> &cases)
     }
 }
 
-/* ---- Rasterisation: points, wide lines, polygon modes and offset, faces ---- */
+/* ---- Rasterisation: points, wide lines, polygon modes and offset, faces, clip planes ---- */
 
 /* Points of one size at sixteen places whose fractions of a pixel differ, each in a cell of its
    own: a pixel's centre and corner, its edges, and places near them. */
@@ -2611,6 +2617,81 @@ void add_face_cases(std::vector<picture_case> &cases)
     }, 1});
 }
 
+/* A plane given through a modelview other than the one that draws: the plane stays where that
+   modelview put it. Planes cross no pixel's centre, and cut lines where their column's centre
+   is on the same side as the cut, where the diamond rule and the fragment's centre agree. */
+void clip_plane_through(const gl_calls &gl, GLenum plane, double a, double b, double c, double d)
+{
+    const GLdouble equation[4] = {a, b, c, d};
+    gl.PushMatrix();
+    gl.Translatef(0.25f, -0.5f, 0);
+    gl.Scalef(2, 0.5f, 1);
+    gl.ClipPlane(plane, equation);
+    gl.PopMatrix();
+    gl.Enable(plane);
+}
+
+void add_clip_plane_cases(std::vector<picture_case> &cases)
+{
+    /* Triangles whose edges pass through no pixel's centre: desktop OpenGL's clipping moves an
+       edge that it cuts by its rounding, which would give such a pixel to either side. */
+    cases.push_back({"clip_plane_through_another_modelview", [](const gl_calls &gl) {
+        clip_plane_through(gl, GL_CLIP_PLANE0, 1, 0.45, 0, 0.105);
+        gl.Begin(GL_TRIANGLES);
+        for (int i = 0; i < 6; ++i) {
+            gl.Color3fv(PALETTE[i]);
+            at(gl, primitives()[0].vertices[i][0] + 0.3f, primitives()[0].vertices[i][1] + 0.1f);
+        }
+        gl.End();
+    }, 1});
+
+    cases.push_back({"clip_planes_first_and_last_together", [](const gl_calls &gl) {
+        clip_plane_through(gl, GL_CLIP_PLANE0, -1, 0.2, 0, 0.3);
+        clip_plane_through(gl, GL_CLIP_PLANE5, 0.3, 1, 0, 0.33);
+        gl.Color3f(1, 0.6f, 0.2f);
+        rect(gl, 2, 2, 62, 62);
+        gl.Disable(GL_CLIP_PLANE0);
+        gl.Color3f(0.2f, 0.4f, 1);
+        rect(gl, 20, 2, 44, 30);
+    }, 0});
+
+    /* The planes hold in eye coordinates, whatever the projection. */
+    cases.push_back({"clip_plane_in_a_perspective_with_lighting", [](const gl_calls &gl) {
+        gl.MatrixMode(GL_PROJECTION);
+        gl.Frustum(-1, 1, -1, 1, 1, 5);
+        gl.MatrixMode(GL_MODELVIEW);
+        const GLdouble equation[4] = {0.3, -1, 0, -0.05};
+        gl.ClipPlane(GL_CLIP_PLANE2, equation);
+        gl.Enable(GL_CLIP_PLANE2);
+        positional_light(gl);
+        gl.Normal3f(0, 0, 1);
+        gl.Rotatef(30, 0, 1, 0);
+        lit_square(gl, -0.9f, -0.9f, 0.9f, 0.9f, -2.5f, 8);
+    }, 1});
+
+    /* A point whose centre a plane clips vanishes whole, one whose centre it keeps is drawn
+       whole; wide and thin lines are cut square across their major axis. */
+    cases.push_back({"clip_plane_on_points_and_lines", [](const gl_calls &gl) {
+        const GLdouble equation[4] = {1, 0, 0, -(26.1 / 32 - 1)};
+        gl.ClipPlane(GL_CLIP_PLANE1, equation);
+        gl.Enable(GL_CLIP_PLANE1);
+        gl.PointSize(9);
+        gl.Begin(GL_POINTS);
+        gl.Color3f(1, 0, 0), at(gl, 24.5f, 52.5f);
+        gl.Color3f(0, 1, 0), at(gl, 28.5f, 52.5f);
+        gl.Color3f(0, 0, 1), at(gl, 40.5f, 52.5f);
+        gl.End();
+        for (float width : {1.0f, 5.0f}) {
+            gl.LineWidth(width);
+            float y = 12 * width;
+            gl.Begin(GL_LINES);
+            gl.Color3f(1, 1, 0), at(gl, 4.5f, y + 8.25f), at(gl, 55.5f, y + 14.25f);
+            gl.Color3f(0, 1, 1), at(gl, 59.5f, y + 12.25f), at(gl, 6.5f, y + 5.25f);
+            gl.End();
+        }
+    }, 0});
+}
+
 std::vector<picture_case> all_cases()
 {
     std::vector<picture_case> cases;
@@ -2628,6 +2709,7 @@ std::vector<picture_case> all_cases()
     add_polygon_mode_cases(cases);
     add_offset_cases(cases);
     add_face_cases(cases);
+    add_clip_plane_cases(cases);
     return cases;
 }
 
@@ -2724,7 +2806,9 @@ TEST_F(Answers, IsEnabledFollowsEnableAndDisable)
                         {GL_NORMALIZE, "GL_NORMALIZE", false},       {GL_FOG, "GL_FOG", false},
                         {GL_POLYGON_OFFSET_FILL, "GL_POLYGON_OFFSET_FILL", false},
                         {GL_POLYGON_OFFSET_LINE, "GL_POLYGON_OFFSET_LINE", false},
-                        {GL_POLYGON_OFFSET_POINT, "GL_POLYGON_OFFSET_POINT", false}};
+                        {GL_POLYGON_OFFSET_POINT, "GL_POLYGON_OFFSET_POINT", false},
+                        {GL_CLIP_PLANE0, "GL_CLIP_PLANE0", false},
+                        {GL_CLIP_PLANE5, "GL_CLIP_PLANE5", false}};
     /* Per capability: whether it is enabled at first, after glEnable, after glDisable. */
     auto ask = [&](const gl_calls &gl) {
         std::vector<std::string> answers;
@@ -2843,8 +2927,16 @@ TEST_F(Answers, ErrorsAreDesktopOpenGLs)
          [&](const gl_calls &gl) { gl.PolygonMode(GL_FRONT, NOT_AN_ENUM); }},
         {"glCullFace of no face", [&](const gl_calls &gl) { gl.CullFace(NOT_AN_ENUM); }},
         {"glFrontFace of no direction", [](const gl_calls &gl) { gl.FrontFace(GL_FRONT); }},
-        {"glPointSize, glLineWidth, glPolygonMode, glPolygonOffset, glCullFace and glFrontFace "
-         "between glBegin and glEnd",
+        {"glClipPlane of a plane past desktop OpenGL's last",
+         [](const gl_calls &gl) {
+             gl.ClipPlane(GL_CLIP_PLANE0 + 8, std::array<GLdouble, 4>{}.data());
+         }},
+        {"glGetClipPlane of no plane",
+         [&](const gl_calls &gl) {
+             gl.GetClipPlane(NOT_AN_ENUM, std::array<GLdouble, 4>{}.data());
+         }},
+        {"glPointSize, glLineWidth, glPolygonMode, glPolygonOffset, glCullFace, glFrontFace and "
+         "glClipPlane between glBegin and glEnd",
          [](const gl_calls &gl) {
              gl.Begin(GL_POINTS);
              gl.PointSize(2);
@@ -2853,6 +2945,7 @@ TEST_F(Answers, ErrorsAreDesktopOpenGLs)
              gl.PolygonOffset(1, 1);
              gl.CullFace(GL_FRONT);
              gl.FrontFace(GL_CW);
+             gl.ClipPlane(GL_CLIP_PLANE0, std::array<GLdouble, 4>{1, 0, 0, 0}.data());
              gl.End();
          }},
     };
@@ -3128,6 +3221,20 @@ TEST_F(Answers, RasterPositionAnswersAsDesktopOpenGL)
              gl.Bitmap(0, 0, 0, 0, 3.5f, -2.25f, nullptr);
              gl.Bitmap(0, 0, 0, 0, 1, 1, nullptr);
          }},
+        {"behind a user's clip plane",
+         [](const gl_calls &gl) {
+             gl.ClipPlane(GL_CLIP_PLANE3, std::array<GLdouble, 4>{1, 0, 0, -0.25}.data());
+             gl.Enable(GL_CLIP_PLANE3);
+             gl.Translatef(0.5f, 0, 0);
+             gl.RasterPos2f(-0.375f, 0.5f);
+         }},
+        {"in front of a user's clip plane",
+         [](const gl_calls &gl) {
+             gl.ClipPlane(GL_CLIP_PLANE3, std::array<GLdouble, 4>{1, 0, 0, -0.25}.data());
+             gl.Enable(GL_CLIP_PLANE3);
+             gl.Translatef(0.5f, 0, 0);
+             gl.RasterPos2f(-0.125f, 0.5f);
+         }},
     };
     for (const auto &c : cases) {
         auto ask = [&](const gl_calls &gl) {
@@ -3158,6 +3265,42 @@ TEST_F(Answers, RasterPositionAnswersAsDesktopOpenGL)
         std::string desktop = on(the_bench().desktop, ask);
         EXPECT_EQ(on(the_bench().layer, ask), desktop) << c.name;
     }
+}
+
+/* Each plane in eye coordinates, as the modelview of its glClipPlane call left it, kept through
+   later changes of the modelview; planes never set are zero. Every plane below
+   GL_MAX_CLIP_PLANES can be enabled, the next one cannot. */
+TEST_F(Answers, ClipPlanesAnswerInEyeCoordinates)
+{
+    auto ask = [](const gl_calls &gl) {
+        gl.Translatef(0.5f, -2, 0.25f);
+        gl.Scalef(2, 0.5f, 4);
+        gl.ClipPlane(GL_CLIP_PLANE1, std::array<GLdouble, 4>{1, 2, -0.5, 0.75}.data());
+        gl.LoadIdentity();
+        gl.Scalef(0.25f, 1, 1);
+        gl.ClipPlane(GL_CLIP_PLANE5, std::array<GLdouble, 4>{0, 1, 1, -1}.data());
+        gl.LoadIdentity();
+        std::string answer;
+        for (GLenum plane : {GL_CLIP_PLANE0, GL_CLIP_PLANE1, GL_CLIP_PLANE5}) {
+            GLdouble equation[4] = {9, 9, 9, 9};
+            gl.GetClipPlane(plane, equation);
+            for (GLdouble e : equation)
+                answer += std::to_string(e) + " ";
+            answer += "; ";
+        }
+        GLint planes = 0;
+        gl.GetIntegerv(GL_MAX_CLIP_PLANES, &planes);
+        for (GLint i = 0; i <= planes; ++i) {
+            gl.Enable(GL_CLIP_PLANE0 + i);
+            GLenum error = gl.GetError();
+            if (error != (i < planes ? GL_NO_ERROR : GL_INVALID_ENUM))
+                answer += "plane " + std::to_string(i) + " of " + std::to_string(planes) +
+                          " gives " + error_name(error) + "; ";
+        }
+        return answer + error_name(gl.GetError());
+    };
+    std::string desktop = on(the_bench().desktop, ask);
+    EXPECT_EQ(on(the_bench().layer, ask), desktop);
 }
 
 } // namespace
