@@ -32,8 +32,8 @@ template <typename state, typename... T> void restore(const state &saved, T stat
 /* ES's capabilities as the layer keeps them. */
 void capabilities_to_es()
 {
-    for (GLenum name :
-         {GL_BLEND, GL_DEPTH_TEST, GL_SCISSOR_TEST, GL_CULL_FACE, GL_STENCIL_TEST, GL_DITHER}) {
+    for (GLenum name : {GL_BLEND, GL_DEPTH_TEST, GL_SCISSOR_TEST, GL_CULL_FACE, GL_STENCIL_TEST,
+                        GL_DITHER, GL_POLYGON_OFFSET_FILL}) {
         bool in_es;
         (*capability(name, &in_es) ? es::Enable : es::Disable)(name);
     }
@@ -44,9 +44,24 @@ void pop_current(const attribute_record &saved)
     restore(saved.state, &S::current, &S::raster);
 }
 
+void pop_point(const attribute_record &saved)
+{
+    restore(saved.state, &S::point_size);
+}
+
+void pop_line(const attribute_record &saved)
+{
+    restore(saved.state, &S::line_width);
+}
+
 void pop_polygon(const attribute_record &saved)
 {
-    restore(saved.state, &S::cull_face);
+    restore(saved.state, &S::cull_face, &S::cull_face_mode, &S::front_face, &S::polygon_modes,
+            &S::offset_factor, &S::offset_units, &S::offset_fill, &S::offset_line,
+            &S::offset_point);
+    es::CullFace(layer.cull_face_mode);
+    es::FrontFace(layer.front_face);
+    es::PolygonOffset(layer.offset_factor, layer.offset_units);
     capabilities_to_es();
 }
 
@@ -96,14 +111,15 @@ void pop_viewport(const attribute_record &saved)
 
 void pop_transform(const attribute_record &saved)
 {
-    restore(saved.state, &S::matrix_mode, &S::normalize);
+    restore(saved.state, &S::matrix_mode, &S::normalize, &S::clip_plane_enabled, &S::clip_planes);
 }
 
 void pop_enable(const attribute_record &saved)
 {
     restore(saved.state, &S::alpha_test, &S::blend, &S::colour_material, &S::cull_face,
             &S::depth_test, &S::dither, &S::fog, &S::light_enabled, &S::lighting, &S::normalize,
-            &S::scissor_test, &S::stencil_test);
+            &S::scissor_test, &S::stencil_test, &S::clip_plane_enabled, &S::offset_fill,
+            &S::offset_line, &S::offset_point);
     for (int i = 0; i < UNITS; ++i) {
         texture_unit &unit = layer.units[i];
         unit.texture_2d = saved.state.units[i].texture_2d;
@@ -168,6 +184,7 @@ const struct {
     GLbitfield bit;
     void (*pop)(const attribute_record &saved);
 } GROUPS[] = {{GL_CURRENT_BIT, pop_current},           {GL_POLYGON_BIT, pop_polygon},
+              {GL_POINT_BIT, pop_point},               {GL_LINE_BIT, pop_line},
               {GL_PIXEL_MODE_BIT, pop_pixel_mode},     {GL_LIGHTING_BIT, pop_lighting},
               {GL_FOG_BIT, pop_fog},                   {GL_DEPTH_BUFFER_BIT, pop_depth_buffer},
               {GL_STENCIL_BUFFER_BIT, pop_stencil_buffer}, {GL_VIEWPORT_BIT, pop_viewport},

@@ -50,6 +50,15 @@
     X(void, Fogi, (GLenum name, GLint value), (name, value))                                       \
     X(void, Fogfv, (GLenum name, const GLfloat *values), (name, values))                           \
     X(void, Rectf, (GLfloat x1, GLfloat y1, GLfloat x2, GLfloat y2), (x1, y1, x2, y2))             \
+    /* Rasterisation: points, wide lines, polygon modes and offset, faces, user clip planes. */   \
+    X(void, PointSize, (GLfloat size), (size))                                                     \
+    X(void, LineWidth, (GLfloat width), (width))                                                   \
+    X(void, PolygonMode, (GLenum face, GLenum mode), (face, mode))                                 \
+    X(void, PolygonOffset, (GLfloat factor, GLfloat units), (factor, units))                       \
+    X(void, CullFace, (GLenum mode), (mode))                                                       \
+    X(void, FrontFace, (GLenum mode), (mode))                                                      \
+    X(void, ClipPlane, (GLenum plane, const GLdouble *equation), (plane, equation))                \
+    X(void, GetClipPlane, (GLenum plane, GLdouble *equation), (plane, equation))                   \
     X(void, MatrixMode, (GLenum mode), (mode))                                                     \
     X(void, LoadIdentity, (void), ())                                                              \
     X(void, LoadMatrixf, (const GLfloat *m), (m))                                                  \

@@ -31,6 +31,7 @@
     X(void, DeleteFramebuffers, (GLsizei count, const GLuint *framebuffers))                       \
     X(void, DeleteRenderbuffers, (GLsizei count, const GLuint *renderbuffers))                     \
     X(void, DeleteProgram, (GLuint program))                                                       \
+    X(void, CullFace, (GLenum mode))                                                               \
     X(void, DeleteShader, (GLuint shader))                                                         \
     X(void, DeleteTextures, (GLsizei count, const GLuint *textures))                               \
     X(void, DepthFunc, (GLenum function))                                                          \
@@ -47,6 +48,7 @@
                                       GLuint renderbuffer))                                        \
     X(void, FramebufferTexture2D, (GLenum target, GLenum attachment, GLenum texture_target,        \
                                    GLuint texture, GLint level))                                   \
+    X(void, FrontFace, (GLenum mode))                                                              \
     X(void, GenBuffers, (GLsizei count, GLuint *buffers))                                          \
     X(void, GenFramebuffers, (GLsizei count, GLuint *framebuffers))                                \
     X(void, GenRenderbuffers, (GLsizei count, GLuint *renderbuffers))                              \
@@ -75,6 +77,7 @@
     X(GLboolean, IsShader, (GLuint shader))                                                        \
     X(void, LinkProgram, (GLuint program))                                                         \
     X(void, PixelStorei, (GLenum name, GLint value))                                               \
+    X(void, PolygonOffset, (GLfloat factor, GLfloat units))                                        \
     X(void, ReadPixels, (GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,           \
                          GLenum type, void *pixels))                                               \
     X(void, RenderbufferStorage, (GLenum target, GLenum format, GLsizei width, GLsizei height))    \

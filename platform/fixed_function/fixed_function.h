@@ -5,7 +5,8 @@
    vertices into one draw of ES buffers, and draws it with a shader program made for the state
    that changes the shader's code (each texture unit's environment or combiner, its texture's
    base format and its coordinate generation, the alpha test, flat shading, which lights are on and of what kind, colour material, the fog's
-   mode), cached by that key; values (matrices, colours, references) are uniforms.
+   mode, which clip planes are on), cached by that key; values (matrices, colours, references)
+   are uniforms.
 
    Display lists keep each call that OpenGL compiles as it was made, the data of its pointers,
    pixels and arrays copied, and replay it; the calls that OpenGL runs at once run at once

@@ -79,7 +79,7 @@ void APIENTRY Begin(GLenum mode)
 void draw_primitives(GLenum mode, const std::vector<vertex> &vertices)
 {
     GLuint count = (GLuint)vertices.size();
-    if (count < least_vertices(mode))
+    if (count < least_vertices(mode) || draw_as_desktop(mode, vertices))
         return;
     std::vector<GLuint> &indices = layer.indices;
     indices.clear();

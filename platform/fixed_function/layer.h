@@ -25,6 +25,10 @@ struct vertex {
     GLfloat colour[4];
     GLfloat normal[3];
     GLfloat texture[UNITS][4];
+    /* Zero but in the primitives that the layer places itself (rasterisation.cpp): x, y, z are
+       added to the normalised device coordinates that the transform gives, w is the face that
+       lighting takes (1 front, -1 back, 0 the one ES finds). */
+    GLfloat placement[4];
 };
 
 /* TEXTURE + n is unit n's texture matrix stack. */
@@ -63,6 +67,10 @@ struct material_record {
 };
 
 const int LIGHTS = 8;
+
+const int CLIP_PLANES = 6; /* the user's: GL_CLIP_PLANE0 to GL_CLIP_PLANE5 */
+
+const GLfloat WIDEST_LINE = 255; /* the layer's: as wide as desktop Mesa draws them */
 
 /* One of GL_COMBINE's two functions, the RGB one or the alpha one, with its arguments. */
 struct combine_record {
@@ -123,8 +131,9 @@ struct raster_record {
    vertex's position. */
 const int ATTRIBUTES = 16;
 
-/* The ES locations that a vertex's members take; a GLSL program's own attributes follow. */
-const GLuint VERTEX_LOCATIONS = 3 + UNITS;
+/* The ES locations that a vertex's members take (placement the last); a GLSL program's own
+   attributes follow. */
+const GLuint VERTEX_LOCATIONS = 4 + UNITS;
 
 /* A program's GLSL shader; ES keeps the object, of the same name, and compiles its
    translation. */
@@ -203,6 +212,16 @@ struct attribute_state {
     depth_record depth;
     stencil_record stencil;
     GLint viewport[4], scissor_box[4]; /* at first ES's, which start() reads */
+
+    /* Rasterisation that ES lacks or draws otherwise (rasterisation.cpp). */
+    GLfloat point_size = 1, line_width = 1;     /* as given: drawing rounds them */
+    GLenum polygon_modes[2] = {GL_FILL, GL_FILL}; /* front, back */
+    GLfloat offset_factor, offset_units;
+    bool offset_fill, offset_line, offset_point; /* ES keeps the first */
+    GLenum cull_face_mode = GL_BACK, front_face = GL_CCW;
+    bool clip_plane_enabled[CLIP_PLANES];
+    GLfloat clip_planes[CLIP_PLANES][4]; /* in eye coordinates, as the inverse of the modelview
+                                            of the glClipPlane call left them */
 
     /* The pixel paths. */
     raster_record raster;
@@ -288,9 +307,15 @@ struct layer_state : attribute_state, client_state {
 
     GLenum error = GL_NO_ERROR;    /* the layer's own, until glGetError reads it */
 
-    /* The layer's ES objects, and ES's current program. */
+    /* The layer's ES objects, ES's current program, and what the layer asked of ES at start(). */
     GLuint vertex_array, vertex_buffer, index_buffer, attribute_buffer;
     GLuint es_program;
+    GLfloat point_sizes[2]; /* ES's range of point sizes: the layer's points are ES's */
+    /* The side of the widest square viewport at the origin. NOTE: ES draws nothing outside its
+       viewport, where desktop OpenGL's pixels, points and wide lines may land anywhere in the
+       framebuffer: the layer draws those through this one (draw_placed). Its power-of-two side
+       keeps window coordinates exact through the mapping. */
+    GLint widest_viewport;
 };
 
 extern layer_state layer;
@@ -345,11 +370,23 @@ matrix multiply(const matrix &a, const matrix &b);
 matrix inverse(const matrix &m);
 
 /* Draws vertices as OpenGL draws primitives of mode: as ES primitives, quads, quad strips and
-   polygons as triangles. */
+   polygons as triangles; what ES would draw otherwise by draw_as_desktop. */
 void draw_primitives(GLenum mode, const std::vector<vertex> &vertices);
 
 /* Draws vertices as ES draws mode, by the indices given, with the program for the state. */
 void draw(GLenum mode, const std::vector<vertex> &vertices, const std::vector<GLuint> &indices);
+
+/* Draws points, lines wider than a pixel and polygons in a mode other than GL_FILL as desktop
+   OpenGL rasterises them; false, drawing nothing, for a primitive that ES draws alike. */
+bool draw_as_desktop(GLenum mode, const std::vector<vertex> &vertices);
+
+/* The side in pixels of the square that a point is drawn as: its size as desktop OpenGL rounds
+   it, within ES's range. */
+GLfloat point_side();
+
+/* Runs draw_them through the widest viewport, with ES's culling and polygon offset off: for
+   what the layer has placed in window coordinates, culled and offset itself. */
+void draw_placed(const std::function<void()> &draw_them);
 
 /* The alpha test's operands, in the fragment shaders' words, from the fragment's colour f and
    the uniform alpha_reference. NOTE: desktop Mesa compares the 8-bit steps of both, not their

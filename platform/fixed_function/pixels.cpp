@@ -50,7 +50,6 @@ struct pixel_objects {
     GLuint program, texture;
     GLint placement, colour, bitmap, alpha_function, alpha_reference;
     GLenum unit;
-    GLint extent; /* the side of the square viewport that the quads are drawn through */
 } objects;
 
 void make_objects()
@@ -62,7 +61,7 @@ void make_objects()
     objects.alpha_function = es::GetUniformLocation(objects.program, "alpha_function");
     objects.alpha_reference = es::GetUniformLocation(objects.program, "alpha_reference");
 
-    GLint units, active, dimensions[2];
+    GLint units, active;
     es::GetIntegerv(GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS, &units);
     objects.unit = GL_TEXTURE0 + (GLenum)units - 1;
     es::GetIntegerv(GL_ACTIVE_TEXTURE, &active);
@@ -74,13 +73,6 @@ void make_objects()
     es::ActiveTexture((GLenum)active);
     use_es_program(objects.program);
     es::Uniform1i(es::GetUniformLocation(objects.program, "pixels"), units - 1);
-
-    /* NOTE: pixels land anywhere in the framebuffer, not only in the viewport, and ES tells
-       nothing of the framebuffer's size: the quads go through the widest square viewport, whose
-       power-of-two side keeps window coordinates exact through the mapping. */
-    es::GetIntegerv(GL_MAX_VIEWPORT_DIMS, dimensions);
-    for (objects.extent = 1; objects.extent * 2 <= std::min(dimensions[0], dimensions[1]);)
-        objects.extent *= 2;
 }
 
 /* Draws width x height RGBA texels, the first row lowest, from window position x, y, each texel
@@ -93,10 +85,9 @@ void draw_texels(const std::vector<GLubyte> &rgba, GLsizei width, GLsizei height
         return;
     if (!objects.program)
         make_objects();
-    GLint active, viewport[4];
+    GLint active;
     GLfloat depth_range[2];
     es::GetIntegerv(GL_ACTIVE_TEXTURE, &active);
-    es::GetIntegerv(GL_VIEWPORT, viewport);
     es::GetFloatv(GL_DEPTH_RANGE, depth_range);
 
     es::ActiveTexture(objects.unit);
@@ -116,7 +107,8 @@ void draw_texels(const std::vector<GLubyte> &rgba, GLsizei width, GLsizei height
 
     /* The quad's corners in the normalised coordinates of the square viewport, its depth the
        raster position's through the depth range back. */
-    GLfloat half = (GLfloat)objects.extent / 2, near_z = depth_range[0], far_z = depth_range[1];
+    GLfloat half = (GLfloat)layer.widest_viewport / 2;
+    GLfloat near_z = depth_range[0], far_z = depth_range[1];
     GLfloat z = far_z == near_z ? 0 : (2 * layer.raster.position[2] - near_z - far_z) / (far_z - near_z);
     GLfloat xs[2] = {x / half - 1, (x + zoom[0] * (GLfloat)width) / half - 1};
     GLfloat ys[2] = {y / half - 1, (y + zoom[1] * (GLfloat)height) / half - 1};
@@ -130,18 +122,14 @@ void draw_texels(const std::vector<GLubyte> &rgba, GLsizei width, GLsizei height
     }
     const GLuint indices[] = {0, 1, 2, 0, 2, 3};
 
-    /* Pixels have no face: a flipping zoom must not cull them. */
-    if (layer.cull_face)
-        es::Disable(GL_CULL_FACE);
-    es::Viewport(0, 0, objects.extent, objects.extent);
-    es::BindVertexArray(layer.vertex_array);
-    es::BufferData(GL_ARRAY_BUFFER, (GLsizeiptr)(corners.size() * sizeof(vertex)), corners.data(),
-                   GL_STREAM_DRAW);
-    es::BufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STREAM_DRAW);
-    es::DrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
-    es::Viewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-    if (layer.cull_face)
-        es::Enable(GL_CULL_FACE);
+    /* Pixels have no face, so a flipping zoom must not cull them, nor a polygon's offset. */
+    draw_placed([&] {
+        es::BindVertexArray(layer.vertex_array);
+        es::BufferData(GL_ARRAY_BUFFER, (GLsizeiptr)(corners.size() * sizeof(vertex)),
+                       corners.data(), GL_STREAM_DRAW);
+        es::BufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STREAM_DRAW);
+        es::DrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    });
 }
 
 /* Whether a pixel call may go on; sets the error when it may not. */
@@ -158,9 +146,9 @@ bool may_draw_pixels(GLsizei width, GLsizei height)
     return true;
 }
 
-/* The raster position from object coordinates: transformed and clipped as a vertex is, then
-   mapped to the window. It takes the current colour and texture coordinates as a vertex would
-   take them, unlit. */
+/* The raster position from object coordinates: transformed and clipped as a vertex is, by the
+   user's clip planes too, then mapped to the window. It takes the current colour and texture
+   coordinates as a vertex would take them, unlit. */
 void raster_at(GLfloat x, GLfloat y, GLfloat z, GLfloat w)
 {
     if (layer.inside)
@@ -177,6 +165,11 @@ void raster_at(GLfloat x, GLfloat y, GLfloat z, GLfloat w)
     raster.valid = true;
     for (int i = 0; i < 3; ++i)
         raster.valid &= -clip[3] <= clip[i] && clip[i] <= clip[3];
+    for (int i = 0; i < CLIP_PLANES; ++i) {
+        const GLfloat *p = layer.clip_planes[i];
+        raster.valid &= !layer.clip_plane_enabled[i] ||
+                        p[0] * eye[0] + p[1] * eye[1] + p[2] * eye[2] + p[3] * eye[3] >= 0;
+    }
     if (!raster.valid)
         return;
     GLint viewport[4];

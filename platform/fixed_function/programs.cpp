@@ -38,6 +38,7 @@ struct program_key {
     unsigned lights;         /* two bits a light (light_kind) */
     unsigned colour_tracked; /* four bits a face, front's lowest: the components (component) */
     unsigned fog;            /* 0 when off, else 1 + the mode's index in FOG_MODES */
+    unsigned clip_planes;    /* a bit a user's clip plane that is enabled */
 
     bool operator==(const program_key &) const = default;
 
@@ -78,6 +79,7 @@ struct program {
     GLint transform, texture_transforms, texgen_planes, environment_colours, combine_scales;
     GLint alpha_reference;
     GLint modelview, normal_matrix, lights, materials, light_model_ambient, fog_colour, fog;
+    GLint point_size, clip_planes;
 };
 
 std::unordered_map<program_key, program, key_hash> programs;
@@ -173,6 +175,8 @@ program_key key_of_state()
     for (unsigned i = 0; layer.fog && i < 3; ++i)
         if (layer.fog_mode == FOG_MODES[i])
             key.fog = i + 1;
+    for (int i = 0; i < CLIP_PLANES; ++i)
+        key.clip_planes |= (unsigned)layer.clip_plane_enabled[i] << i;
     return key;
 }
 
@@ -336,6 +340,20 @@ std::string colour_outputs(const program_key &key, const char *direction)
     return text;
 }
 
+/* What the vertex shader gives for rasterisation: the eye coordinates' distance to each user's
+   clip plane that is enabled, by which fragments are clipped, and with two-sided lighting the
+   face that the layer found for its own primitives (rasterisation.cpp). */
+std::string rasterisation_outputs(const program_key &key, const char *direction)
+{
+    std::string text;
+    for (int i = 0; i < CLIP_PLANES; ++i)
+        if (key.clip_planes >> i & 1)
+            text += std::string(direction) + " float clip_distance" + std::to_string(i) + ";\n";
+    if (key.two_side)
+        text += std::string("flat ") + direction + " float facing_v;\n";
+    return text;
+}
+
 /* GLSL that gives unit i's coordinates to the fragment shader: generated where the unit
    generates them, then through its texture matrix. The planes of coordinate c are at
    texgen_planes[8i + 2c] (object) and [8i + 2c + 1] (eye). */
@@ -364,7 +382,8 @@ std::string vertex_shader(const program_key &key)
     std::string text = "#version 300 es\n"
                        "layout(location = 0) in vec4 position;\n"
                        "layout(location = 1) in vec4 colour;\n"
-                       "layout(location = 2) in vec3 normal;\n";
+                       "layout(location = 2) in vec3 normal;\n"
+                       "layout(location = " + std::to_string(3 + UNITS) + ") in vec4 placement;\n";
     for (int i = 0; i < UNITS; ++i)
         if (key.units[i].sampled)
             text += "layout(location = " + std::to_string(3 + i) + ") in vec4 texture_coordinates" +
@@ -375,15 +394,24 @@ std::string vertex_shader(const program_key &key)
             "uniform vec4 texgen_planes[" + std::to_string(8 * UNITS) + "];\n"
             "uniform vec4 lights[" + std::to_string(LIGHTS * LIGHT_VECTORS) + "];\n"
             "uniform vec4 materials[" + std::to_string(2 * MATERIAL_VECTORS) + "];\n"
-            "uniform vec4 light_model_ambient;\n" +
-            colour_outputs(key, "out") +
+            "uniform vec4 light_model_ambient;\n"
+            "uniform float point_size;\n"
+            "uniform vec4 clip_planes[" + std::to_string(CLIP_PLANES) + "];\n" +
+            colour_outputs(key, "out") + rasterisation_outputs(key, "out") +
             "out float fog_v;\n"
             "void main() {\n"
             "    gl_Position = transform * position;\n"
-            "    gl_PointSize = 1.0;\n"
+            "    gl_Position.xyz += placement.xyz * gl_Position.w;\n"
+            "    gl_PointSize = point_size;\n"
             "    vec4 eye_position = modelview * position;\n"
             "    vec3 eye = eye_position.xyz;\n"
             "    fog_v = abs(eye.z);\n";
+    for (int i = 0; i < CLIP_PLANES; ++i)
+        if (key.clip_planes >> i & 1)
+            text += "    clip_distance" + std::to_string(i) + " = dot(eye_position, clip_planes[" +
+                    std::to_string(i) + "]);\n";
+    if (key.two_side)
+        text += "    facing_v = placement.w;\n";
     if (key.lighting || key.texgen(true))
         text += std::string("    vec3 n = mat3(normal_matrix) * normal;\n") +
                 (key.normalize ? "    n = normalize(n);\n" : "");
@@ -408,7 +436,7 @@ std::string fragment_shader(const program_key &key)
 {
     std::string text = "#version 300 es\n"
                        "precision highp float;\n" +
-                       colour_outputs(key, "in") +
+                       colour_outputs(key, "in") + rasterisation_outputs(key, "in") +
                        "in float fog_v;\n"
                        "uniform vec4 environment_colours[" + std::to_string(UNITS) + "];\n"
                        "uniform vec4 combine_scales[" + std::to_string(UNITS) + "];\n"
@@ -420,7 +448,13 @@ std::string fragment_shader(const program_key &key)
             text += "in vec4 texture_v" + std::to_string(i) + ";\n"
                     "uniform sampler2D unit" + std::to_string(i) + ";\n";
     text += "void main() {\n";
-    text += key.two_side ? "    vec4 f = gl_FrontFacing ? colour_v : back_colour_v;\n"
+    for (int i = 0; i < CLIP_PLANES; ++i)
+        if (key.clip_planes >> i & 1)
+            text += "    if (clip_distance" + std::to_string(i) + " < 0.0) discard;\n";
+    /* ES's lines and points all face front, and the layer's wide lines are triangles of either
+       winding: the layer gives their face. */
+    text += key.two_side ? "    bool front = facing_v == 0.0 ? gl_FrontFacing : facing_v > 0.0;\n"
+                           "    vec4 f = front ? colour_v : back_colour_v;\n"
                          : "    vec4 f = colour_v;\n";
     text += "    vec4 primary = f;\n";
     for (int i = 0; i < UNITS; ++i)
@@ -441,7 +475,7 @@ std::string fragment_shader(const program_key &key)
     }
     if (key.separate_specular)
         text += std::string("    f.rgb = min(f.rgb + (") +
-                (key.two_side ? "gl_FrontFacing ? specular_v : back_specular_v" : "specular_v") +
+                (key.two_side ? "front ? specular_v : back_specular_v" : "specular_v") +
                 ").rgb, 1.0);\n";
     /* The fog's uniform holds its density, start and end. */
     static const char *const factors[] = {"(fog.z - fog_v) / (fog.z - fog.y)",
@@ -477,6 +511,8 @@ program make_program(const program_key &key)
     made.light_model_ambient = es::GetUniformLocation(made.id, "light_model_ambient");
     made.fog_colour = es::GetUniformLocation(made.id, "fog_colour");
     made.fog = es::GetUniformLocation(made.id, "fog");
+    made.point_size = es::GetUniformLocation(made.id, "point_size");
+    made.clip_planes = es::GetUniformLocation(made.id, "clip_planes");
     return made;
 }
 
@@ -607,7 +643,10 @@ void use_program()
         es::Uniform4fv(chosen.texgen_planes, 8 * UNITS, &planes[0][0][0][0]);
     }
     es::Uniform1f(chosen.alpha_reference, layer.alpha_reference);
-    if (key.lighting || key.fog || key.texgen(false))
+    es::Uniform1f(chosen.point_size, point_side());
+    if (key.clip_planes)
+        es::Uniform4fv(chosen.clip_planes, CLIP_PLANES, &layer.clip_planes[0][0]);
+    if (key.lighting || key.fog || key.texgen(false) || key.clip_planes)
         es::UniformMatrix4fv(chosen.modelview, 1, GL_FALSE, layer.stacks[MODELVIEW].back().data());
     if (key.lighting || key.texgen(true))
         es::UniformMatrix4fv(chosen.normal_matrix, 1, GL_FALSE,

@@ -114,6 +114,20 @@ kept_values layer_values(GLenum name)
         return number((GLdouble)(layer.hints.count(name) ? layer.hints[name] : GL_DONT_CARE));
     case GL_CURRENT_PROGRAM: return number((GLdouble)layer.glsl_in_use);
     case GL_MAX_VERTEX_ATTRIBS: return number(ATTRIBUTES);
+    case GL_POINT_SIZE: return number(layer.point_size);
+    case GL_POINT_SIZE_RANGE: return {2, NUMBERS, {layer.point_sizes[0], layer.point_sizes[1]}};
+    case GL_LINE_WIDTH: return number(layer.line_width);
+    case GL_LINE_WIDTH_RANGE: case GL_ALIASED_LINE_WIDTH_RANGE:
+        return {2, NUMBERS, {1, WIDEST_LINE}};
+    /* The layer's points and lines are aliased: they take whole pixels. */
+    case GL_POINT_SIZE_GRANULARITY: case GL_LINE_WIDTH_GRANULARITY: return number(1);
+    case GL_POLYGON_MODE:
+        return {2, NUMBERS, {(GLfloat)layer.polygon_modes[0], (GLfloat)layer.polygon_modes[1]}};
+    case GL_POLYGON_OFFSET_FACTOR: return number(layer.offset_factor);
+    case GL_POLYGON_OFFSET_UNITS: return number(layer.offset_units);
+    case GL_CULL_FACE_MODE: return number((GLfloat)layer.cull_face_mode);
+    case GL_FRONT_FACE: return number((GLfloat)layer.front_face);
+    case GL_MAX_CLIP_PLANES: return number(CLIP_PLANES);
     }
     bool in_es;
     const bool *enabled = capability(name, &in_es);

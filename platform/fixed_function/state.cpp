@@ -102,9 +102,13 @@ bool *capability(GLenum name, bool *in_es)
     case GL_COLOR_MATERIAL: return &layer.colour_material;
     case GL_NORMALIZE: return &layer.normalize;
     case GL_FOG: return &layer.fog;
+    case GL_POLYGON_OFFSET_LINE: return &layer.offset_line;
+    case GL_POLYGON_OFFSET_POINT: return &layer.offset_point;
     }
     if (name >= GL_LIGHT0 && name < GL_LIGHT0 + LIGHTS)
         return &layer.light_enabled[name - GL_LIGHT0];
+    if (name >= GL_CLIP_PLANE0 && name < GL_CLIP_PLANE0 + CLIP_PLANES)
+        return &layer.clip_plane_enabled[name - GL_CLIP_PLANE0];
     *in_es = true;
     switch (name) {
     case GL_BLEND: return &layer.blend;
@@ -113,6 +117,7 @@ bool *capability(GLenum name, bool *in_es)
     case GL_CULL_FACE: return &layer.cull_face;
     case GL_STENCIL_TEST: return &layer.stencil_test;
     case GL_DITHER: return &layer.dither;
+    case GL_POLYGON_OFFSET_FILL: return &layer.offset_fill;
     }
     return nullptr;
 }
@@ -134,7 +139,7 @@ bool start(void *(*get_proc_address)(const char *name))
         return false;
     layer = layer_state();
     forget_programs();
-    layer.current = {{0, 0, 0, 1}, {1, 1, 1, 1}, {0, 0, 1}, {}};
+    layer.current = {{0, 0, 0, 1}, {1, 1, 1, 1}, {0, 0, 1}, {}, {}};
     for (GLfloat(&coordinates)[4] : layer.current.texture)
         coordinates[3] = 1;
     for (GLfloat(&attribute)[4] : layer.attributes)
@@ -151,11 +156,12 @@ bool start(void *(*get_proc_address)(const char *name))
     struct {
         size_t offset;
         GLint size;
-    } members[3 + UNITS] = {{offsetof(vertex, position), 4}, {offsetof(vertex, colour), 4},
+    } members[4 + UNITS] = {{offsetof(vertex, position), 4}, {offsetof(vertex, colour), 4},
                             {offsetof(vertex, normal), 3}};
     for (int unit = 0; unit < UNITS; ++unit)
         members[3 + unit] = {offsetof(vertex, texture) + unit * sizeof(vertex::texture[0]), 4};
-    for (GLuint i = 0; i < 3 + UNITS; ++i) {
+    members[3 + UNITS] = {offsetof(vertex, placement), 4};
+    for (GLuint i = 0; i < 4 + UNITS; ++i) {
         es::EnableVertexAttribArray(i);
         es::VertexAttribPointer(i, members[i].size, GL_FLOAT, GL_FALSE, sizeof(vertex),
                                 (const void *)members[i].offset);
@@ -167,6 +173,10 @@ bool start(void *(*get_proc_address)(const char *name))
     es::GetIntegerv(GL_VIEWPORT, layer.viewport);
     es::GetIntegerv(GL_SCISSOR_BOX, layer.scissor_box);
     es::GetIntegerv(GL_MAX_VIEWPORT_DIMS, layer.max_viewport);
+    es::GetFloatv(GL_ALIASED_POINT_SIZE_RANGE, layer.point_sizes);
+    for (layer.widest_viewport = 1;
+         layer.widest_viewport * 2 <= std::min(layer.max_viewport[0], layer.max_viewport[1]);)
+        layer.widest_viewport *= 2;
     return true;
 }
 

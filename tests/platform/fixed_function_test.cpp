@@ -325,6 +325,25 @@ void reset_lists_and_stacks(const gl_calls &gl)
     gl.ListBase(0);
 }
 
+/* Points, lines, polygon modes and offset, faces and the user's clip planes as OpenGL starts
+   them, the planes given through the identity modelview. */
+void reset_rasterisation(const gl_calls &gl)
+{
+    gl.PointSize(1);
+    gl.LineWidth(1);
+    gl.PolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    gl.PolygonOffset(0, 0);
+    for (GLenum offset : {GL_POLYGON_OFFSET_FILL, GL_POLYGON_OFFSET_LINE, GL_POLYGON_OFFSET_POINT})
+        gl.Disable(offset);
+    gl.CullFace(GL_BACK);
+    gl.FrontFace(GL_CCW);
+    const GLdouble none[4] = {0, 0, 0, 0};
+    for (GLenum plane = GL_CLIP_PLANE0; plane < GL_CLIP_PLANE0 + 6; ++plane) {
+        gl.Disable(plane);
+        gl.ClipPlane(plane, none);
+    }
+}
+
 /* Everything that the calls set, back to OpenGL's initial values. */
 void reset(const gl_calls &gl)
 {
@@ -363,6 +382,7 @@ void reset(const gl_calls &gl)
     gl.Color4f(1, 1, 1, 1);
     gl.Normal3f(0, 0, 1);
     reset_lighting_and_fog(gl);
+    reset_rasterisation(gl);
     gl.PixelZoom(1, 1);
     /* The raster position's initial values, its colour and texture coordinates the current ones
        that the reset gave. */
@@ -2655,6 +2675,53 @@ const std::vector<attribute_case> &attribute_cases()
              gl.Color3f(0.2f, 0.4f, 1);
          },
          both_windings, 0},
+        /* The polygon modes, faces and offset: a square's outline culled or not, offset in
+           front of a far square or not. */
+        {"polygon_modes_faces_and_offset", GL_POLYGON_BIT,
+         [](const gl_calls &gl, const GLuint *) {
+             gl.PolygonMode(GL_FRONT, GL_LINE);
+             gl.CullFace(GL_FRONT);
+             gl.FrontFace(GL_CW);
+             gl.PolygonOffset(0, -4);
+             gl.Enable(GL_POLYGON_OFFSET_FILL);
+         },
+         [](const gl_calls &gl, const GLuint *) {
+             gl.PolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+             gl.CullFace(GL_BACK);
+             gl.FrontFace(GL_CCW);
+             gl.PolygonOffset(0, 0);
+             gl.Disable(GL_POLYGON_OFFSET_FILL);
+         },
+         [](const gl_calls &gl) {
+             both_windings(gl);
+             /* The second square passes the depth test only by the offset that was restored. */
+             gl.Enable(GL_DEPTH_TEST);
+             gl.Disable(GL_POLYGON_OFFSET_FILL);
+             gl.Color3f(0.2f, 0.8f, 0.4f);
+             quad_at_depth(gl, 8, 40, 30, 60, 0);
+             gl.Enable(GL_POLYGON_OFFSET_FILL);
+             gl.Color3f(1, 0.4f, 0);
+             quad_at_depth(gl, 8, 40, 30, 60, 0);
+         },
+         0},
+        {"point", GL_POINT_BIT,
+         [](const gl_calls &gl, const GLuint *) { gl.PointSize(5); },
+         [](const gl_calls &gl, const GLuint *) { gl.PointSize(1); },
+         [](const gl_calls &gl) {
+             gl.Begin(GL_POINTS);
+             at(gl, 20.5f, 20.5f), at(gl, 44.5f, 40.5f);
+             gl.End();
+         },
+         0},
+        {"line", GL_LINE_BIT,
+         [](const gl_calls &gl, const GLuint *) { gl.LineWidth(4); },
+         [](const gl_calls &gl, const GLuint *) { gl.LineWidth(1); },
+         [](const gl_calls &gl) {
+             gl.Begin(GL_LINES);
+             at(gl, 6.5f, 10.5f), at(gl, 58.5f, 10.5f), at(gl, 30.5f, 16.5f), at(gl, 30.5f, 58.5f);
+             gl.End();
+         },
+         0},
         {"pixel_mode", GL_PIXEL_MODE_BIT,
          [](const gl_calls &gl, const GLuint *) { gl.PixelZoom(2, 3); },
          [](const gl_calls &gl, const GLuint *) {
@@ -2753,10 +2820,14 @@ const std::vector<attribute_case> &attribute_cases()
          [](const gl_calls &gl, const GLuint *) {
              gl.MatrixMode(GL_PROJECTION);
              gl.Enable(GL_NORMALIZE);
+             gl.ClipPlane(GL_CLIP_PLANE2, std::array<GLdouble, 4>{1, 0.5, 0, 0.25}.data());
+             gl.Enable(GL_CLIP_PLANE2);
          },
          [](const gl_calls &gl, const GLuint *) {
              gl.MatrixMode(GL_MODELVIEW);
              gl.Disable(GL_NORMALIZE);
+             gl.ClipPlane(GL_CLIP_PLANE2, std::array<GLdouble, 4>{0, -1, 0, 0}.data());
+             gl.Disable(GL_CLIP_PLANE2);
              gl.Enable(GL_LIGHTING);
              gl.Enable(GL_LIGHT0);
          },
@@ -2888,8 +2959,7 @@ const std::vector<attribute_case> &attribute_cases()
          },
          0},
         /* Groups of state that the layer does not keep restore nothing of what it keeps. */
-        {"groups_of_other_state", GL_POINT_BIT | GL_LINE_BIT | GL_POLYGON_STIPPLE_BIT |
-                                      GL_ACCUM_BUFFER_BIT | GL_HINT_BIT | GL_EVAL_BIT,
+        {"groups_of_other_state", GL_POLYGON_STIPPLE_BIT | GL_ACCUM_BUFFER_BIT | GL_EVAL_BIT,
          [](const gl_calls &gl, const GLuint *) { gl.Color3f(1, 0, 0); },
          [](const gl_calls &gl, const GLuint *) {
              gl.Color3f(0.2f, 0.8f, 1);
@@ -3524,6 +3594,556 @@ void add_glsl_cases(std::vector<picture_case> &cases)
     }, 1});
 }
 
+/* ---- Rasterisation: points, wide lines, polygon modes and offset, faces, clip planes ---- */
+
+/* Points of one size at sixteen places whose fractions of a pixel differ, each in a cell of its
+   own: a pixel's centre and corner, its edges, and places near them. */
+void points_at_fractions(const gl_calls &gl, float size)
+{
+    static const float fractions[16][2] = {
+        {0.5f, 0.5f},    {0, 0},          {0.25f, 0.75f}, {0.75f, 0.25f},
+        {0.5f, 0},       {0, 0.5f},       {0.49f, 0.51f}, {0.99f, 0.01f},
+        {0.125f, 0.875f}, {0.6f, 0.4f},   {0.3f, 0.3f},   {0.7f, 0.7f},
+        {0.5f, 0.99f},   {0.01f, 0.5f},   {0.875f, 0.125f}, {0.4f, 0.6f}};
+    int across = size > 5 ? 2 : 4, cell = SIZE / across;
+    gl.PointSize(size);
+    gl.Begin(GL_POINTS);
+    for (int i = 0; i < across * across; ++i) {
+        gl.Color3fv(PALETTE[i % 8]);
+        at(gl, (float)(cell * (i % across) + cell / 2) + fractions[i][0],
+           (float)(cell * (i / across) + cell / 2) + fractions[i][1]);
+    }
+    gl.End();
+}
+
+void add_point_cases(std::vector<picture_case> &cases)
+{
+    /* Sizes between whole pixels show how they round: a half rounds down. */
+    const struct {
+        const char *name;
+        float size;
+    } sizes[] = {{"1", 1},     {"2", 2},     {"3", 3},       {"4", 4},
+                 {"5", 5},     {"16", 16},   {"0_5", 0.5f},  {"1_5", 1.5f},
+                 {"1_6", 1.6f}, {"2_5", 2.5f}, {"3_5", 3.5f}};
+    for (const auto &s : sizes) {
+        float size = s.size;
+        cases.push_back({std::string("points_of_size_") + s.name,
+                         [size](const gl_calls &gl) { points_at_fractions(gl, size); }, 0});
+    }
+
+    /* A smaller viewport: a point whose centre is inside is drawn whole, past the viewport's
+       edge; one whose centre is outside is not drawn at all. From an array, through a
+       transform. */
+    cases.push_back({"points_at_a_viewports_edges", [](const gl_calls &gl) {
+        static const GLfloat points[][2] = {{16.5f, 30.5f}, {15.5f, 40.5f}, {47.5f, 20.5f},
+                                            {30.5f, 47.9f}, {30.5f, 48.1f}, {20.25f, 16.1f},
+                                            {40.5f, 15.9f}, {47.9f, 47.9f}};
+        gl.Viewport(16, 16, 32, 32);
+        gl.MatrixMode(GL_PROJECTION);
+        gl.Ortho(16, 48, 16, 48, -1, 1);
+        gl.MatrixMode(GL_MODELVIEW);
+        gl.PointSize(8);
+        gl.Color3f(1, 0.6f, 0.2f);
+        gl.VertexPointer(2, GL_FLOAT, 0, points);
+        gl.EnableClientState(GL_VERTEX_ARRAY);
+        gl.DrawArrays(GL_POINTS, 0, 8);
+    }, 0});
+
+    /* Each point its own size, changed between draws, in a perspective; with depth. */
+    cases.push_back({"points_in_a_perspective_with_depth", [](const gl_calls &gl) {
+        gl.MatrixMode(GL_PROJECTION);
+        gl.Frustum(-1, 1, -1, 1, 1, 5);
+        gl.MatrixMode(GL_MODELVIEW);
+        gl.Enable(GL_DEPTH_TEST);
+        for (int i = 0; i < 6; ++i) {
+            gl.PointSize((float)(2 * i + 3));
+            gl.Color3fv(PALETTE[i]);
+            gl.Begin(GL_POINTS);
+            gl.Vertex3f(-0.9f + 0.35f * (float)i, 0.3f - 0.1f * (float)i, -1.5f - 0.4f * (float)i);
+            gl.Vertex3f(-0.7f + 0.35f * (float)i, -0.2f, -3.1f + 0.3f * (float)i);
+            gl.End();
+        }
+    }, 0});
+}
+
+/* Segments in each direction, along each axis and between, for each line mode: their ends on
+   a pixel's middle across, a quarter of a pixel up, and a whole odd number of pixels apart
+   across, so that no line's edge passes through a pixel's centre (desktop Mesa gives such a
+   pixel to one side or the other as its own rounding of the line's corners falls). The
+   vertical line of GL_LINES runs down through pixel centres, as do the lines of
+   wide_lines_through_pixel_centres. */
+const std::vector<std::array<float, 2>> &wide_line_vertices(GLenum mode)
+{
+    static const std::vector<std::array<float, 2>> lines = {
+        {4.5f, 6.25f},   {39.5f, 13.25f}, {59.5f, 20.25f}, {24.5f, 16.25f}, {6.5f, 22.25f},
+        {13.5f, 60.25f}, {21.5f, 58.25f}, {16.5f, 26.25f}, {28.5f, 30.25f}, {57.5f, 30.25f},
+        {58.5f, 60.5f},  {58.5f, 36.5f},  {30.5f, 36.25f}, {49.5f, 55.25f}, {45.5f, 60.25f},
+        {28.5f, 43.25f}};
+    static const std::vector<std::array<float, 2>> strip = {
+        {4.5f, 4.25f},  {41.5f, 11.25f}, {34.5f, 57.25f}, {9.5f, 40.25f},
+        {14.5f, 20.25f}, {59.5f, 33.25f}, {56.5f, 60.25f}};
+    static const std::vector<std::array<float, 2>> loop = {
+        {10.5f, 8.25f}, {53.5f, 15.25f}, {46.5f, 55.25f}, {11.5f, 44.25f}};
+    return mode == GL_LINES ? lines : mode == GL_LINE_STRIP ? strip : loop;
+}
+
+void draw_wide_lines(const gl_calls &gl, GLenum mode, float width, colouring colours)
+{
+    gl.LineWidth(width);
+    gl.Color3f(0.2f, 0.8f, 0.4f);
+    gl.Begin(mode);
+    const auto &vertices = wide_line_vertices(mode);
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        if (colours == colouring::each_vertex)
+            gl.Color3fv(PALETTE[i % 8]);
+        at(gl, vertices[i][0], vertices[i][1]);
+    }
+    gl.End();
+}
+
+void add_wide_line_cases(std::vector<picture_case> &cases)
+{
+    const struct {
+        const char *name;
+        GLenum mode;
+    } modes[] = {{"lines", GL_LINES}, {"line_strip", GL_LINE_STRIP}, {"line_loop", GL_LINE_LOOP}};
+    const struct {
+        const char *name;
+        float width;
+    } widths[] = {{"2", 2}, {"3", 3}, {"16", 16}};
+    for (const auto &m : modes)
+        for (const auto &w : widths) {
+            GLenum mode = m.mode;
+            float width = w.width;
+            std::string name = std::string(m.name) + "_" + w.name + "_wide";
+            cases.push_back({name, [mode, width](const gl_calls &gl) {
+                draw_wide_lines(gl, mode, width, colouring::one);
+            }, 0});
+            /* Colours along each line as OpenGL interpolates them, and the flat colour of its
+               last vertex (a loop's closing line takes the first). */
+            cases.push_back({"smooth_" + name, [mode, width](const gl_calls &gl) {
+                draw_wide_lines(gl, mode, width, colouring::each_vertex);
+            }, 1});
+            cases.push_back({"flat_" + name, [mode, width](const gl_calls &gl) {
+                gl.ShadeModel(GL_FLAT);
+                draw_wide_lines(gl, mode, width, colouring::each_vertex);
+            }, 0});
+        }
+
+    /* Widths between whole pixels round, a half up; below 1.5 a line is ES's own. */
+    const struct {
+        const char *name;
+        float width;
+    } roundings[] = {{"1_4", 1.4f}, {"1_5", 1.5f}, {"2_5", 2.5f}, {"3_4", 3.4f}};
+    for (const auto &r : roundings) {
+        float width = r.width;
+        cases.push_back({std::string("lines_") + r.name + "_wide", [width](const gl_calls &gl) {
+            draw_wide_lines(gl, GL_LINES, width, colouring::each_vertex);
+        }, 1});
+    }
+
+    /* Ends on pixel centres in each direction along the axes and the diagonals. NOTE: desktop
+       Mesa leaves out the first pixel of a line drawn down from a pixel centre; its lines one
+       pixel wide do so too. */
+    cases.push_back({"wide_lines_through_pixel_centres", [](const gl_calls &gl) {
+        static const float ends[][4] = {{8.5f, 8.5f, 40.5f, 8.5f},    {56.5f, 14.5f, 24.5f, 14.5f},
+                                        {8.5f, 20.5f, 8.5f, 56.5f},   {16.5f, 56.5f, 16.5f, 24.5f},
+                                        {24.5f, 24.5f, 44.5f, 44.5f}, {58.5f, 26.5f, 38.5f, 46.5f},
+                                        {28.5f, 60.5f, 50.5f, 38.5f}, {61.5f, 60.5f, 40.5f, 53.5f}};
+        gl.LineWidth(3);
+        gl.Begin(GL_LINES);
+        for (int i = 0; i < 8; ++i) {
+            gl.Color3fv(PALETTE[i]);
+            at(gl, ends[i][0], ends[i][1]);
+            at(gl, ends[i][2], ends[i][3]);
+        }
+        gl.End();
+    }, 0});
+
+    /* From arrays, with colours of bytes: a strip drawn whole and lines by indices. */
+    cases.push_back({"wide_lines_from_arrays", [](const gl_calls &gl) {
+        const auto &strip = wide_line_vertices(GL_LINE_STRIP);
+        static GLfloat positions[7][2];
+        static const GLubyte colours[7][4] = {{255, 0, 0, 255},   {0, 255, 0, 255},
+                                              {0, 0, 255, 255},   {255, 255, 0, 255},
+                                              {0, 255, 255, 255}, {255, 0, 255, 255},
+                                              {153, 51, 204, 255}};
+        for (int i = 0; i < 7; ++i)
+            for (int c = 0; c < 2; ++c)
+                positions[i][c] = strip[i][c] / 32 - 1;
+        gl.VertexPointer(2, GL_FLOAT, 0, positions);
+        gl.ColorPointer(4, GL_UNSIGNED_BYTE, 0, colours);
+        gl.EnableClientState(GL_VERTEX_ARRAY);
+        gl.EnableClientState(GL_COLOR_ARRAY);
+        gl.LineWidth(3);
+        gl.DrawArrays(GL_LINE_STRIP, 0, 7);
+        static const GLushort indices[] = {6, 0, 2, 5};
+        gl.ShadeModel(GL_FLAT);
+        gl.LineWidth(5);
+        gl.DrawElements(GL_LINES, 4, GL_UNSIGNED_SHORT, indices);
+    }, 1});
+
+    /* A smaller viewport: OpenGL clips a line before it widens it, so that a line whose middle
+       is outside is not drawn, and a line along the viewport's edge is wide past it. */
+    cases.push_back({"wide_lines_at_a_viewports_edges", [](const gl_calls &gl) {
+        gl.Viewport(16, 16, 32, 32);
+        gl.MatrixMode(GL_PROJECTION);
+        gl.Ortho(16, 48, 16, 48, -1, 1);
+        gl.MatrixMode(GL_MODELVIEW);
+        gl.LineWidth(5);
+        static const float ends[][4] = {
+            {20.5f, 16.25f, 41.5f, 16.25f}, {20.5f, 15.25f, 41.5f, 15.25f},
+            {47.5f, 24.25f, 47.5f, 44.25f}, {10.5f, 10.25f, 31.5f, 30.25f},
+            {30.5f, 52.25f, 37.5f, 40.25f}, {48.5f, 30.25f, 48.5f, 40.25f}};
+        gl.Begin(GL_LINES);
+        for (int i = 0; i < 6; ++i) {
+            gl.Color3fv(PALETTE[i]);
+            gl.Vertex2f(ends[i][0], ends[i][1]);
+            gl.Vertex2f(ends[i][2], ends[i][3]);
+        }
+        gl.End();
+    }, 0});
+
+    /* In a perspective, lines from in front of the eye to behind it: clipped at the near plane
+       before they are widened, their colours interpolated in the perspective. */
+    cases.push_back({"wide_lines_through_the_near_plane", [](const gl_calls &gl) {
+        gl.MatrixMode(GL_PROJECTION);
+        gl.Frustum(-1, 1, -1, 1, 1, 9);
+        gl.MatrixMode(GL_MODELVIEW);
+        gl.LineWidth(4);
+        gl.Begin(GL_LINES);
+        gl.Color3f(1, 0, 0), gl.Vertex3f(-2.1f, -1.3f, -6);
+        gl.Color3f(0, 0, 1), gl.Vertex3f(0.3f, 0.2f, 1);
+        gl.Color3f(0, 1, 0), gl.Vertex3f(2.2f, -0.7f, -7);
+        gl.Color3f(1, 1, 0), gl.Vertex3f(-1.1f, 0.6f, -2);
+        gl.End();
+    }, 1});
+}
+
+/* The filled primitives as given on the left and mirrored on the right: one of the two is
+   clockwise, so each shows a face. */
+void draw_both_ways(const gl_calls &gl, const primitive &p, colouring colours)
+{
+    for (bool mirrored : {false, true}) {
+        gl.Color3f(0.2f, 0.8f, 0.4f);
+        gl.Begin(p.mode);
+        for (size_t i = 0; i < p.vertices.size(); ++i) {
+            if (colours == colouring::each_vertex)
+                gl.Color3fv(PALETTE[i % 8]);
+            float x = p.vertices[i][0] / 2;
+            at(gl, mirrored ? SIZE - x : x, p.vertices[i][1]);
+        }
+        gl.End();
+    }
+}
+
+bool is_filled(const primitive &p)
+{
+    return p.mode != GL_POINTS && p.mode != GL_LINES && p.mode != GL_LINE_STRIP &&
+           p.mode != GL_LINE_LOOP;
+}
+
+void add_polygon_mode_cases(std::vector<picture_case> &cases)
+{
+    const struct {
+        const char *name;
+        GLenum front, back;
+    } modes[] = {{"front_line", GL_LINE, GL_FILL},
+                 {"back_line", GL_FILL, GL_LINE},
+                 {"front_point_back_line", GL_POINT, GL_LINE},
+                 {"front_line_back_point", GL_LINE, GL_POINT}};
+    for (const primitive &p : primitives()) {
+        if (!is_filled(p))
+            continue;
+        for (const auto &m : modes) {
+            GLenum front = m.front, back = m.back;
+            cases.push_back({std::string("polygon_mode_") + m.name + "_" + p.name,
+                             [&p, front, back](const gl_calls &gl) {
+                gl.PolygonMode(GL_FRONT, front);
+                gl.PolygonMode(GL_BACK, back);
+                draw_both_ways(gl, p, colouring::one);
+            }, 0});
+        }
+        /* A polygon's edges and corners take the flat colour of its provoking vertex. */
+        cases.push_back({std::string("flat_polygon_mode_") + p.name, [&p](const gl_calls &gl) {
+            gl.ShadeModel(GL_FLAT);
+            gl.PolygonMode(GL_FRONT, GL_LINE);
+            gl.PolygonMode(GL_BACK, GL_POINT);
+            gl.PointSize(3);
+            draw_both_ways(gl, p, colouring::each_vertex);
+        }, 0});
+        /* Culling comes first, by the face that glFrontFace names. */
+        cases.push_back({std::string("polygon_mode_culled_clockwise_") + p.name,
+                         [&p](const gl_calls &gl) {
+            gl.FrontFace(GL_CW);
+            gl.Enable(GL_CULL_FACE);
+            gl.PolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+            draw_both_ways(gl, p, colouring::each_vertex);
+        }, 1});
+    }
+
+    /* Wide edges and big corners, on a quad and a polygon whose edges pass through no pixel's
+       centre (see wide_line_vertices), smooth and flat. */
+    for (bool flat : {false, true})
+        cases.push_back({std::string(flat ? "flat_" : "") + "polygon_mode_wide_edges_and_corners",
+                         [flat](const gl_calls &gl) {
+            static const float quad[4][2] = {{4.5f, 4.25f}, {35.5f, 9.25f}, {28.5f, 30.25f},
+                                             {5.5f, 26.25f}};
+            static const float polygon[6][2] = {{46.5f, 34.25f}, {59.5f, 41.25f}, {60.5f, 55.25f},
+                                                {47.5f, 60.25f}, {37.5f, 53.25f}, {36.5f, 41.25f}};
+            if (flat)
+                gl.ShadeModel(GL_FLAT);
+            gl.PolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+            gl.LineWidth(3);
+            gl.Begin(GL_QUADS);
+            for (int i = 0; i < 4; ++i)
+                gl.Color3fv(PALETTE[i]), at(gl, quad[i][0], quad[i][1]);
+            gl.End();
+            gl.Begin(GL_POLYGON);
+            for (int i = 0; i < 6; ++i)
+                gl.Color3fv(PALETTE[i + 2]), at(gl, polygon[i][0], polygon[i][1]);
+            gl.End();
+            gl.PolygonMode(GL_FRONT_AND_BACK, GL_POINT);
+            gl.PointSize(4);
+            gl.Begin(GL_TRIANGLE_FAN);
+            for (int i = 0; i < 6; ++i)
+                gl.Color3fv(PALETTE[i]), at(gl, polygon[i][0] - 32, polygon[i][1] - 2);
+            gl.End();
+        }, flat ? 0 : 1});
+
+    /* glRectf is a polygon; by indices from arrays, quads. */
+    cases.push_back({"polygon_mode_of_rectangles_and_arrays", [](const gl_calls &gl) {
+        gl.PolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        gl.Color3f(1, 0.6f, 0);
+        rect(gl, 4, 4, 28, 20);
+        gl.Rectf(0.75f, 0.9f, 0.3f, 0.1f);
+        static const GLfloat corners[8][2] = {{-0.9f, 0.1f}, {-0.1f, 0.15f}, {-0.15f, 0.9f},
+                                              {-0.85f, 0.8f}, {0.2f, -0.9f}, {0.9f, -0.85f},
+                                              {0.85f, -0.2f}, {0.1f, -0.3f}};
+        static const GLubyte indices[] = {0, 1, 2, 3, 7, 6, 5, 4};
+        gl.VertexPointer(2, GL_FLOAT, 0, corners);
+        gl.EnableClientState(GL_VERTEX_ARRAY);
+        gl.Color3f(0.2f, 0.4f, 1);
+        gl.DrawElements(GL_QUADS, 8, GL_UNSIGNED_BYTE, indices);
+    }, 0});
+
+    /* Two-sided lighting lights a back face's edges and corners with the back material; with
+       glFrontFace(GL_CW) the faces change places. */
+    for (GLenum front_face : {GL_CCW, GL_CW})
+        cases.push_back({std::string("polygon_mode_two_sided_lighting_") +
+                             (front_face == GL_CW ? "clockwise" : "counterclockwise"),
+                         [front_face](const gl_calls &gl) {
+            eye_view(gl);
+            positional_light(gl);
+            gl.LightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
+            material_vector(gl, GL_FRONT, GL_DIFFUSE, 1, 0.6f, 0.2f, 1);
+            material_vector(gl, GL_BACK, GL_DIFFUSE, 0.2f, 0.6f, 1, 1);
+            gl.FrontFace(front_face);
+            gl.PolygonMode(GL_FRONT, GL_LINE);
+            gl.PolygonMode(GL_BACK, GL_POINT);
+            gl.PointSize(2);
+            gl.Normal3f(0, 0, 1);
+            lit_square(gl, -0.9f, -0.9f, -0.1f, 0.9f, -2, 3);
+            gl.PushMatrix();
+            gl.Scalef(-1, 1, 1);
+            lit_square(gl, -0.9f, -0.9f, -0.1f, 0.9f, -2, 3);
+            gl.PopMatrix();
+            gl.LineWidth(3);
+            gl.PolygonMode(GL_BACK, GL_LINE);
+            gl.Scalef(-1, 1, 1);
+            lit_square(gl, -0.5f, -0.5f, 0.5f, 0.5f, -2, 1);
+        }, 1});
+}
+
+/* A square slanted in depth, filled, and the same square again over it in another colour and
+   mode with an offset enabled: with the depth test, only the offset decides which shows. Its
+   edges pass through no pixel's centre (see wide_line_vertices). NOTE: desktop Mesa leaves out
+   the offset of polygons drawn as lines or points once a filled polygon has been drawn with
+   that offset enabled, even when it is enabled again: it is enabled after the first square. */
+void square_over_itself(const gl_calls &gl, GLenum mode, GLenum offset)
+{
+    static const float corners[4][2] = {{8.5f, 10.25f}, {55.5f, 13.25f}, {50.5f, 52.25f},
+                                        {11.5f, 49.25f}};
+    gl.Enable(GL_DEPTH_TEST);
+    for (int pass = 0; pass < 2; ++pass) {
+        gl.PolygonMode(GL_FRONT_AND_BACK, pass ? mode : GL_FILL);
+        if (pass)
+            gl.Enable(offset);
+        gl.Color3fv(PALETTE[2 + pass]);
+        gl.Begin(GL_QUADS);
+        for (const auto &corner : corners)
+            gl.Vertex3f(corner[0] / 32 - 1, corner[1] / 32 - 1,
+                        (corner[0] - 32) / 48 + (corner[1] - 32) / 96);
+        gl.End();
+    }
+}
+
+void add_offset_cases(std::vector<picture_case> &cases)
+{
+    const struct {
+        const char *name;
+        GLenum mode, capability;
+    } modes[] = {{"fill", GL_FILL, GL_POLYGON_OFFSET_FILL},
+                 {"line", GL_LINE, GL_POLYGON_OFFSET_LINE},
+                 {"point", GL_POINT, GL_POLYGON_OFFSET_POINT}};
+    const struct {
+        const char *name;
+        float factor, units;
+    } offsets[] = {{"nearer", -1, -2},
+                   {"farther", 1, 2},
+                   {"nearer_by_units", 0, -4},
+                   {"farther_by_slope", 2, 0}};
+    for (const auto &m : modes)
+        for (const auto &o : offsets) {
+            GLenum mode = m.mode, capability = m.capability;
+            float factor = o.factor, units = o.units;
+            cases.push_back({std::string("polygon_offset_") + m.name + "_" + o.name,
+                             [mode, capability, factor, units](const gl_calls &gl) {
+                gl.PolygonOffset(factor, units);
+                gl.LineWidth(3);
+                gl.PointSize(5);
+                square_over_itself(gl, mode, capability);
+            }, 0});
+        }
+
+    /* Offsets are a polygon's: lines and points, wide or not, are not moved, whatever offset is
+       enabled. Against a square of even depth, drawn at the same depth. */
+    cases.push_back({"polygon_offset_leaves_lines_and_points_alone", [](const gl_calls &gl) {
+        gl.Enable(GL_DEPTH_TEST);
+        gl.Color3f(0, 0, 1);
+        rect(gl, 4, 4, 60, 60);
+        gl.PolygonOffset(-4, -8);
+        for (GLenum offset :
+             {GL_POLYGON_OFFSET_FILL, GL_POLYGON_OFFSET_LINE, GL_POLYGON_OFFSET_POINT})
+            gl.Enable(offset);
+        gl.Color3f(1, 1, 0);
+        for (int i = 0; i < 2; ++i) {
+            float y = 10 + 26 * (float)i;
+            gl.LineWidth(1 + 3 * (float)i);
+            gl.PointSize(3 + 3 * (float)i);
+            gl.Begin(GL_LINES);
+            at(gl, 8.5f, y + 0.25f), at(gl, 55.5f, y + 4.25f);
+            gl.End();
+            gl.Begin(GL_POINTS);
+            at(gl, 20.5f, y + 12.5f), at(gl, 40.5f, y + 12.5f);
+            gl.End();
+        }
+    }, 0});
+}
+
+void add_face_cases(std::vector<picture_case> &cases)
+{
+    const struct {
+        const char *name;
+        GLenum cull, front_face;
+    } faces[] = {{"front", GL_FRONT, GL_CCW},
+                 {"back_clockwise", GL_BACK, GL_CW},
+                 {"front_clockwise", GL_FRONT, GL_CW},
+                 {"front_and_back", GL_FRONT_AND_BACK, GL_CCW}};
+    for (const auto &f : faces) {
+        GLenum cull = f.cull, front_face = f.front_face;
+        cases.push_back({std::string("cull_") + f.name, [cull, front_face](const gl_calls &gl) {
+            gl.CullFace(cull);
+            gl.FrontFace(front_face);
+            gl.Enable(GL_CULL_FACE);
+            for (const primitive &p : primitives())
+                if (p.mode == GL_QUADS || p.mode == GL_TRIANGLE_STRIP)
+                    draw_both_ways(gl, p, colouring::one);
+            /* Lines have no face: never culled. */
+            draw_primitive(gl, primitives()[6], colouring::one);
+        }, 0});
+    }
+
+    /* gl_FrontFacing follows glFrontFace: the back material lights the counterclockwise faces. */
+    cases.push_back({"two_sided_lighting_clockwise", [](const gl_calls &gl) {
+        eye_view(gl);
+        positional_light(gl);
+        material_vector(gl, GL_FRONT, GL_DIFFUSE, 1, 0.6f, 0.2f, 1);
+        material_vector(gl, GL_BACK, GL_DIFFUSE, 0.2f, 0.6f, 1, 0.4f);
+        gl.LightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
+        gl.FrontFace(GL_CW);
+        gl.Normal3f(0, 0, 1);
+        lit_square(gl, -0.9f, -0.9f, -0.1f, 0.9f, -2, 6);
+        gl.Scalef(-1, 1, 1);
+        lit_square(gl, -0.9f, -0.9f, -0.1f, 0.9f, -2, 6);
+    }, 1});
+}
+
+/* A plane given through a modelview other than the one that draws: the plane stays where that
+   modelview put it. Planes cross no pixel's centre, and cut lines where their column's centre
+   is on the same side as the cut, where the diamond rule and the fragment's centre agree. */
+void clip_plane_through(const gl_calls &gl, GLenum plane, double a, double b, double c, double d)
+{
+    const GLdouble equation[4] = {a, b, c, d};
+    gl.PushMatrix();
+    gl.Translatef(0.25f, -0.5f, 0);
+    gl.Scalef(2, 0.5f, 1);
+    gl.ClipPlane(plane, equation);
+    gl.PopMatrix();
+    gl.Enable(plane);
+}
+
+void add_clip_plane_cases(std::vector<picture_case> &cases)
+{
+    /* Triangles whose edges pass through no pixel's centre: desktop OpenGL's clipping moves an
+       edge that it cuts by its rounding, which would give such a pixel to either side. */
+    cases.push_back({"clip_plane_through_another_modelview", [](const gl_calls &gl) {
+        clip_plane_through(gl, GL_CLIP_PLANE0, 1, 0.45, 0, 0.105);
+        gl.Begin(GL_TRIANGLES);
+        for (int i = 0; i < 6; ++i) {
+            gl.Color3fv(PALETTE[i]);
+            at(gl, primitives()[0].vertices[i][0] + 0.3f, primitives()[0].vertices[i][1] + 0.1f);
+        }
+        gl.End();
+    }, 1});
+
+    cases.push_back({"clip_planes_first_and_last_together", [](const gl_calls &gl) {
+        clip_plane_through(gl, GL_CLIP_PLANE0, -1, 0.2, 0, 0.3);
+        clip_plane_through(gl, GL_CLIP_PLANE5, 0.3, 1, 0, 0.33);
+        gl.Color3f(1, 0.6f, 0.2f);
+        rect(gl, 2, 2, 62, 62);
+        gl.Disable(GL_CLIP_PLANE0);
+        gl.Color3f(0.2f, 0.4f, 1);
+        rect(gl, 20, 2, 44, 30);
+    }, 0});
+
+    /* The planes hold in eye coordinates, whatever the projection. */
+    cases.push_back({"clip_plane_in_a_perspective_with_lighting", [](const gl_calls &gl) {
+        gl.MatrixMode(GL_PROJECTION);
+        gl.Frustum(-1, 1, -1, 1, 1, 5);
+        gl.MatrixMode(GL_MODELVIEW);
+        const GLdouble equation[4] = {0.3, -1, 0, -0.05};
+        gl.ClipPlane(GL_CLIP_PLANE2, equation);
+        gl.Enable(GL_CLIP_PLANE2);
+        positional_light(gl);
+        gl.Normal3f(0, 0, 1);
+        gl.Rotatef(30, 0, 1, 0);
+        lit_square(gl, -0.9f, -0.9f, 0.9f, 0.9f, -2.5f, 8);
+    }, 1});
+
+    /* A point whose centre a plane clips vanishes whole, one whose centre it keeps is drawn
+       whole; wide and thin lines are cut square across their major axis. */
+    cases.push_back({"clip_plane_on_points_and_lines", [](const gl_calls &gl) {
+        const GLdouble equation[4] = {1, 0, 0, -(26.1 / 32 - 1)};
+        gl.ClipPlane(GL_CLIP_PLANE1, equation);
+        gl.Enable(GL_CLIP_PLANE1);
+        gl.PointSize(9);
+        gl.Begin(GL_POINTS);
+        gl.Color3f(1, 0, 0), at(gl, 24.5f, 52.5f);
+        gl.Color3f(0, 1, 0), at(gl, 28.5f, 52.5f);
+        gl.Color3f(0, 0, 1), at(gl, 40.5f, 52.5f);
+        gl.End();
+        for (float width : {1.0f, 5.0f}) {
+            gl.LineWidth(width);
+            float y = 12 * width;
+            gl.Begin(GL_LINES);
+            gl.Color3f(1, 1, 0), at(gl, 4.5f, y + 8.25f), at(gl, 55.5f, y + 14.25f);
+            gl.Color3f(0, 1, 1), at(gl, 59.5f, y + 12.25f), at(gl, 6.5f, y + 5.25f);
+            gl.End();
+        }
+    }, 0});
+}
+
 std::vector<picture_case> all_cases()
 {
     std::vector<picture_case> cases;
@@ -3539,6 +4159,12 @@ std::vector<picture_case> all_cases()
     add_list_cases(cases);
     add_attribute_cases(cases);
     add_glsl_cases(cases);
+    add_point_cases(cases);
+    add_wide_line_cases(cases);
+    add_polygon_mode_cases(cases);
+    add_offset_cases(cases);
+    add_face_cases(cases);
+    add_clip_plane_cases(cases);
     return cases;
 }
 
@@ -3632,7 +4258,12 @@ TEST_F(Answers, IsEnabledFollowsEnableAndDisable)
                         {GL_DITHER, "GL_DITHER", true},             {GL_VERTEX_ARRAY, "GL_VERTEX_ARRAY", false},
                         {GL_LIGHTING, "GL_LIGHTING", false},         {GL_LIGHT0, "GL_LIGHT0", false},
                         {GL_LIGHT7, "GL_LIGHT7", false},             {GL_COLOR_MATERIAL, "GL_COLOR_MATERIAL", false},
-                        {GL_NORMALIZE, "GL_NORMALIZE", false},       {GL_FOG, "GL_FOG", false}};
+                        {GL_NORMALIZE, "GL_NORMALIZE", false},       {GL_FOG, "GL_FOG", false},
+                        {GL_POLYGON_OFFSET_FILL, "GL_POLYGON_OFFSET_FILL", false},
+                        {GL_POLYGON_OFFSET_LINE, "GL_POLYGON_OFFSET_LINE", false},
+                        {GL_POLYGON_OFFSET_POINT, "GL_POLYGON_OFFSET_POINT", false},
+                        {GL_CLIP_PLANE0, "GL_CLIP_PLANE0", false},
+                        {GL_CLIP_PLANE5, "GL_CLIP_PLANE5", false}};
     /* Per capability: whether it is enabled at first, after glEnable, after glDisable. */
     auto ask = [&](const gl_calls &gl) {
         std::vector<std::string> answers;
@@ -3878,6 +4509,35 @@ TEST_F(Answers, ErrorsAreDesktopOpenGLs)
          [&](const gl_calls &gl) { gl.VertexAttribPointer(1, 2, NOT_AN_ENUM, GL_FALSE, 0, nullptr); }},
         {"glEnableVertexAttribArray past the last index",
          [](const gl_calls &gl) { gl.EnableVertexAttribArray(16); }},
+        {"glPointSize of 0", [](const gl_calls &gl) { gl.PointSize(0); }},
+        {"glLineWidth of a negative width", [](const gl_calls &gl) { gl.LineWidth(-1); }},
+        {"glPolygonMode of no face",
+         [&](const gl_calls &gl) { gl.PolygonMode(NOT_AN_ENUM, GL_LINE); }},
+        {"glPolygonMode of no mode",
+         [&](const gl_calls &gl) { gl.PolygonMode(GL_FRONT, NOT_AN_ENUM); }},
+        {"glCullFace of no face", [&](const gl_calls &gl) { gl.CullFace(NOT_AN_ENUM); }},
+        {"glFrontFace of no direction", [](const gl_calls &gl) { gl.FrontFace(GL_FRONT); }},
+        {"glClipPlane of a plane past desktop OpenGL's last",
+         [](const gl_calls &gl) {
+             gl.ClipPlane(GL_CLIP_PLANE0 + 8, std::array<GLdouble, 4>{}.data());
+         }},
+        {"glGetClipPlane of no plane",
+         [&](const gl_calls &gl) {
+             gl.GetClipPlane(NOT_AN_ENUM, std::array<GLdouble, 4>{}.data());
+         }},
+        {"glPointSize, glLineWidth, glPolygonMode, glPolygonOffset, glCullFace, glFrontFace and "
+         "glClipPlane between glBegin and glEnd",
+         [](const gl_calls &gl) {
+             gl.Begin(GL_POINTS);
+             gl.PointSize(2);
+             gl.LineWidth(2);
+             gl.PolygonMode(GL_FRONT, GL_LINE);
+             gl.PolygonOffset(1, 1);
+             gl.CullFace(GL_FRONT);
+             gl.FrontFace(GL_CW);
+             gl.ClipPlane(GL_CLIP_PLANE0, std::array<GLdouble, 4>{1, 0, 0, 0}.data());
+             gl.End();
+         }},
     };
     for (const auto &c : cases) {
         auto errors = [&](const gl_calls &gl) {
@@ -3976,7 +4636,17 @@ TEST_F(Answers, QueriesAnswerAsDesktopOpenGL)
                  {GL_LIST_BASE, "GL_LIST_BASE"},
                  {GL_PERSPECTIVE_CORRECTION_HINT, "GL_PERSPECTIVE_CORRECTION_HINT"},
                  {GL_FOG_HINT, "GL_FOG_HINT"},
-                 {GL_GENERATE_MIPMAP_HINT, "GL_GENERATE_MIPMAP_HINT"}};
+                 {GL_GENERATE_MIPMAP_HINT, "GL_GENERATE_MIPMAP_HINT"},
+                 {GL_POINT_SIZE, "GL_POINT_SIZE"},
+                 {GL_POINT_SIZE_RANGE, "GL_POINT_SIZE_RANGE"},
+                 {GL_LINE_WIDTH, "GL_LINE_WIDTH"},
+                 {GL_LINE_WIDTH_RANGE, "GL_LINE_WIDTH_RANGE"},
+                 {GL_ALIASED_LINE_WIDTH_RANGE, "GL_ALIASED_LINE_WIDTH_RANGE"},
+                 {GL_POLYGON_MODE, "GL_POLYGON_MODE"},
+                 {GL_POLYGON_OFFSET_FACTOR, "GL_POLYGON_OFFSET_FACTOR"},
+                 {GL_POLYGON_OFFSET_UNITS, "GL_POLYGON_OFFSET_UNITS"},
+                 {GL_CULL_FACE_MODE, "GL_CULL_FACE_MODE"},
+                 {GL_FRONT_FACE, "GL_FRONT_FACE"}};
     auto ask = [&](const gl_calls &gl) {
         gl.Hint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
         gl.Hint(GL_GENERATE_MIPMAP_HINT, GL_FASTEST);
@@ -4009,6 +4679,13 @@ TEST_F(Answers, QueriesAnswerAsDesktopOpenGL)
         gl.StencilMask(~0u);
         gl.ClearStencil(-2);
         gl.ListBase(5);
+        gl.PointSize(2.5f);
+        gl.LineWidth(3.5f);
+        gl.PolygonMode(GL_BACK, GL_POINT);
+        gl.PolygonMode(GL_FRONT, GL_LINE);
+        gl.PolygonOffset(1.5f, -2.25f);
+        gl.CullFace(GL_FRONT_AND_BACK);
+        gl.FrontFace(GL_CW);
         std::vector<std::string> answers;
         for (const auto &n : names) {
             GLint integers[16] = {};
@@ -4171,6 +4848,20 @@ TEST_F(Answers, RasterPositionAnswersAsDesktopOpenGL)
              gl.WindowPos2i(5, 6);
              gl.Bitmap(0, 0, 0, 0, 3.5f, -2.25f, nullptr);
              gl.Bitmap(0, 0, 0, 0, 1, 1, nullptr);
+         }},
+        {"behind a user's clip plane",
+         [](const gl_calls &gl) {
+             gl.ClipPlane(GL_CLIP_PLANE3, std::array<GLdouble, 4>{1, 0, 0, -0.25}.data());
+             gl.Enable(GL_CLIP_PLANE3);
+             gl.Translatef(0.5f, 0, 0);
+             gl.RasterPos2f(-0.375f, 0.5f);
+         }},
+        {"in front of a user's clip plane",
+         [](const gl_calls &gl) {
+             gl.ClipPlane(GL_CLIP_PLANE3, std::array<GLdouble, 4>{1, 0, 0, -0.25}.data());
+             gl.Enable(GL_CLIP_PLANE3);
+             gl.Translatef(0.5f, 0, 0);
+             gl.RasterPos2f(-0.125f, 0.5f);
          }},
     };
     for (const auto &c : cases) {
@@ -4672,12 +5363,12 @@ TEST_F(Answers, AttributeStacksAnswerAsDesktopOpenGL)
         EXPECT_EQ(layer[i], desktop[i]);
 }
 
-/* The layer's own limit: the program's attributes take ES's locations past the vertex's seven,
-   nine vectors on Mesa's ES. One more fails the link with a log, as a program beyond
+/* The layer's own limit: the program's attributes take ES's locations past the vertex's eight,
+   eight vectors on Mesa's ES. One more fails the link with a log, as a program beyond
    OpenGL's limits fails it, without an error. */
 TEST_F(Answers, AttributesPastTheLayersLocationsFailTheLink)
 {
-    for (int vectors : {9, 10}) {
+    for (int vectors : {8, 9}) {
         std::string vertex;
         std::string sum = "vec4(0.0)";
         for (int i = 0; i < vectors; ++i) {
@@ -4704,14 +5395,50 @@ TEST_F(Answers, AttributesPastTheLayersLocationsFailTheLink)
             return answer + ", " + error_name(gl.GetError());
         };
         std::string answer = on(the_bench().layer, link);
-        if (vectors == 9)
+        if (vectors == 8)
             EXPECT_EQ(answer, "linked 1, log , GL_NO_ERROR");
         else
-            EXPECT_EQ(answer, "linked 0, log the vertex shader's attributes take more than 9 vectors, "
+            EXPECT_EQ(answer, "linked 0, log the vertex shader's attributes take more than 8 vectors, "
                               "GL_NO_ERROR");
         EXPECT_EQ(on(the_bench().desktop, link), "linked 1, log , GL_NO_ERROR")
             << vectors << " vectors";
     }
+}
+
+/* Each plane in eye coordinates, as the modelview of its glClipPlane call left it, kept through
+   later changes of the modelview; planes never set are zero. Every plane below
+   GL_MAX_CLIP_PLANES can be enabled, the next one cannot. */
+TEST_F(Answers, ClipPlanesAnswerInEyeCoordinates)
+{
+    auto ask = [](const gl_calls &gl) {
+        gl.Translatef(0.5f, -2, 0.25f);
+        gl.Scalef(2, 0.5f, 4);
+        gl.ClipPlane(GL_CLIP_PLANE1, std::array<GLdouble, 4>{1, 2, -0.5, 0.75}.data());
+        gl.LoadIdentity();
+        gl.Scalef(0.25f, 1, 1);
+        gl.ClipPlane(GL_CLIP_PLANE5, std::array<GLdouble, 4>{0, 1, 1, -1}.data());
+        gl.LoadIdentity();
+        std::string answer;
+        for (GLenum plane : {GL_CLIP_PLANE0, GL_CLIP_PLANE1, GL_CLIP_PLANE5}) {
+            GLdouble equation[4] = {9, 9, 9, 9};
+            gl.GetClipPlane(plane, equation);
+            for (GLdouble e : equation)
+                answer += std::to_string(e) + " ";
+            answer += "; ";
+        }
+        GLint planes = 0;
+        gl.GetIntegerv(GL_MAX_CLIP_PLANES, &planes);
+        for (GLint i = 0; i <= planes; ++i) {
+            gl.Enable(GL_CLIP_PLANE0 + i);
+            GLenum error = gl.GetError();
+            if (error != (i < planes ? GL_NO_ERROR : GL_INVALID_ENUM))
+                answer += "plane " + std::to_string(i) + " of " + std::to_string(planes) +
+                          " gives " + error_name(error) + "; ";
+        }
+        return answer + error_name(gl.GetError());
+    };
+    std::string desktop = on(the_bench().desktop, ask);
+    EXPECT_EQ(on(the_bench().layer, ask), desktop);
 }
 
 } // namespace
