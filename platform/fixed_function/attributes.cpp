@@ -158,7 +158,7 @@ void pop_texture(const attribute_record &saved)
         GLuint bound = layer.units[i].bound_texture;
         layer.textures[bound].sampling = saved.sampling[i];
         es::ActiveTexture(GL_TEXTURE0 + (GLenum)i);
-        es::BindTexture(GL_TEXTURE_2D, bound);
+        es::BindTexture(GL_TEXTURE_2D, es_texture(bound));
         sampling_to_es(saved.sampling[i]);
     }
     es::ActiveTexture(GL_TEXTURE0 + (GLenum)layer.active_unit);

@@ -24,7 +24,8 @@ void APIENTRY BindFramebuffer(GLenum target, GLuint framebuffer)
 void APIENTRY FramebufferTexture2D(GLenum target, GLenum attachment, GLenum texture_target,
                                    GLuint texture, GLint level)
 {
-    es::FramebufferTexture2D(target, attachment, texture_target, texture, level);
+    es::FramebufferTexture2D(target, attachment, texture_target, texture ? es_texture(texture) : 0,
+                             level);
 }
 
 void APIENTRY FramebufferRenderbuffer(GLenum target, GLenum attachment,

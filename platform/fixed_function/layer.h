@@ -44,6 +44,7 @@ struct sampling_record {
 /* What the layer knows of a texture that ES does not keep for it. */
 struct texture_record {
     GLenum target;                 /* the first it was bound to, which it keeps: 0 before */
+    GLuint es_name;                /* ES's texture that stands for it: 0 until made */
     GLenum base_format = GL_RGBA;  /* what its texels hold, which decides its environment */
     sampling_record sampling;
     bool generate_mipmap = false;  /* GL_GENERATE_MIPMAP: levels made from level 0 */
@@ -274,6 +275,7 @@ struct layer_state : attribute_state, client_state {
 
     /* Textures. */
     std::map<GLuint, texture_record> textures;
+    GLuint last_texture_name;      /* the highest that glGenTextures gave */
 
     /* Buffer objects, whose data the layer keeps: it gathers vertices from them as it does
        from immediate mode. */
@@ -444,6 +446,9 @@ struct state_uniform {
     std::function<void(GLfloat *value)> value;
 };
 const std::vector<state_uniform> &state_uniforms();
+
+/* ES's texture for the program's texture name (0 too), made when first asked. */
+GLuint es_texture(GLuint name);
 
 /* Whether a texture can be sampled: complete, as OpenGL counts it, for its filter. */
 bool texture_complete(GLuint texture);

@@ -168,6 +168,10 @@ bool start(void *(*get_proc_address)(const char *name))
     }
     /* Texels reach ES converted and tightly packed, and pixels leave it as RGBA rows; the
        program's alignments are the layer's. */
+    for (int unit = UNITS - 1; unit >= 0; --unit) {
+        es::ActiveTexture(GL_TEXTURE0 + (GLenum)unit);
+        es::BindTexture(GL_TEXTURE_2D, es_texture(0));
+    }
     es::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     es::PixelStorei(GL_PACK_ALIGNMENT, 4);
     es::GetIntegerv(GL_VIEWPORT, layer.viewport);

@@ -93,10 +93,10 @@ texture_record &bound(GLenum target)
 template <typename call_type> void with_target_bound(GLenum target, call_type call)
 {
     if (target == GL_TEXTURE_1D)
-        es::BindTexture(GL_TEXTURE_2D, active_unit().bound_texture_1d);
+        es::BindTexture(GL_TEXTURE_2D, es_texture(active_unit().bound_texture_1d));
     call();
     if (target == GL_TEXTURE_1D)
-        es::BindTexture(GL_TEXTURE_2D, active_unit().bound_texture);
+        es::BindTexture(GL_TEXTURE_2D, es_texture(active_unit().bound_texture));
 }
 
 } // namespace
@@ -133,18 +133,56 @@ bool texture_complete(GLuint name)
            std::equal(chain.begin(), chain.end(), texture.levels.begin());
 }
 
-void APIENTRY GenTextures(GLsizei count, GLuint *textures) { es::GenTextures(count, textures); }
+/* NOTE: WebGL has no texture 0, and binds only the names that it made: each of the program's
+   names, 0 (its default texture) among them, stands for an ES texture that the layer makes
+   when it first needs it. */
+GLuint es_texture(GLuint name)
+{
+    texture_record &texture = layer.textures[name];
+    if (!texture.es_name)
+        es::GenTextures(1, &texture.es_name);
+    return texture.es_name;
+}
 
+/* Names that no texture has, as OpenGL 1.x gives them: the program may have bound others
+   without asking. */
+void APIENTRY GenTextures(GLsizei count, GLuint *textures)
+{
+    if (count < 0)
+        return set_error(GL_INVALID_VALUE);
+    for (GLsizei i = 0; i < count; ++i) {
+        do
+            ++layer.last_texture_name;
+        while (layer.textures.count(layer.last_texture_name));
+        textures[i] = layer.last_texture_name;
+        layer.textures[textures[i]];
+    }
+}
+
+/* A bound texture deleted leaves its units the default texture, as OpenGL binds 0. */
 void APIENTRY DeleteTextures(GLsizei count, const GLuint *textures)
 {
+    if (count < 0)
+        return set_error(GL_INVALID_VALUE);
     for (GLsizei i = 0; i < count; ++i) {
-        layer.textures.erase(textures[i]);
-        for (texture_unit &unit : layer.units)
-            for (GLuint *bound : {&unit.bound_texture, &unit.bound_texture_1d})
-                if (textures[i] == *bound)
-                    *bound = 0;
+        auto found = layer.textures.find(textures[i]);
+        if (!textures[i] || found == layer.textures.end())
+            continue;
+        if (found->second.es_name)
+            es::DeleteTextures(1, &found->second.es_name);
+        layer.textures.erase(found);
+        for (int u = 0; u < UNITS; ++u) {
+            texture_unit &unit = layer.units[u];
+            if (textures[i] == unit.bound_texture_1d)
+                unit.bound_texture_1d = 0;
+            if (textures[i] != unit.bound_texture)
+                continue;
+            unit.bound_texture = 0;
+            es::ActiveTexture(GL_TEXTURE0 + (GLenum)u);
+            es::BindTexture(GL_TEXTURE_2D, es_texture(0));
+        }
     }
-    es::DeleteTextures(count, textures);
+    es::ActiveTexture(GL_TEXTURE0 + (GLenum)layer.active_unit);
 }
 
 void APIENTRY BindTexture(GLenum target, GLuint texture)
@@ -162,7 +200,7 @@ void APIENTRY BindTexture(GLenum target, GLuint texture)
     }
     *binding = texture;
     if (target == GL_TEXTURE_2D)
-        es::BindTexture(target, texture);
+        es::BindTexture(target, es_texture(texture));
 }
 
 /* ES's active unit follows the layer's, so that ES binds and specifies the textures of the
@@ -431,7 +469,7 @@ void bind_one_d_textures(bool drawing)
         if (unit.texture_2d || !sampled_texture(unit, &texture))
             continue;
         es::ActiveTexture(GL_TEXTURE0 + (GLenum)i);
-        es::BindTexture(GL_TEXTURE_2D, drawing ? texture : unit.bound_texture);
+        es::BindTexture(GL_TEXTURE_2D, es_texture(drawing ? texture : unit.bound_texture));
         bound = true;
     }
     if (bound)

@@ -104,6 +104,7 @@ const glu_calls &glu_of(const gl_calls &gl)
     X(decltype(&::glClearColor), ClearColor)                                                       \
     X(decltype(&::glClearStencil), ClearStencil)                                                   \
     X(decltype(&::glClear), Clear)                                                                 \
+    X(decltype(&::glGetIntegerv), GetIntegerv)                                                     \
     X(decltype(&::glReadPixels), ReadPixels)
 
 struct direct_calls {
@@ -1131,6 +1132,32 @@ void add_matrix_cases(std::vector<picture_case> &cases)
 
 void add_texture_cases(std::vector<picture_case> &cases)
 {
+    /* The default texture, a name bound without glGenTextures, the name that glGenTextures
+       gives next (not that one), and a bound texture deleted, which leaves the default. */
+    cases.push_back({"textures_by_every_kind_of_name", [](const gl_calls &gl) {
+        const GLubyte red[] = {255, 0, 0, 255}, green[] = {0, 255, 0, 255}, blue[] = {0, 0, 255, 255};
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, red);
+        gl.Enable(GL_TEXTURE_2D);
+        rect(gl, 4, 4, 28, 28);
+        gl.BindTexture(GL_TEXTURE_2D, 1);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, green);
+        rect(gl, 36, 4, 60, 28);
+        GLuint next = 0;
+        gl.GenTextures(1, &next);
+        gl.BindTexture(GL_TEXTURE_2D, next);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, blue);
+        gl.BindTexture(GL_TEXTURE_2D, 1);
+        rect(gl, 4, 36, 28, 60);
+        gl.DeleteTextures(1, std::array<GLuint, 1>{1}.data());
+        rect(gl, 36, 36, 60, 60);
+        gl.BindTexture(GL_TEXTURE_2D, next);
+        rect(gl, 44, 44, 52, 52);
+        gl.DeleteTextures(1, &next);
+    }, 0});
+
     /* A 1D texture of four texels, each quad picking one by s; a 2D texture takes its place
        while both targets are on, and the 1D one draws again once GL_TEXTURE_2D is off. */
     cases.push_back({"texture_1d_and_its_place_under_2d", [](const gl_calls &gl) {
@@ -5530,6 +5557,27 @@ TEST_F(Answers, ShaderObjectsAnswerByTheirExtensionNames)
         EXPECT_FALSE(gl.IsShader(good));
         EXPECT_FALSE(gl.IsProgram(program));
         EXPECT_EQ(error_name(gl.GetError()), "GL_NO_ERROR");
+        return 0;
+    });
+}
+
+/* WebGL has no texture 0: whatever the program binds, ES's unit holds a texture of the layer's,
+   also once the program's bound texture is deleted. */
+TEST_F(Answers, TheLayerNeverLeavesESWithoutATexture)
+{
+    const side &layer = the_bench().layer;
+    on(layer, [&](const gl_calls &gl) {
+        auto es_binding = [&] {
+            GLint bound = 0;
+            layer.direct.GetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+            return bound;
+        };
+        gl.BindTexture(GL_TEXTURE_2D, 0);
+        EXPECT_NE(es_binding(), 0) << "the default texture";
+        gl.BindTexture(GL_TEXTURE_2D, 5);
+        EXPECT_NE(es_binding(), 0) << "a name never generated";
+        gl.DeleteTextures(1, std::array<GLuint, 1>{5}.data());
+        EXPECT_NE(es_binding(), 0) << "after the bound texture is deleted";
         return 0;
     });
 }
