@@ -15,8 +15,8 @@
 
    Points, lines, pixel rectangles and bitmaps are sized in the pixels that the frame is drawn
    in, fewer of the frame's pixels when it is drawn larger: points and lines are 16 pixels wide
-   across the centre, and pixel rectangles start 8 pixels into the tile and are 48 wide, so that
-   they cover the centre at every scale below 2.
+   across the centre, and pixel rectangles start 8 pixels into the tile and are 56 wide, so that
+   they cover the centre at every scale up to 2.
 
    Left out: the accumulation buffer (qev's pixel format asks for none); line and polygon
    stipples (their patterns are in drawing pixels, so a frame drawn larger shows another
@@ -566,36 +566,38 @@ static void clipped()
     }
 }
 
-/* Pixel rectangles from 8 pixels into the tile (-0.75), 48 pixels square. */
+/* Pixel rectangles from 8 pixels into the tile (-0.75), 56 pixels square. */
 static void pixel_paths()
 {
     begin_tile();
-    static GLubyte image[48 * 48 * 3];
-    for (int i = 0; i < 48 * 48 * 3; i += 3) {
+    static GLubyte image[56 * 56 * 3];
+    for (int i = 0; i < 56 * 56 * 3; i += 3) {
         image[i] = 51;
         image[i + 1] = 102;
         image[i + 2] = 204;
     }
     glRasterPos2f(-0.75f, -0.75f);
-    glDrawPixels(48, 48, GL_RGB, GL_UNSIGNED_BYTE, image);
+    glDrawPixels(56, 56, GL_RGB, GL_UNSIGNED_BYTE, image);
     end_tile("glDrawPixels", centre());
 
     begin_tile();
-    static GLubyte bits[48 * 8];
+    /* Rows of 7 bytes, each taking 8 at the unpack alignment of 4. */
+    static GLubyte bits[56 * 8];
     memset(bits, 0xFF, sizeof bits);
     glColor3f(0.8f, 0.2f, 0.6f);
     glRasterPos2f(-0.75f, -0.75f);
     /* The bitmap takes the colour current at glRasterPos. */
     glColor3f(0, 1, 0);
-    glBitmap(48, 48, 0, 0, 0, 0, bits);
+    glBitmap(56, 56, 0, 0, 0, 0, bits);
     end_tile("glBitmap in the raster colour", centre());
 
-    /* The tile's left 24 pixels, copied to the right from 8 pixels short of the centre. */
+    /* The tile's left 24 pixels, copied to the right from 8 pixels short of the centre and 8
+       into the tile. */
     begin_tile();
     glColor3f(0.4f, 0.8f, 0.2f);
     glRectf(-1, -1, -0.25f, 1);
     glRasterPos2f(-0.25f, -0.75f);
-    glCopyPixels(tile.x + 2, tile.y + 8, 22, 48, GL_COLOR);
+    glCopyPixels(tile.x + 2, tile.y + 4, 22, 56, GL_COLOR);
     end_tile("glCopyPixels", centre());
 }
 

@@ -71,13 +71,14 @@ struct frame_copy {
 };
 
 /* Fills the copy with the canvas's drawing buffer (drawing_width x drawing_height), scaled to
-   frame_width x frame_height, and binds it for reading; false, with the program's framebuffer
+   frame_width x frame_height, and binds it for reading (the canvas stays bound for drawing, as
+   glCopyPixels draws what it reads); false, with the program's framebuffer
    still bound, while that is one of its own, and false where the copy cannot be made. The
    program's texture binding and pixel storage are left as they were. */
 bool begin_frame_read(frame_copy &copy, int drawing_width, int drawing_height, int frame_width,
                       int frame_height);
 
-/* Binds the canvas's drawing buffer again. */
+/* Binds the canvas's drawing buffer for reading again. */
 void end_frame_read();
 
 } // namespace web

@@ -30,29 +30,29 @@ struct frame_read_state {
 frame_read_state state;
 
 /* The whole drawing buffer, into state.drawn; the pack alignment and the scissor test are left
-   as they were, the copy's resolved framebuffer bound. */
+   as they were, the copy's resolved framebuffer bound for reading. */
 void read_drawing(web::frame_copy &copy, int width, int height)
 {
     if (!copy.resolved) {
         es::GenFramebuffers(1, &copy.resolved);
         es::GenRenderbuffers(1, &copy.renderbuffer);
     }
-    es::BindFramebuffer(GL_FRAMEBUFFER, copy.resolved);
+    es::BindFramebuffer(GL_DRAW_FRAMEBUFFER, copy.resolved);
     if (copy.drawing_width != width || copy.drawing_height != height) {
         es::BindRenderbuffer(GL_RENDERBUFFER, copy.renderbuffer);
         es::RenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, width, height);
-        es::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+        es::FramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
                                     copy.renderbuffer);
         copy.drawing_width = width;
         copy.drawing_height = height;
     }
-    es::BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     GLboolean scissor = GL_FALSE;
     es::GetBooleanv(GL_SCISSOR_TEST, &scissor);
     es::Disable(GL_SCISSOR_TEST);
     es::BlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     if (scissor)
         es::Enable(GL_SCISSOR_TEST);
+    es::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     es::BindFramebuffer(GL_READ_FRAMEBUFFER, copy.resolved);
     GLint alignment = 0;
     es::GetIntegerv(GL_PACK_ALIGNMENT, &alignment);
@@ -160,13 +160,14 @@ bool web::begin_frame_read(frame_copy &copy, int drawing_width, int drawing_heig
     }
     if (!copy.framebuffer) {
         es::GenFramebuffers(1, &copy.framebuffer);
-        es::BindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
-        es::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.texture, 0);
+        es::BindFramebuffer(GL_READ_FRAMEBUFFER, copy.framebuffer);
+        es::FramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                 copy.texture, 0);
     } else {
-        es::BindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
+        es::BindFramebuffer(GL_READ_FRAMEBUFFER, copy.framebuffer);
     }
-    if (es::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        es::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (es::CheckFramebufferStatus(GL_READ_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        es::BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         return false;
     }
     return true;
@@ -174,5 +175,5 @@ bool web::begin_frame_read(frame_copy &copy, int drawing_width, int drawing_heig
 
 void web::end_frame_read()
 {
-    es::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    es::BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 }
