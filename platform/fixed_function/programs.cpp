@@ -398,14 +398,15 @@ std::string vertex_shader(const program_key &key)
             "uniform float point_size;\n"
             "uniform vec4 clip_planes[" + std::to_string(CLIP_PLANES) + "];\n" +
             colour_outputs(key, "out") + rasterisation_outputs(key, "out") +
-            "out float fog_v;\n"
+            (key.fog ? "out float fog_v;\n" : "") +
             "void main() {\n"
             "    gl_Position = transform * position;\n"
             "    gl_Position.xyz += placement.xyz * gl_Position.w;\n"
             "    gl_PointSize = point_size;\n"
             "    vec4 eye_position = modelview * position;\n"
-            "    vec3 eye = eye_position.xyz;\n"
-            "    fog_v = abs(eye.z);\n";
+            "    vec3 eye = eye_position.xyz;\n";
+    if (key.fog)
+        text += "    fog_v = abs(eye.z);\n";
     for (int i = 0; i < CLIP_PLANES; ++i)
         if (key.clip_planes >> i & 1)
             text += "    clip_distance" + std::to_string(i) + " = dot(eye_position, clip_planes[" +
@@ -437,7 +438,7 @@ std::string fragment_shader(const program_key &key)
     std::string text = "#version 300 es\n"
                        "precision highp float;\n" +
                        colour_outputs(key, "in") + rasterisation_outputs(key, "in") +
-                       "in float fog_v;\n"
+                       (key.fog ? "in float fog_v;\n" : "") +
                        "uniform vec4 environment_colours[" + std::to_string(UNITS) + "];\n"
                        "uniform vec4 combine_scales[" + std::to_string(UNITS) + "];\n"
                        "uniform float alpha_reference;\n"
@@ -460,9 +461,11 @@ std::string fragment_shader(const program_key &key)
     for (int i = 0; i < UNITS; ++i)
         if (key.units[i].sampled) {
             std::string n = std::to_string(i);
-            text += "    vec4 t" + n + " = texture(unit" + n + ", texture_v" + n + ".st / texture_v" + n + ".q);\n";
+            /* NOTE: textureProj, not a divide of our own, which SwiftShader samples slower. */
+            text += "    vec4 t" + n + " = textureProj(unit" + n + ", texture_v" + n + ".stq);\n";
         }
-    /* Each unit's "f" is the colour that the units before it left. */
+    /* Each unit's "f" is the colour that the units before it left. Only GL_ADD and the
+       combiners leave [0, 1]: the others mix and multiply values inside it. */
     for (int i = 0; i < UNITS; ++i) {
         const unit_key &unit = key.units[i];
         if (!unit.environment)
@@ -470,7 +473,9 @@ std::string fragment_shader(const program_key &key)
         std::string n = std::to_string(i);
         text += "    {\n"
                 "        vec4 t = t" + n + ", c = environment_colours[" + n + "], scales = combine_scales[" + n + "];\n"
-                "        f = " + (unit.environment == GL_COMBINE ? combine_of(unit) : "clamp(" + environment_of(unit) + ", 0.0, 1.0)") + ";\n"
+                "        f = " + (unit.environment == GL_COMBINE ? combine_of(unit)
+                                  : unit.environment == GL_ADD ? "clamp(" + environment_of(unit) + ", 0.0, 1.0)"
+                                                               : environment_of(unit)) + ";\n"
                 "    }\n";
     }
     if (key.separate_specular)

@@ -290,6 +290,20 @@ void generate_levels(GLenum target)
 
 namespace {
 
+/* The ES format that holds texels of a base format, the texels packed for it in place: RGB
+   textures keep three bytes a texel, which SwiftShader samples faster than four; the others
+   are RGBA as converted() stores them. */
+GLenum packed_for_es(GLenum base, std::vector<GLubyte> &texels)
+{
+    if (base != GL_RGB)
+        return GL_RGBA;
+    size_t count = texels.size() / 4;
+    for (size_t i = 0; i < count; ++i)
+        memmove(&texels[i * 3], &texels[i * 4], 3);
+    texels.resize(count * 3);
+    return GL_RGB;
+}
+
 /* glTexImage and glTexSubImage of either target (the one that the call takes: a 1D texture
    is one row high) with rows of that alignment: the program's, or the layer's own for the
    frame's pixels that the copies read. */
@@ -309,8 +323,9 @@ void specify(GLenum target, GLenum call_target, GLint level, GLint internal_form
     texture.levels.resize(std::max(texture.levels.size(), (size_t)level + 1));
     texture.levels[level] = {width, height};
     with_target_bound(target, [&] {
-        es::TexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA,
-                       GL_UNSIGNED_BYTE, texels.data());
+        GLenum es_format = packed_for_es(base, texels);
+        es::TexImage2D(GL_TEXTURE_2D, level, es_format == GL_RGB ? GL_RGB8 : GL_RGBA8, width,
+                       height, 0, es_format, GL_UNSIGNED_BYTE, texels.data());
         if (level == 0)
             generate_levels(target);
     });
@@ -328,7 +343,8 @@ void replace(GLenum target, GLenum call_target, GLint level, GLint x, GLint y, G
     std::vector<GLubyte> texels =
         converted(width, height, format, pixels, alignment, texture.base_format);
     with_target_bound(target, [&] {
-        es::TexSubImage2D(GL_TEXTURE_2D, level, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+        GLenum es_format = packed_for_es(texture.base_format, texels);
+        es::TexSubImage2D(GL_TEXTURE_2D, level, x, y, width, height, es_format, GL_UNSIGNED_BYTE,
                           texels.data());
         if (level == 0)
             generate_levels(target);
