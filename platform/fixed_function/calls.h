@@ -293,6 +293,41 @@
       (index, size, type, normalized, stride, pointer))                                            \
     X(void, EnableVertexAttribArray, (GLuint index), (index))                                      \
     X(void, DisableVertexAttribArray, (GLuint index), (index))                                     \
+    /* What the layer leaves out (left_out.cpp): each call as desktop OpenGL answers it in a    \
+       context without the feature, or for a mode that it lacks. */                               \
+    X(void, Accum, (GLenum operation, GLfloat value), (operation, value))                          \
+    X(void, ClearAccum, (GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha),                 \
+      (red, green, blue, alpha))                                                                   \
+    X(GLint, RenderMode, (GLenum mode), (mode))                                                    \
+    X(void, SelectBuffer, (GLsizei size, GLuint *buffer), (size, buffer))                          \
+    X(void, FeedbackBuffer, (GLsizei size, GLenum type, GLfloat *buffer), (size, type, buffer))    \
+    X(void, InitNames, (void), ())                                                                 \
+    X(void, LoadName, (GLuint name), (name))                                                       \
+    X(void, PushName, (GLuint name), (name))                                                       \
+    X(void, PopName, (void), ())                                                                   \
+    X(void, PassThrough, (GLfloat token), (token))                                                 \
+    X(void, Map1f, (GLenum target, GLfloat u1, GLfloat u2, GLint stride, GLint order,              \
+                    const GLfloat *points),                                                        \
+      (target, u1, u2, stride, order, points))                                                     \
+    X(void, Map2f, (GLenum target, GLfloat u1, GLfloat u2, GLint u_stride, GLint u_order,          \
+                    GLfloat v1, GLfloat v2, GLint v_stride, GLint v_order, const GLfloat *points), \
+      (target, u1, u2, u_stride, u_order, v1, v2, v_stride, v_order, points))                      \
+    X(void, MapGrid1f, (GLint parts, GLfloat u1, GLfloat u2), (parts, u1, u2))                     \
+    X(void, MapGrid2f, (GLint u_parts, GLfloat u1, GLfloat u2, GLint v_parts, GLfloat v1,          \
+                        GLfloat v2),                                                               \
+      (u_parts, u1, u2, v_parts, v1, v2))                                                          \
+    X(void, EvalCoord1f, (GLfloat u), (u))                                                         \
+    X(void, EvalCoord2f, (GLfloat u, GLfloat v), (u, v))                                           \
+    X(void, EvalMesh1, (GLenum mode, GLint i1, GLint i2), (mode, i1, i2))                          \
+    X(void, EvalMesh2, (GLenum mode, GLint i1, GLint i2, GLint j1, GLint j2),                      \
+      (mode, i1, i2, j1, j2))                                                                      \
+    X(void, LogicOp, (GLenum operation), (operation))                                              \
+    X(void, Indexi, (GLint index), (index))                                                        \
+    X(void, ClearIndex, (GLfloat index), (index))                                                  \
+    X(void, IndexMask, (GLuint mask), (mask))                                                      \
+    X(void, LineStipple, (GLint factor, GLushort pattern), (factor, pattern))                      \
+    X(void, PolygonStipple, (const GLubyte *mask), (mask))                                         \
+    X(void, EdgeFlag, (GLboolean flag), (flag))                                                    \
     X(GLenum, GetError, (void), ())                                                                \
     X(void, Flush, (void), ())                                                                     \
     X(void, Finish, (void), ())                                                                    \

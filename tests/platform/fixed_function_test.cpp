@@ -332,6 +332,7 @@ void reset_rasterisation(const gl_calls &gl)
 {
     gl.PointSize(1);
     gl.LineWidth(1);
+    gl.EdgeFlag(GL_TRUE);
     gl.PolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     gl.PolygonOffset(0, 0);
     for (GLenum offset : {GL_POLYGON_OFFSET_FILL, GL_POLYGON_OFFSET_LINE, GL_POLYGON_OFFSET_POINT})
@@ -649,6 +650,23 @@ void add_primitive_cases(std::vector<picture_case> &cases)
 
 void add_vertex_and_colour_cases(std::vector<picture_case> &cases)
 {
+    /* What the layer leaves out and desktop OpenGL takes without drawing anything in RGBA
+       rendering: names, indices, patterns not enabled, edge flags, evaluations with no map on,
+       a logic operation not enabled. */
+    cases.push_back({"calls_of_what_is_left_out_draw_nothing", [](const gl_calls &gl) {
+        const GLubyte pattern[128] = {0x55};
+        gl.InitNames(), gl.PushName(3), gl.LoadName(4), gl.PopName();
+        gl.ClearIndex(2), gl.IndexMask(1), gl.ClearAccum(0.2f, 0.4f, 0.6f, 1);
+        gl.LineStipple(2, 0x0F0F), gl.PolygonStipple(pattern), gl.LogicOp(GL_XOR);
+        gl.MapGrid1f(4, 0, 1), gl.MapGrid2f(4, 0, 1, 4, 0, 1), gl.EvalMesh2(GL_FILL, 0, 4, 0, 4);
+        gl.Color3f(0.2f, 0.8f, 0.4f);
+        gl.Begin(GL_TRIANGLES);
+        gl.EdgeFlag(GL_FALSE), gl.Indexi(5), gl.EvalCoord1f(0.5f), gl.EvalCoord2f(0.5f, 0.5f);
+        at(gl, 6, 6), at(gl, 58, 10), at(gl, 30, 58);
+        gl.End();
+        gl.PassThrough(1);
+    }, 0});
+
     cases.push_back({"vertex_forms", [](const gl_calls &gl) {
         gl.Color3ub(200, 17, 99);
         gl.Begin(GL_TRIANGLES);
@@ -5580,4 +5598,41 @@ TEST_F(Answers, TheLayerNeverLeavesESWithoutATexture)
         EXPECT_NE(es_binding(), 0) << "after the bound texture is deleted";
         return 0;
     });
+}
+
+/* Modes and capabilities that only the features left out have are modes that the layer lacks,
+   and the accumulation buffer is one that the pixel format lacks: each call sets its error and
+   changes nothing. */
+TEST_F(Answers, WhatIsLeftOutSetsErrors)
+{
+    const GLfloat points[6] = {};
+    const struct {
+        const char *name;
+        std::function<void(const gl_calls &)> call;
+        GLenum error;
+    } cases[] = {
+        {"glAccum", [](const gl_calls &gl) { gl.Accum(GL_ACCUM, 1); }, GL_INVALID_OPERATION},
+        {"glRenderMode(GL_SELECT)", [](const gl_calls &gl) { gl.RenderMode(GL_SELECT); },
+         GL_INVALID_ENUM},
+        {"glRenderMode(GL_FEEDBACK)", [](const gl_calls &gl) { gl.RenderMode(GL_FEEDBACK); },
+         GL_INVALID_ENUM},
+        {"glMap1f", [&](const gl_calls &gl) { gl.Map1f(GL_MAP1_VERTEX_3, 0, 1, 3, 2, points); },
+         GL_INVALID_ENUM},
+        {"glEnable(GL_MAP1_VERTEX_3)", [](const gl_calls &gl) { gl.Enable(GL_MAP1_VERTEX_3); },
+         GL_INVALID_ENUM},
+        {"glEnable(GL_COLOR_LOGIC_OP)", [](const gl_calls &gl) { gl.Enable(GL_COLOR_LOGIC_OP); },
+         GL_INVALID_ENUM},
+        {"glEnable(GL_LINE_STIPPLE)", [](const gl_calls &gl) { gl.Enable(GL_LINE_STIPPLE); },
+         GL_INVALID_ENUM},
+        {"glEnable(GL_POLYGON_STIPPLE)", [](const gl_calls &gl) { gl.Enable(GL_POLYGON_STIPPLE); },
+         GL_INVALID_ENUM},
+    };
+    for (const auto &c : cases)
+        on(the_bench().layer, [&](const gl_calls &gl) {
+            c.call(gl);
+            EXPECT_EQ(error_name(gl.GetError()), error_name(c.error)) << c.name;
+            EXPECT_EQ(gl.RenderMode(GL_RENDER), 0) << c.name;
+            EXPECT_EQ(error_name(gl.GetError()), "GL_NO_ERROR") << c.name;
+            return 0;
+        });
 }
