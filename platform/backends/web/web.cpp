@@ -10,6 +10,7 @@
 #include "back_end.h"
 #include "es.h"
 #include "fixed_function.h"
+#include "frame_fit.h"
 
 namespace {
 
@@ -294,6 +295,18 @@ web::canvas_window *web::canvas_of(const desktop::window *window)
 }
 
 extern "C" {
+
+/* The size at which the page's full screen shows a frame (page.html's fitCanvas): the fit of
+   every back end. */
+EMSCRIPTEN_KEEPALIVE int web_fitted_width(int width, int height, int outer_width, int outer_height)
+{
+    return fit_frame(width, height, outer_width, outer_height).width;
+}
+
+EMSCRIPTEN_KEEPALIVE int web_fitted_height(int width, int height, int outer_width, int outer_height)
+{
+    return fit_frame(width, height, outer_width, outer_height).height;
+}
 
 DWORD WINAPI GetTickCount(void)
 {
