@@ -52,6 +52,41 @@ const GLubyte *start_of(GLuint buffer, const GLvoid *pointer)
     return data.data() + (size_t)pointer;
 }
 
+/* The bytes of a buffer object, none for a name that has none (deleted, say). */
+size_t size_of_buffer(GLuint buffer)
+{
+    auto found = layer.buffers.find(buffer);
+    return found == layer.buffers.end() ? 0 : found->second.size();
+}
+
+/* Whether the enabled arrays that read buffer objects hold elements up to index, and
+   `indices` bytes from `offset` lie in the element array buffer, where one is bound. NOTE:
+   OpenGL leaves reads past a buffer undefined, and drivers may crash; the layer refuses the
+   draw with GL_INVALID_OPERATION, as WebGL refuses it. */
+bool buffers_hold(GLint highest, size_t indices = 0, const GLvoid *offset = nullptr)
+{
+    auto holds = [](const client_array &array, GLint index) {
+        size_t element = (size_t)array.size * size_of(array.type);
+        size_t stride = array.stride ? (size_t)array.stride : element;
+        return !array.enabled || !array.buffer ||
+               (size_t)array.pointer + stride * (size_t)index + element <= size_of_buffer(array.buffer);
+    };
+    bool all = std::all_of(std::begin(layer.arrays), std::end(layer.arrays),
+                           [&](const client_array &a) { return holds(a, highest); }) &&
+               std::all_of(std::begin(layer.attribute_arrays), std::end(layer.attribute_arrays),
+                           [&](const client_array &a) { return holds(a, highest); }) &&
+               (!indices || !layer.element_array_buffer ||
+                (size_t)offset + indices <= size_of_buffer(layer.element_array_buffer));
+    return all;
+}
+
+bool refused_unless(bool held)
+{
+    if (!held)
+        set_error(GL_INVALID_OPERATION);
+    return !held;
+}
+
 /* The array's element at index into `values`, whose members it does not give keep theirs. */
 void read_element(const client_array &array, GLint index, GLfloat *values, bool normalized)
 {
@@ -199,6 +234,12 @@ void with_copied_arrays(const copied_arrays &copy, const std::function<void()> &
     std::copy(std::begin(kept), std::end(kept), layer.arrays);
 }
 
+/* A draw that reads past a buffer, as a list keeps it: refused when the list runs. */
+void record_refusal()
+{
+    record([] { set_error(GL_INVALID_OPERATION); });
+}
+
 /* Records a draw of mode over the elements at indices, which the list draws as glDrawArrays
    draws the copy from its first. A draw that fails keeps its arguments instead, for its error
    when the list runs. */
@@ -220,10 +261,14 @@ void record_elements(GLenum mode, GLsizei count, GLenum type, const GLvoid *indi
 {
     if (!is_index_type(type) || count < 0)
         return record([=] { DrawElements(mode, count, type, nullptr); });
+    if (!buffers_hold(0, (size_t)count * size_of(type), indices))
+        return record_refusal();
     const GLubyte *at = start_of(layer.element_array_buffer, indices);
     std::vector<GLint> read;
     for (GLsizei i = 0; i < count; ++i)
         read.push_back((GLint)component(at + i * size_of(type), type, false));
+    if (!read.empty() && !buffers_hold(*std::max_element(read.begin(), read.end())))
+        return record_refusal();
     record_draw(mode, read);
 }
 
@@ -325,10 +370,14 @@ void APIENTRY DisableClientState(GLenum name)
 /* As the attribute calls and glVertex would: the current values take the arrays' elements. */
 void APIENTRY ArrayElement(GLint index)
 {
+    if (recording() && !buffers_hold(index))
+        return record_refusal();
     if (recording())
         return record([copy = copied({index})] {
             with_copied_arrays(copy, [] { ArrayElement(0); });
         });
+    if (refused_unless(buffers_hold(index)))
+        return;
     vertex made = gathered(index);
     if (layer.arrays[COLOUR_ARRAY_KIND].enabled)
         Color4f(made.colour[0], made.colour[1], made.colour[2], made.colour[3]);
@@ -346,13 +395,15 @@ void APIENTRY DrawArrays(GLenum mode, GLint first, GLsizei count)
     if (recording()) {
         if (first < 0 || count < 0)
             return record([=] { DrawArrays(mode, first, count); });
+        if (count && !buffers_hold(first + count - 1))
+            return record_refusal();
         std::vector<GLint> indices((size_t)count);
         std::iota(indices.begin(), indices.end(), first);
         return record_draw(mode, indices);
     }
     if (first < 0)
         return set_error(GL_INVALID_VALUE);
-    if (!may_draw(mode, count))
+    if (!may_draw(mode, count) || (count && refused_unless(buffers_hold(first + count - 1))))
         return;
     layer.vertices.clear();
     layer.attribute_values.clear();
@@ -367,9 +418,15 @@ void APIENTRY DrawElements(GLenum mode, GLsizei count, GLenum type, const GLvoid
         return record_elements(mode, count, type, indices);
     if (!is_index_type(type))
         return set_error(GL_INVALID_ENUM);
-    if (!may_draw(mode, count))
+    if (!may_draw(mode, count) ||
+        refused_unless(buffers_hold(0, (size_t)count * size_of(type), indices)))
         return;
     const GLubyte *at = start_of(layer.element_array_buffer, indices);
+    GLint highest = -1;
+    for (GLsizei i = 0; i < count; ++i)
+        highest = std::max(highest, (GLint)component(at + i * size_of(type), type, false));
+    if (highest >= 0 && refused_unless(buffers_hold(highest)))
+        return;
     layer.vertices.clear();
     layer.attribute_values.clear();
     for (GLsizei i = 0; i < count; ++i)

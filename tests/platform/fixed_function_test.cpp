@@ -5636,3 +5636,70 @@ TEST_F(Answers, WhatIsLeftOutSetsErrors)
             return 0;
         });
 }
+
+/* Draws that would read past a buffer object refuse with GL_INVALID_OPERATION and draw
+   nothing, where OpenGL leaves the read undefined and a driver may crash: a triangle of three
+   vertices in a buffer, drawn with a fourth, through indices past it or past their own buffer,
+   after the buffer is deleted, and from a list. */
+TEST_F(Answers, DrawsPastABufferAreRefused)
+{
+    const GLfloat corners[6] = {-1, -1, 3, -1, -1, 3};
+    const GLubyte past[3] = {0, 1, 3}, within[3] = {0, 1, 2};
+    const struct {
+        const char *name;
+        std::function<void(const gl_calls &, GLuint indices)> draw;
+    } cases[] = {
+        {"glDrawArrays of four", [](const gl_calls &gl, GLuint) { gl.DrawArrays(GL_TRIANGLES, 0, 4); }},
+        {"glDrawArrays from the second", [](const gl_calls &gl, GLuint) { gl.DrawArrays(GL_TRIANGLES, 1, 3); }},
+        {"glDrawElements of an index past the vertices",
+         [&](const gl_calls &gl, GLuint) { gl.DrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_BYTE, past); }},
+        {"glDrawElements past the index buffer",
+         [](const gl_calls &gl, GLuint indices) {
+             gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+             gl.DrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_BYTE, (const GLvoid *)1);
+         }},
+        {"glArrayElement past the vertices",
+         [](const gl_calls &gl, GLuint) {
+             gl.Begin(GL_TRIANGLES);
+             gl.ArrayElement(0), gl.ArrayElement(1), gl.ArrayElement(3);
+             gl.End();
+         }},
+        {"glDrawArrays after the buffer is deleted",
+         [](const gl_calls &gl, GLuint) {
+             GLint buffer = 0;
+             gl.GetIntegerv(GL_ARRAY_BUFFER_BINDING, &buffer);
+             gl.DeleteBuffers(1, (const GLuint *)&buffer);
+             gl.DrawArrays(GL_TRIANGLES, 0, 3);
+         }},
+        {"glDrawArrays of four from a list",
+         [](const gl_calls &gl, GLuint) {
+             GLuint list = gl.GenLists(1);
+             gl.NewList(list, GL_COMPILE);
+             gl.DrawArrays(GL_TRIANGLES, 0, 4);
+             gl.EndList();
+             gl.CallList(list);
+         }},
+    };
+    const side &layer = the_bench().layer;
+    for (const auto &c : cases)
+        on(layer, [&](const gl_calls &gl) {
+            GLuint buffers[2];
+            gl.GenBuffers(2, buffers);
+            gl.BindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+            gl.BufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+            gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+            gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof within, within, GL_STATIC_DRAW);
+            gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+            gl.VertexPointer(2, GL_FLOAT, 0, nullptr);
+            gl.EnableClientState(GL_VERTEX_ARRAY);
+            gl.Color3f(1, 1, 1);
+            c.draw(gl, buffers[1]);
+            EXPECT_EQ(error_name(gl.GetError()), "GL_INVALID_OPERATION") << c.name;
+            gl.Finish();
+            GLubyte pixel[4] = {1, 1, 1, 1};
+            layer.direct.ReadPixels(SIZE / 4, SIZE / 4, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+            EXPECT_EQ(colour(pixel), "(0, 0, 0, 0)") << c.name << " drew";
+            gl.DeleteBuffers(2, buffers);
+            return 0;
+        });
+}
