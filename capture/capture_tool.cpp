@@ -18,6 +18,7 @@
 #include "contact_sheet.h"
 #include "encoding_pipeline.h"
 #include "ffmpeg_process.h"
+#include "offscreen.h"
 #include "png_encoding.h"
 #include "program_facts.h"
 #include "progress_line.h"
@@ -251,12 +252,15 @@ int main(int argc, char **argv)
     if (chdir(data.c_str()) != 0)
         exit_with_error("--data %s: %s", data.c_str(), strerror(errno));
 
+    if (chosen.software)
+        offscreen::use_software_device();
     double started = monotonic_seconds();
     size_t taken = chosen.mode == STILL || chosen.mode == SHEET
                        ? capture_image(chosen, out, wanted, sheet)
                        : capture_sequence(chosen, out, wanted, started);
     double took = monotonic_seconds() - started;
     if (chosen.mode != STILL)
-        printf("%zu frames in %.1f s (%.1f frames/s)\n", taken, took, taken / took);
+        printf("%zu frames in %.1f s (%.1f frames/s)\nDrawn with %s\n", taken, took,
+               taken / took, offscreen::renderer());
     return 0;
 }

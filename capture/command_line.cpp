@@ -101,6 +101,9 @@ static std::string usage()
                   "with black bars where the shapes differ. A video needs an even width and "
                   "height. The sheet shows its frames at half the size: --size 1280x960 makes its "
                   "cells 640x480.") +
+           filled("--software draws on Mesa's software device even where the machine has a GPU, "
+                  "as the frames that captures are checked against were drawn (by default a GPU "
+                  "draws where there is one).") +
            filled("--threads N encodes frames and video on N threads beside the drawing (by "
                   "default one a core); the files are the same whatever the number.") +
            filled("--memory MIB keeps the frames waiting to be encoded and written within MIB MiB "
@@ -121,6 +124,7 @@ static options defaults()
     chosen.threads = (int)std::max(1u, std::thread::hardware_concurrency());
     chosen.width = chosen.height = 0;
     chosen.memory = (size_t)DEFAULT_MEMORY << MIB_SHIFT;
+    chosen.software = false;
     return chosen;
 }
 
@@ -166,6 +170,10 @@ options command_line::parse(int argc, char **argv)
         if (name == "--help" || name == "-h") {
             fputs(usage().c_str(), stdout);
             exit(0);
+        }
+        if (name == "--software") {
+            chosen.software = true;
+            continue;
         }
         if (i + 1 >= argc)
             exit_with_error("%s needs a value\n%s", argv[i], usage().c_str());

@@ -28,6 +28,7 @@ struct options {
     size_t memory;     /* bytes that the frames held for encoding may take */
     std::string out;  /* the still or sheet file, the frames' folder or the video file */
     std::string data; /* empty: the program's folder */
+    bool software;    /* drawn on Mesa's software device even where there is a GPU */
 };
 
 /* The latest time that may be asked for, in seconds: the program's length (this_program,

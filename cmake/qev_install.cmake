@@ -12,7 +12,7 @@ elseif(EMSCRIPTEN)
 else()
     set(platform linux)
     set(targets qev ziz platform_headers platform_runtime platform_shared platform_frame_fit
-        platform_resolved_framebuffer platform_mesa_functions)
+        platform_resolved_framebuffer platform_gl_functions)
     if(TARGET platform_live)
         list(APPEND targets live_frame_pacing platform_live platform_live_main)
     endif()

@@ -34,9 +34,9 @@ PICTURE_PACKAGES=(imagemagick)
 X_TEST_PACKAGES=(xdotool x11-utils bc "${PICTURE_PACKAGES[@]}")
 
 # What each build compiles with alone, without the tools that run or test it.
-# The capture tool's parts in the Linux build: Mesa's OSMesa, which it draws with, and ISA-L, which
-# compresses its PNG files.
-CAPTURE_BUILD_PACKAGES=(libosmesa6-dev libisal-dev)
+# The capture tool's parts in the Linux build: EGL, OpenGL's library without GLX and Mesa's
+# drivers, which it draws with, and ISA-L, which compresses its PNG files.
+CAPTURE_BUILD_PACKAGES=(libegl-dev libopengl-dev libegl-mesa0 libgl1-mesa-dri libisal-dev)
 WINDOWS_BUILD_PACKAGES=("${BUILD_PACKAGES[@]}" g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64)
 PLAYER_BUILD_PACKAGES=("${NATIVE_BUILD_PACKAGES[@]}" libsdl2-dev)
 WEB_BUILD_PACKAGES=("${BUILD_PACKAGES[@]}" emscripten)

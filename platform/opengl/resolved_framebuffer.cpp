@@ -8,21 +8,25 @@ bool make_resolved_framebuffer(resolved_framebuffer &target, int width, int heig
 {
     target.width = width;
     target.height = height;
-    glGenRenderbuffers(3, target.renderbuffers);
+    glGenRenderbuffers(samples ? 3 : 2, target.renderbuffers);
     glBindRenderbuffer(GL_RENDERBUFFER, target.renderbuffers[0]);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
     glBindRenderbuffer(GL_RENDERBUFFER, target.renderbuffers[1]);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, target.renderbuffers[2]);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-
-    glGenFramebuffers(1, &target.resolved);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.resolved);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.renderbuffers[2]);
+    if (samples) {
+        glBindRenderbuffer(GL_RENDERBUFFER, target.renderbuffers[2]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glGenFramebuffers(1, &target.resolved);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.resolved);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                 target.renderbuffers[2]);
+    }
     glGenFramebuffers(1, &target.drawn);
     glBindFramebuffer(GL_FRAMEBUFFER, target.drawn);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.renderbuffers[0]);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.renderbuffers[1]);
+    if (!samples)
+        target.resolved = target.drawn;
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
@@ -65,7 +69,8 @@ void make_frame(resolved_framebuffer &target, int width, int height)
 
 void resolve_frame(const resolved_framebuffer &target)
 {
-    blit_whole(target.drawn, target.width, target.height, target.resolved, target.width,
+    if (target.resolved != target.drawn)
+        blit_whole(target.drawn, target.width, target.height, target.resolved, target.width,
                target.height, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.resolved);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.drawn);
@@ -76,12 +81,13 @@ void resolve_frame(const resolved_framebuffer &target)
    is the mean of the four it was drawn as. */
 bool begin_frame_read(resolved_framebuffer &target, int frame_width, int frame_height)
 {
-    if (!target.drawn)
+    bool same_size = frame_width == target.width && frame_height == target.height;
+    if (!target.drawn || (target.resolved == target.drawn && same_size))
         return false;
     GLint draw = 0;
     __real_glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
     resolve_frame(target);
-    if (frame_width != target.width || frame_height != target.height) {
+    if (!same_size) {
         if (target.frame_width != frame_width || target.frame_height != frame_height)
             make_frame(target, frame_width, frame_height);
         blit_whole(target.resolved, target.width, target.height, target.frame, frame_width,

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "offscreen.h"
 #include "sequence_frames.h"
 #include "stb_image.h"
 
@@ -74,6 +75,8 @@ protected:
     {
         /* The demo reads its images from the working directory, as the product does. */
         ASSERT_EQ(chdir(ORVALUNE_DATA), 0);
+        /* The device the golden frames were drawn on. */
+        offscreen::use_software_device();
     }
 };
 

@@ -1,8 +1,8 @@
-/* Preloaded into the capture, OSMesa makes no context: the display set-up fails as it does on a
+/* Preloaded into the capture, EGL makes no context: the display set-up fails as it does on a
    machine whose driver has none to give. */
-#include <GL/osmesa.h>
+#include <EGL/egl.h>
 
-extern "C" OSMesaContext OSMesaCreateContextAttribs(const int *, OSMesaContext)
+extern "C" EGLContext eglCreateContext(EGLDisplay, EGLConfig, EGLContext, const EGLint *)
 {
-    return nullptr;
+    return EGL_NO_CONTEXT;
 }

@@ -1,14 +1,20 @@
 /* The offscreen back end's frames: each presented frame is the whole of what was drawn, even
    with the program's scissor test left on over part of it; the program reads its frame at its
    own size, whatever size it is drawn at; what it draws after rendering to a texture of its own
-   is in the frame; without a frame sink the clock moves 17 ms a frame. */
+   is in the frame; without a frame sink the clock moves 17 ms a frame. And the device it draws
+   on: a GPU before Mesa's software device, that one alone when asked for, and the renderer
+   named; the driver's entry points, none for a name that no OpenGL has. */
 #include <windows.h>
 
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <gtest/gtest.h>
 
+#include "egl_devices.h"
 #include "offscreen.h"
+
+#include <string>
+#include <vector>
 
 #define WGL_SAMPLE_BUFFERS_ARB 0x2041
 #define WGL_SAMPLES_ARB 0x2042
@@ -226,6 +232,75 @@ TEST(OffscreenFrames, WithoutASinkTheClockMovesSeventeenMillisecondsAFrame)
         QueryPerformanceCounter(&counter);
         EXPECT_EQ(counter.QuadPart, (LONGLONG)(start + 17 * frame) * 1000) << "microseconds";
     }
+
+    wglMakeCurrent(NULL, NULL);
+    wglDeleteContext(context);
+}
+
+const char *const GPU = "EGL_EXT_device_drm EGL_EXT_device_drm_render_node";
+const char *const SOFTWARE = "EGL_MESA_device_software EGL_EXT_device_drm_render_node";
+
+TEST(OffscreenDevices, GpusComeBeforeTheSoftwareDeviceWhichAloneIsTakenWhenAskedFor)
+{
+    const struct {
+        std::vector<const char *> extensions;
+        std::vector<int> any, software;
+    } cases[] = {
+        {{SOFTWARE}, {0}, {0}},
+        {{SOFTWARE, GPU, GPU}, {1, 2, 0}, {0}},
+        {{GPU}, {0}, {}},
+        /* A device that says nothing of itself, and a longer name that starts with the software
+           device's, are GPUs. */
+        {{nullptr, "EGL_MESA_device_software_2", SOFTWARE}, {0, 1, 2}, {2}},
+        {{}, {}, {}},
+    };
+    for (const auto &device : cases) {
+        EXPECT_EQ(devices_in_order(device.extensions, false), device.any);
+        EXPECT_EQ(devices_in_order(device.extensions, true), device.software);
+    }
+}
+
+TEST(OffscreenDevices, TheSoftwareDeviceAskedForDrawsAndIsNamed)
+{
+    EXPECT_STREQ(offscreen::renderer(), "") << "before a context was current";
+    offscreen::use_software_device();
+    HGLRC context;
+    HDC dc = window_with_context("offscreen software", WIDTH, HEIGHT, 1, &context);
+    ASSERT_TRUE(wglMakeCurrent(dc, context));
+    std::string renderer = offscreen::renderer();
+    EXPECT_EQ(renderer, (const char *)glGetString(GL_RENDERER));
+    EXPECT_TRUE(renderer.find("llvmpipe") == 0 || renderer.find("softpipe") == 0) << renderer;
+
+    std::vector<unsigned char> last;
+    offscreen::set_frame_sink([&](const offscreen::frame &frame) {
+        last.assign(frame.rgba, frame.rgba + 4);
+        return frame.tick + 17;
+    });
+    clear(0, 1, 0);
+    ASSERT_TRUE(SwapBuffers(dc));
+    offscreen::set_frame_sink(nullptr);
+    EXPECT_EQ(last, (std::vector<unsigned char>{0, 255, 0, 255}));
+
+    wglMakeCurrent(NULL, NULL);
+    wglDeleteContext(context);
+}
+
+TEST(OffscreenDevices, EntryPointsAreTheDriversAndNoneForANameNoOpenGLHas)
+{
+    HGLRC context;
+    HDC dc = window_with_context("offscreen entry points", WIDTH, HEIGHT, 1, &context);
+    ASSERT_TRUE(wglMakeCurrent(dc, context));
+    for (const char *name : {"glActiveTextureARB", "glBlendColorEXT", "glGenFramebuffers"})
+        EXPECT_NE(wglGetProcAddress(name), nullptr) << name;
+    for (const char *name : {"glNoSuchFunctionARB", "glActiveTextureARBX", "glactiveTexture"})
+        EXPECT_EQ(wglGetProcAddress(name), nullptr) << name;
+
+    using active_texture_function = void(APIENTRY *)(GLenum);
+    auto active_texture = (active_texture_function)(void (*)(void))wglGetProcAddress("glActiveTextureARB");
+    active_texture(GL_TEXTURE1);
+    GLint unit = 0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
+    EXPECT_EQ(unit, GL_TEXTURE1);
 
     wglMakeCurrent(NULL, NULL);
     wglDeleteContext(context);

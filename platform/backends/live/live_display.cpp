@@ -3,7 +3,7 @@
 #include "back_end.h"
 #include "frame_fit.h"
 #include "frame_pacing.h"
-#include "mesa_functions.h"
+#include "gl_functions.h"
 #include "resolved_framebuffer.h"
 #include "wgl.h"
 
@@ -362,7 +362,7 @@ void focus_window(desktop::window &window)
 
 void *get_proc_address(const char *name)
 {
-    return mesa_knows_function(name) ? SDL_GL_GetProcAddress(name) : nullptr;
+    return gl_function_exists(name) ? SDL_GL_GetProcAddress(name) : nullptr;
 }
 
 } // namespace

@@ -1,15 +1,18 @@
 #include "offscreen.h"
 
 #include "back_end.h"
+#include "egl_devices.h"
 #include "frame_fit.h"
-#include "mesa_functions.h"
+#include "gl_functions.h"
 #include "resolved_framebuffer.h"
 
-#include <GL/osmesa.h>
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <stdio.h>
 #include <stdlib.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 /* NOTE: the frame read for the sink is the back end's own: not the program's glReadPixels,
@@ -26,16 +29,10 @@ const DWORD FIRST_TICK = 0x10000;
 /* The one multisampled format on offer besides the plain one. */
 const int SAMPLES = 4;
 
-/* What this back end hangs on a desktop window: OSMesa's own colour buffer, unused while
-   multisampling. */
-struct window_record {
-    std::vector<unsigned char> colour;
-};
-
 struct context_record {
-    OSMesaContext mesa;
+    EGLContext egl;
     int samples;
-    resolved_framebuffer drawn; /* where the program draws, with samples or at another size */
+    resolved_framebuffer drawn; /* where the program draws: there is no window to draw on */
     bool started;               /* made current once */
     int output_width, output_height;
     frame_rect shown;           /* where the drawing goes in the output */
@@ -48,9 +45,50 @@ struct offscreen_state {
     int output_width, output_height; /* 0: the window's */
     std::vector<unsigned char> drawing, frame;
     bool frame_has_bars; /* painted, and only the drawing's rows written since */
+    bool software;       /* Mesa's software device asked for */
+    EGLDisplay display = EGL_NO_DISPLAY;
+    std::string renderer;
 };
 
 offscreen_state state;
+
+/* The devices to try, best first. */
+std::vector<EGLDeviceEXT> devices_to_try()
+{
+    auto query_devices = (PFNEGLQUERYDEVICESEXTPROC)eglGetProcAddress("eglQueryDevicesEXT");
+    auto query_string = (PFNEGLQUERYDEVICESTRINGEXTPROC)eglGetProcAddress("eglQueryDeviceStringEXT");
+    EGLint count = 0;
+    if (!query_devices || !query_string || !query_devices(0, nullptr, &count))
+        return {};
+    std::vector<EGLDeviceEXT> devices(count), ordered;
+    query_devices(count, devices.data(), &count);
+    std::vector<const char *> extensions;
+    for (EGLDeviceEXT device : devices)
+        extensions.push_back(query_string(device, EGL_EXTENSIONS));
+    for (int i : devices_in_order(extensions, state.software))
+        ordered.push_back(devices[i]);
+    return ordered;
+}
+
+/* The display of the first device that starts, once for the process: contexts come and go, the
+   device stays. */
+bool open_display()
+{
+    if (state.display != EGL_NO_DISPLAY)
+        return true;
+    auto platform_display =
+        (PFNEGLGETPLATFORMDISPLAYEXTPROC)eglGetProcAddress("eglGetPlatformDisplayEXT");
+    for (EGLDeviceEXT device : platform_display ? devices_to_try() : std::vector<EGLDeviceEXT>{}) {
+        EGLDisplay display = platform_display(EGL_PLATFORM_DEVICE_EXT, device, nullptr);
+        if (display != EGL_NO_DISPLAY && eglInitialize(display, nullptr, nullptr)) {
+            state.display = display;
+            return true;
+        }
+    }
+    fprintf(stderr, "wglCreateContext: no %sEGL device to draw with\n",
+            state.software ? "software " : "");
+    return false;
+}
 
 /* The first time a context is current: the size it draws at, and what it draws into. Without
    that framebuffer the context cannot be made current. */
@@ -59,22 +97,16 @@ bool start_drawing(context_record &context, const desktop::window &window)
     context.output_width = state.output_width ? state.output_width : window.width;
     context.output_height = state.output_height ? state.output_height : window.height;
     context.shown = fit_frame(window.width, window.height, context.output_width, context.output_height);
-    bool scaled = context.shown.width != window.width || context.shown.height != window.height;
-    if ((context.samples || scaled) &&
-        !make_resolved_framebuffer(context.drawn, context.shown.width, context.shown.height,
+    if (!make_resolved_framebuffer(context.drawn, context.shown.width, context.shown.height,
                                    context.samples)) {
         fprintf(stderr, "wglMakeCurrent: no %d-sample framebuffer of %dx%d\n", context.samples,
                 context.shown.width, context.shown.height);
         context.drawn = {};
         return false;
     }
+    state.renderer = (const char *)glGetString(GL_RENDERER);
     context.started = true;
     return true;
-}
-
-void forget_window(desktop::window &window)
-{
-    delete (window_record *)window.native;
 }
 
 bool offers_samples(int samples)
@@ -82,38 +114,36 @@ bool offers_samples(int samples)
     return samples == 0 || samples == SAMPLES;
 }
 
-bool make_window_record(desktop::window &window, int)
-{
-    window.native = new window_record{};
-    return true;
-}
-
+/* OpenGL's compatibility profile, which keeps the fixed-function calls of a Windows program, on
+   no surface: the program draws into framebuffers of the back end's own. */
 void *create_context(desktop::window &, int samples)
 {
-    const int attributes[] = {OSMESA_FORMAT, OSMESA_RGBA, OSMESA_DEPTH_BITS, 24,
-                              OSMESA_STENCIL_BITS, 8, OSMESA_PROFILE, OSMESA_COMPAT_PROFILE, 0};
-    OSMesaContext mesa = OSMesaCreateContextAttribs(attributes, NULL);
-    return mesa ? new context_record{mesa, samples, {}, false, 0, 0, {}} : nullptr;
+    const EGLint attributes[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                                 EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT, EGL_NONE};
+    if (!open_display() || !eglBindAPI(EGL_OPENGL_API))
+        return nullptr;
+    EGLContext egl = eglCreateContext(state.display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
+    return egl != EGL_NO_CONTEXT ? new context_record{egl, samples, {}, false, 0, 0, {}} : nullptr;
+}
+
+bool make_none_current()
+{
+    return state.display == EGL_NO_DISPLAY ||
+           eglMakeCurrent(state.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
 }
 
 bool make_current(desktop::window *window, void *native)
 {
     if (!window)
-        return OSMesaMakeCurrent(NULL, NULL, 0, 0, 0);
+        return make_none_current();
     context_record &context = *(context_record *)native;
-    window_record &record = *(window_record *)window->native;
-    record.colour.resize((size_t)window->width * window->height * 4);
-    if (!OSMesaMakeCurrent(context.mesa, record.colour.data(), GL_UNSIGNED_BYTE, window->width,
-                           window->height))
+    if (!eglMakeCurrent(state.display, EGL_NO_SURFACE, EGL_NO_SURFACE, context.egl))
         return false;
-    /* NOTE: OSMesa reads rows top-down unless told otherwise; GL's bottom-up order is kept. */
-    OSMesaPixelStore(OSMESA_Y_UP, 1);
     if (!context.started && !start_drawing(context, *window)) {
-        OSMesaMakeCurrent(NULL, NULL, 0, 0, 0);
+        make_none_current();
         return false;
     }
-    if (context.drawn.drawn)
-        glBindFramebuffer(GL_FRAMEBUFFER, context.drawn.drawn);
+    glBindFramebuffer(GL_FRAMEBUFFER, context.drawn.drawn);
     return true;
 }
 
@@ -144,15 +174,13 @@ bool present(desktop::window &, void *native)
     std::vector<unsigned char> &read = whole ? state.frame : state.drawing;
     state.frame_has_bars &= !whole;
     read.resize((size_t)shown.width * shown.height * 4);
-    if (context.drawn.drawn)
-        resolve_frame(context.drawn);
+    resolve_frame(context.drawn);
     GLint alignment;
     glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     __real_glReadPixels(0, 0, shown.width, shown.height, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
     glPixelStorei(GL_PACK_ALIGNMENT, alignment);
-    if (context.drawn.drawn)
-        glBindFramebuffer(GL_FRAMEBUFFER, context.drawn.drawn);
+    glBindFramebuffer(GL_FRAMEBUFFER, context.drawn.drawn);
     if (!whole)
         compose_frame(context);
 
@@ -165,7 +193,7 @@ bool present(desktop::window &, void *native)
 void delete_context(void *native)
 {
     context_record *context = (context_record *)native;
-    OSMesaDestroyContext(context->mesa);
+    eglDestroyContext(state.display, context->egl);
     delete context;
 }
 
@@ -193,7 +221,7 @@ void end_read(void *native)
 
 void *get_proc_address(const char *name)
 {
-    return mesa_knows_function(name) ? (void *)OSMesaGetProcAddress(name) : nullptr;
+    return gl_function_exists(name) ? (void *)eglGetProcAddress(name) : nullptr;
 }
 
 } // namespace
@@ -204,10 +232,10 @@ const platform::back_end platform::this_back_end = {
     .show_window = nullptr,
     .raise_window = nullptr,
     .focus_window = nullptr,
-    .forget_window = forget_window,
+    .forget_window = nullptr,
     .show_cursor = nullptr,
     .offers_samples = offers_samples,
-    .set_pixel_format = make_window_record,
+    .set_pixel_format = nullptr,
     .create_context = create_context,
     .make_current = make_current,
     .window_framebuffer = window_framebuffer,
@@ -228,6 +256,16 @@ void offscreen::set_output_size(int width, int height)
 {
     state.output_width = width;
     state.output_height = height;
+}
+
+void offscreen::use_software_device()
+{
+    state.software = true;
+}
+
+const char *offscreen::renderer()
+{
+    return state.renderer.c_str();
 }
 
 offscreen::display_mode offscreen::current_display_mode()

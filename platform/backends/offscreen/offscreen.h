@@ -1,10 +1,11 @@
 /* The offscreen back end: the platform as a capture sees it.
 
-   Real OpenGL and GLU from Mesa through OSMesa, with no display. Window and display calls
-   succeed and remember what they were asked; wglChoosePixelFormatARB offers a plain format and
-   one with 4 samples per pixel, and a context made current on a window whose format has samples
-   draws into a 4x multisampled framebuffer object. Each SwapBuffers resolves the frame, reads
-   it and hands it to the frame sink.
+   The system's OpenGL (a compatibility profile) and GLU through EGL, on a GPU's device where
+   the machine has one and on Mesa's software device otherwise, with no display. Window and
+   display calls succeed and remember what they were asked; wglChoosePixelFormatARB offers a
+   plain format and one with 4 samples per pixel, and a context draws into a framebuffer object
+   of the window's format. Each SwapBuffers resolves the frame, reads it and hands it to the
+   frame sink.
 
    Frames come out at the window's size, or at the output size set: the window's frame is then
    drawn at the size that fits the output, centred, with black bars where the shapes differ;
@@ -43,6 +44,14 @@ struct process_exit {
 /* The size of the frames handed to the sink from the next context made current on: 0 x 0 (the
    default) for the window's own size. */
 void set_output_size(int width, int height);
+
+/* Draws on Mesa's software device even where there is a GPU, as the frames that captures are
+   compared with were drawn: asked before the program's first context. */
+void use_software_device();
+
+/* The OpenGL renderer that the last context drew with ("llvmpipe (LLVM 15.0.6, 256 bits)"),
+   empty before a context was first made current. */
+const char *renderer();
 
 /* The display mode that the program last set, or 0 x 0 x 0 while the desktop's is in force. */
 struct display_mode {
