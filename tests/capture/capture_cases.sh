@@ -159,6 +159,15 @@ if is_the_case hands_ffmpeg_raw_frames; then
     expect "ffmpeg told the size and rate, and the partial name" \
         grep -q -- "-s 640x480 -r 10 .*/x.partial.mp4" x.partial.mp4.arguments
 fi
+# ffmpeg is found in any folder of PATH, as on Debian's own PATH, where it is in the middle:
+# before and after it here are folders without one.
+if is_the_case finds_ffmpeg_in_the_middle_of_path; then
+    mkdir before after && ln -s "$(command -v cat)" after/cat
+    run env PATH="$work/before:$here/recording_ffmpeg:$work/after" "$capture" \
+        --fps 10 --to 0.3 --video x.mp4
+    expect_status 0
+    expect_output 2764800 "bytes of the video" bytes x.mp4
+fi
 # An ffmpeg that dies at once: the capture says so, with how ffmpeg ended and its last words,
 # and ends with status 2, not silently by a broken pipe.
 if is_the_case reports_an_ffmpeg_that_stops; then
