@@ -221,7 +221,7 @@ refused missing_value '--out needs a value' --out
 # Every value here is at an edge of what is taken: only the folder is refused.
 refused folder_after_edge_values '/nonexistent: no such folder' \
     --fps 1 --fps 1000 --threads 1 --threads 64 --memory 64 --memory 1048576 \
-    --still 0 --still 40 --out /nonexistent/x.png
+    --size 16x16 --size 8192x8192 --still 0 --still 40 --out /nonexistent/x.png
 refused no_threads '--threads 0: from 1 to 64' --threads 0 --out frames
 refused empty_range '--from 10 is not before --to 5' --from 10 --to 5 --out frames
 refused missing_folder '/nonexistent: no such folder' --still 5 --out /nonexistent/x.png
@@ -230,6 +230,11 @@ refused empty_size '--size 0x480: WIDTHxHEIGHT, each side from 16 to 8192' \
     --size 0x480 --still 5 --out x.png
 refused size_with_no_frame_in_it '--size 1x1: WIDTHxHEIGHT, each side from 16' \
     --size 1x1 --still 5 --out x.png
+# A side just below the smallest, beside one at it.
+refused narrow_size '--size 15x16: WIDTHxHEIGHT, each side from 16 to 8192' \
+    --size 15x16 --still 5 --out x.png
+refused low_size '--size 16x15: WIDTHxHEIGHT, each side from 16 to 8192' \
+    --size 16x15 --still 5 --out x.png
 refused size_of_one_side '--size 640: WIDTHxHEIGHT' --size 640 --still 5 --out x.png
 refused oversized '--size 99999x1: WIDTHxHEIGHT, each side from 16 to 8192' \
     --size 99999x1 --still 5 --out x.png
