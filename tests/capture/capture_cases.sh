@@ -86,10 +86,11 @@ expect_output() {
 # expect_frames FOLDER COUNT: FOLDER holds frame_00000.png on, COUNT numbered frames and nothing
 # else.
 expect_frames() {
-    local wanted=""
+    local wanted="" held
     [ "$2" -eq 0 ] || wanted=$(printf 'frame_%05d.png\n' $(seq 0 $(($2 - 1))))
     echo "check: $1 holds $2 numbered frames and nothing else"
-    [ "$(ls "$1")" = "$wanted" ] || fail "$1 holds $(ls "$1" | wc -l) files: $(ls "$1" | xargs)"
+    held=$(ls "$1")
+    [ "$held" = "$wanted" ] || fail "$1 holds: ${held//$nl/ }"
 }
 
 png_size() {
