@@ -138,6 +138,20 @@ TEST_F(CaptureTest, TheFrameIsDrawnWithTheFourSamplesThatTheFrameworkAskedFor)
     EXPECT_EQ(samples, 4);
 }
 
+/* The demo would draw on after the last frame wanted: the play ends it there, and deletes the
+   context it drew with, as the end of its process would, so that no frame buffers outlive the
+   play. A deleted context's handle is no context to delete again. */
+TEST_F(CaptureTest, APlayLeavesNoContextOfTheProgram)
+{
+    HGLRC drawing = NULL;
+    auto take = [&](size_t, const frame_pixels::frame &) { drawing = wglGetCurrentContext(); };
+    sequence_frames::outcome played = sequence_frames::play({5000}, take);
+    ASSERT_EQ(played.taken, 1u);
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(wglGetCurrentContext(), nullptr);
+    EXPECT_FALSE(wglDeleteContext(drawing)) << "the program's context outlived the play";
+}
+
 TEST_F(CaptureTest, TheCloudsCoverTheScreenInPhasesOneAndFour)
 {
     std::vector<DWORD> times = sample_times(0, 10000, 12);

@@ -57,6 +57,7 @@ struct pipeline_case {
     int threads;
     bool encoding;      /* false: the top-down RGB itself is written */
     size_t budget_frames; /* the budget in frames of WIDTH x HEIGHT; 0: a budget that holds plenty */
+    size_t capacity;      /* the frames held at most: two for each thread and two, within budget */
 };
 
 void PrintTo(const pipeline_case &row, std::ostream *out) { *out << row.name; }
@@ -114,21 +115,23 @@ TEST_P(EncodingPipeline, WritesEachFrameOnceInOrderHoldingFewAtATime)
             expected.insert(expected.end(), {WIDTH, HEIGHT});
         EXPECT_EQ(written[index], expected) << "frame " << index;
     }
+    EXPECT_EQ(pipeline.capacity(), row.capacity);
     EXPECT_LE(most_held, pipeline.capacity());
     EXPECT_LE(pipeline.capacity() * frame_bytes, budget);
     EXPECT_LE(encoders.size(), pipeline.capacity());
+    EXPECT_LE(encoders.size(), (size_t)row.threads);
     if (pipeline.capacity() > 1) {
         EXPECT_GT(most_held, 1u) << "the drawing waited for each write";
     }
 }
 
 const pipeline_case CASES[] = {
-    {"one_thread", 1, true, 0},
-    {"three_threads", 3, true, 0},
-    {"raw_frames_on_two_threads", 2, false, 0},
-    {"three_threads_in_a_budget_of_two_frames", 3, true, 2},
-    {"four_threads_in_a_budget_of_one_frame", 4, true, 1},
-    {"raw_frames_in_a_budget_of_three_frames", 4, false, 3},
+    {"one_thread", 1, true, 0, 4},
+    {"three_threads", 3, true, 0, 8},
+    {"raw_frames_on_two_threads", 2, false, 0, 6},
+    {"three_threads_in_a_budget_of_two_frames", 3, true, 2, 2},
+    {"four_threads_in_a_budget_of_one_frame", 4, true, 1, 1},
+    {"raw_frames_in_a_budget_of_three_frames", 4, false, 3, 3},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, EncodingPipeline, ::testing::ValuesIn(CASES),
