@@ -74,7 +74,7 @@ cpu_row() {
          "| $(ratio "${player% *}" "${baseline% *}") | report only | - |"
 }
 
-xvfb_start 640x480
 trap 'wine_session_end; xvfb_stop' EXIT
+xvfb_start 640x480
 startup_row
 cpu_row

@@ -31,8 +31,8 @@ first_frame_ms_wine() {
 
 startup_row() {
     local demo_times=() baseline_times=() demo baseline time
-    xvfb_start 640x480
     trap 'wine_session_end; xvfb_stop' EXIT
+    xvfb_start 640x480
     wine_prefix "$build" >/dev/null
     # One launch of each first: the server's own processes and the file cache are then warm.
     first_frame_ms_wine "$baselines/first_frame.exe" >/dev/null

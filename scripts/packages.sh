@@ -51,8 +51,9 @@ LINUX_PACKAGES=("${NATIVE_BUILD_PACKAGES[@]}" clang libclang-rt-14-dev "${CAPTUR
 PLAYER_PACKAGES=("${PLAYER_BUILD_PACKAGES[@]}" "${VIRTUAL_DISPLAY_PACKAGES[@]}" xfonts-base)
 # What the native player's end-to-end tests add: the close request's X client and the test tools.
 LIVE_PACKAGES=("${PLAYER_PACKAGES[@]}" libx11-dev "${X_TEST_PACKAGES[@]}")
-# The benchmarks; ffmpeg for the capture's video figure.
-BENCH_PACKAGES=(libbenchmark-dev ffmpeg)
+# The benchmarks; ffmpeg for the capture's video figure, and OSMesa for the capture as it was
+# built on it, which the capture figures are set beside.
+BENCH_PACKAGES=(libbenchmark-dev ffmpeg libosmesa6-dev)
 # The browser build, and the headless browser that its tests and benchmarks drive.
 WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" chromium-headless-shell python3 "${PICTURE_PACKAGES[@]}")
 # The release: the three builds, the capture tool's parts that the framework's archive carries,

@@ -44,7 +44,12 @@ wine_prefix_in() {
 }
 
 wine_session_end() {
-    [ -n "${WINE_SESSION_PREFIX:-}" ] && WINEPREFIX=$WINE_SESSION_PREFIX wineserver -k 2>/dev/null
+    # NOTE: wineserver -k fails when the server has ended already (a few seconds after its last
+    # program, or killed before); under set -e that failure would end the caller's EXIT trap
+    # before the trap stops its Xvfb.
+    if [ -n "${WINE_SESSION_PREFIX:-}" ]; then
+        WINEPREFIX=$WINE_SESSION_PREFIX wineserver -k 2>/dev/null || true
+    fi
     WINE_SESSION_PREFIX=
     return 0
 }
