@@ -39,10 +39,10 @@ def gzipped_size(folder, names):
     return total
 
 
-def demo_rate(folder, ratio):
+def demo_rate(page, ratio):
     """Frames a second over the sequence, from the first frame to the end of the program, on a
     screen of `ratio` device pixels to the CSS pixel."""
-    with Server(folder) as server, Chromium() as browser:
+    with Server(page) as server, Chromium() as browser:
         emulate_screen(browser, ratio)
         open_page(browser, server.url)
         first, started = frames(browser), time.monotonic()
@@ -50,8 +50,8 @@ def demo_rate(folder, ratio):
         return (frames(browser) - first) / (time.monotonic() - started)
 
 
-def baseline_rate(folder, ratio):
-    with Server(folder) as server, Chromium() as browser:
+def baseline_rate(page, ratio):
+    with Server(page) as server, Chromium() as browser:
         emulate_screen(browser, ratio)
         open_page(browser, server.url)
         time.sleep(1)
@@ -66,22 +66,24 @@ def row(*cells):
 
 def main(build, emulation):
     bin_dir = os.path.join(build, "bin")
-    page = ["index.html", "orvalune.js", "orvalune.wasm"]
+    page = ["orvalune.html", "orvalune.js", "orvalune.wasm"]
+    # NOTE: the emulation's commit named every page index.html.
+    emulation_page = ["index.html", "orvalune.js", "orvalune.wasm"]
     download = gzipped_size(bin_dir, page + list(IMAGES))
     images = gzipped_size(bin_dir, IMAGES)
     row(f"Web download, gzipped: page, script, WebAssembly and images ({download / 1000:.1f} kB)",
         f"the three images alone ({images / 1000:.1f} kB)", f"{download / images:.2f}x",
         f"<= {DOWNLOAD_TARGET / 1000:.0f} kB", "yes" if download <= DOWNLOAD_TARGET else "no")
     layer_page = gzipped_size(bin_dir, page)
-    emulation_page = gzipped_size(emulation, page)
+    old_page = gzipped_size(emulation, emulation_page)
     row(f"Web page without images, gzipped, on the fixed-function layer ({layer_page / 1000:.1f} kB)",
-        f"on the legacy GL emulation ({emulation_page / 1000:.1f} kB)",
-        f"{layer_page / emulation_page:.2f}x", "-", "-")
+        f"on the legacy GL emulation ({old_page / 1000:.1f} kB)",
+        f"{layer_page / old_page:.2f}x", "-", "-")
 
-    clear_present = os.path.join(build, "bench", "clear_present")
+    clear_present = os.path.join(build, "bench", "clear_present", "clear_present.html")
     for ratio, drawn in ((1, ""), (2, " at device scale factor 2, drawn at 1280x960")):
-        layer = demo_rate(bin_dir, ratio)
-        old = demo_rate(emulation, ratio)
+        layer = demo_rate(os.path.join(bin_dir, page[0]), ratio)
+        old = demo_rate(os.path.join(emulation, emulation_page[0]), ratio)
         row(f"Web frame rate over the sequence{drawn}, fixed-function layer over WebGL 2 "
             f"({layer:.1f} fps)", f"legacy GL emulation over WebGL 1 ({old:.1f} fps)",
             f"{layer / old:.2f}x", "> 1x", "yes" if layer > old else "no")

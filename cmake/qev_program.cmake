@@ -9,11 +9,13 @@
 #       [TEXTURES])                     it calls the texture library (ziz.h)
 #
 # What it makes, in the folder of the directory's programs (CMAKE_RUNTIME_OUTPUT_DIRECTORY), the
-# DATA files beside each:
-#   Windows     <name>.exe, a GUI program, with ziz.dll beside it when it calls the library
+# DATA files beside each, copied again whenever they change:
+#   Windows     <name>.exe, a GUI program, small and reproducible as the demo's, with ziz.dll
+#               beside it when it calls the library
 #   Linux       <name>, the native player, and <name>-capture, its frames, video and contact
 #               sheet drawn on a clock that waits for each frame
-#   Emscripten  the page: index.html, <name>.js and <name>.wasm
+#   Emscripten  the page: <name>.html, <name>.js and <name>.wasm, so that several programs share
+#               a folder
 #
 # Included by the project itself and by its CMake package (find_package(qev)), which gives the
 # same targets under the same qev:: names.
@@ -22,6 +24,20 @@ include_guard(GLOBAL)
 if(WIN32)
     enable_language(RC)
 endif()
+
+# The link options that make a MinGW-w64 program small and reproducible: the demo's, its
+# library's and those of every program of one's own.
+function(_qev_mingw_link_options out)
+    # The program carries its own runtime: no MinGW DLL beside it.
+    set(options -static $<$<NOT:$<CONFIG:Debug>>:-s>)
+    # NOTE: ld keeps every function that has unwind data, so this drops only what nothing
+    # references: the toolchain's version strings (one per object, the runtime's included)
+    # and the unused import thunks, about 1.6 KiB of a small program.
+    list(APPEND options $<$<NOT:$<CONFIG:Debug>>:-Wl,--gc-sections>)
+    # No link time in the headers: the same sources give the same files.
+    list(APPEND options -Wl,--no-insert-timestamp)
+    set(${out} ${options} PARENT_SCOPE)
+endfunction()
 
 function(qev_add_program name)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "TEXTURES" "ICON;SECONDS" "SOURCES;DATA;SHEET")
@@ -55,12 +71,16 @@ function(qev_add_program name)
         # GLU, as the other platforms have it with their OpenGL.
         target_link_libraries(${name} PRIVATE ${libraries} glu32)
         if(MINGW)
-            # The program carries its own C++ runtime: no MinGW DLL beside it.
-            target_link_options(${name} PRIVATE -static)
+            _qev_mingw_link_options(options)
+            target_link_options(${name} PRIVATE ${options})
         endif()
         _qev_copy_beside(${name} ${data})
         if(ARG_TEXTURES)
-            _qev_copy_beside(${name} $<TARGET_FILE:qev::ziz>)
+            # The library's file name is the build's to give, and a new library links the
+            # program again: copied after the link.
+            add_custom_command(TARGET ${name} POST_BUILD
+                COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:qev::ziz>
+                        $<TARGET_FILE_DIR:${name}>)
         endif()
     elseif(EMSCRIPTEN)
         add_executable(${name} ${ARG_SOURCES})
@@ -86,12 +106,43 @@ function(qev_add_program name)
     endif()
 endfunction()
 
-# Copies each file beside the target's program after each link.
+# Copies each file beside the target's program whenever the file changes, without a link. A
+# copy is made by one rule, however many programs want it: two rules for one file are refused
+# by some generators and race in others.
 function(_qev_copy_beside target)
+    _qev_program_folder(${target} folder)
+    set(copies)
     foreach(file ${ARGN})
-        add_custom_command(TARGET ${target} POST_BUILD
-            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} $<TARGET_FILE_DIR:${target}>)
+        get_filename_component(file_name ${file} NAME)
+        set(copy ${folder}/${file_name})
+        get_property(maker GLOBAL PROPERTY QEV_COPY_MAKER_${copy})
+        if(maker)
+            add_dependencies(${target} ${maker})
+            continue()
+        endif()
+        add_custom_command(OUTPUT ${copy}
+            COMMAND ${CMAKE_COMMAND} -E copy ${file} ${copy}
+            DEPENDS ${file} VERBATIM)
+        set_property(GLOBAL PROPERTY QEV_COPY_MAKER_${copy} ${target}-copies)
+        list(APPEND copies ${copy})
     endforeach()
+    if(copies)
+        add_custom_target(${target}-copies DEPENDS ${copies})
+        add_dependencies(${target} ${target}-copies)
+    endif()
+endfunction()
+
+# The folder that the target's program is made in, as its properties stand now.
+function(_qev_program_folder target out)
+    get_target_property(folder ${target} RUNTIME_OUTPUT_DIRECTORY)
+    if(NOT folder)
+        set(folder ${CMAKE_CURRENT_BINARY_DIR})
+    endif()
+    get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+    if(multi_config)
+        string(APPEND folder /$<CONFIG>)
+    endif()
+    set(${out} ${folder} PARENT_SCOPE)
 endfunction()
 
 # The C++ text of a string: quotes and backslashes escaped.
@@ -139,8 +190,8 @@ function(_qev_write_facts file name seconds sheet data)
     file(CONFIGURE OUTPUT ${file} CONTENT "${text}")
 endfunction()
 
-# qev_web_page(<target> <title> [<file>...]): the target's page, index.html beside its script,
-# and the files that it loads into the program's working folder before it starts.
+# qev_web_page(<target> <title> [<file>...]): the target's page, <target>.html beside its
+# script, and the files that it loads into the program's working folder before it starts.
 function(qev_web_page target title)
     # The title as HTML text, where it is written once: the page's script reads it back from
     # document.title, so that no title can end the script or change what it does.
@@ -154,12 +205,9 @@ function(qev_web_page target title)
         string(APPEND PAGE_DATA_FILES "'${name}', ")
     endforeach()
     string(REGEX REPLACE ", $" "" PAGE_DATA_FILES "${PAGE_DATA_FILES}")
-    _qev_copy_beside(${target} ${ARGN})
     get_property(template GLOBAL PROPERTY QEV_PAGE_TEMPLATE)
-    set(page ${CMAKE_CURRENT_BINARY_DIR}/${target}.html)
+    # Made aside and copied as the data are, since the program's folder may be this one.
+    set(page ${CMAKE_CURRENT_BINARY_DIR}/qev_pages/${target}.html)
     configure_file(${template} ${page} @ONLY)
-    # The copy below runs only when the program is linked: a changed page links it again.
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page})
-    add_custom_command(TARGET ${target} POST_BUILD
-        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page} $<TARGET_FILE_DIR:${target}>/index.html)
+    _qev_copy_beside(${target} ${ARGN} ${page})
 endfunction()

@@ -45,7 +45,7 @@ run offscreen-1024x768 "$linux_bin/${program}_offscreen" --size 1024x768
 if [ -d "$web_build/tests/conformance/$program" ]; then
     for scale in 1 1.5 2; do
         run web-scale-$scale python3 "$source_dir/tests/conformance/page_lines.py" \
-            "$web_build/tests/conformance/$program" "$scale" "$source_dir"
+            "$web_build/tests/conformance/$program/$program.html" "$scale" "$source_dir"
     done
 fi
 

@@ -218,7 +218,7 @@ linux_elsewhere)
 web_unpacked)
     unpack_release 3
     check_unpacked index.html orvalune.js orvalune.wasm README.txt
-    python3 "$source_dir/tests/web/page_test.py" picture "$folder" "$source_dir"
+    python3 "$source_dir/tests/web/page_test.py" picture "$folder/index.html" "$source_dir"
     expect_status "the unpacked page, served, shows the picture at 22.5 s" 0 $?
     ;;
 framework_unpacked)

@@ -1,10 +1,10 @@
 """The examples' pages in headless Chromium, end to end:
 
-    page_test.py EXAMPLE TEST BIN_DIR SOURCE_DIR
+    page_test.py EXAMPLE TEST PAGE SOURCE_DIR
 
-where EXAMPLE is sketch or readback, BIN_DIR its page's folder, and TEST one of stills (the
-frames at the golden frames' times, on Chromium's virtual time, are the golden frames) and
-input (what the example does with the mouse and keys). The browser, the page's probe and the
+where EXAMPLE is sketch or readback, PAGE its page, and TEST one of stills (the frames at the
+golden frames' times, on Chromium's virtual time, are the golden frames) and input (what the
+example does with the mouse and keys). The browser, the page's probe and the
 checks are tests/web/page_test.py's.
 """
 import os
@@ -59,8 +59,8 @@ def shot(browser, example, path):
     return WHOLE_FRAME[example](path)
 
 
-def test_stills(example, bin_dir, source, work):
-    with Server(bin_dir) as server, Chromium(width=1024, height=800) as browser:
+def test_stills(example, page_file, source, work):
+    with Server(page_file) as server, Chromium(width=1024, height=800) as browser:
         page.open_page(browser, server.url)
         browser.command("Emulation.setVirtualTimePolicy", policy="pause")
         for still in golden_stills(source, example):
@@ -109,8 +109,8 @@ def sketch_colour(browser, work, name, x, y):
     return page.colour_at(path, x, y)
 
 
-def test_sketch_input(bin_dir, work):
-    with Server(bin_dir) as server, Chromium(width=1024, height=800) as browser:
+def test_sketch_input(page_file, work):
+    with Server(page_file) as server, Chromium(width=1024, height=800) as browser:
         page.open_page(browser, server.url)
         next_frames(browser)
         drag(browser, 540, 80, 200)
@@ -163,10 +163,10 @@ def test_sketch_input(bin_dir, work):
 SWATCH = (584, 420)
 
 
-def test_readback_input(bin_dir, work):
+def test_readback_input(page_file, work):
     """At times fixed on the virtual clock, the swatch shows the frame's colour under the
     pointer, wherever it is."""
-    with Server(bin_dir) as server, Chromium(width=1024, height=800) as browser:
+    with Server(page_file) as server, Chromium(width=1024, height=800) as browser:
         page.open_page(browser, server.url)
         browser.command("Emulation.setVirtualTimePolicy", policy="pause")
         under_pointer = []
@@ -184,15 +184,15 @@ def test_readback_input(bin_dir, work):
         check(f"the colours under the pointer differ {under_pointer}", len(set(under_pointer)) == 3)
 
 
-def test_input(example, bin_dir, source, work):
-    {"sketch": test_sketch_input, "readback": test_readback_input}[example](bin_dir, work)
+def test_input(example, page_file, source, work):
+    {"sketch": test_sketch_input, "readback": test_readback_input}[example](page_file, work)
 
 
 TESTS = {"stills": test_stills, "input": test_input}
 
 if __name__ == "__main__":
     if len(sys.argv) != 5 or sys.argv[2] not in TESTS:
-        sys.exit(f"usage: page_test.py sketch|readback {'|'.join(TESTS)} BIN_DIR SOURCE_DIR")
+        sys.exit(f"usage: page_test.py sketch|readback {'|'.join(TESTS)} PAGE SOURCE_DIR")
     work = tempfile.mkdtemp(prefix="orvalune-example-")
     try:
         TESTS[sys.argv[2]](sys.argv[1], os.path.realpath(sys.argv[3]), os.path.realpath(sys.argv[4]), work)

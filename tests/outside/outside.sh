@@ -6,10 +6,15 @@
 #                     SOURCE_DIR install, one after the other, into an empty prefix
 #   installed         it finds the package already in PREFIX (an unpacked release)
 # The project, halves.cpp and its image, is made in an empty folder and built for Linux and
-# Windows, and for the browser where it finds the package. The capture tool's still at 2 s shows
-# the program's colours; the native player on a private Xvfb and the Windows program under Wine
-# (the Wine prefix of SOURCE_DIR's build/windows) show them too and play to their end (status 1);
-# the page links into index.html, its script and its WebAssembly, with its image beside them.
+# Windows, and for the browser where it finds the package; it sees qev's version, 1.0. The capture
+# tool's still at 2 s shows the program's colours; the native player on a private Xvfb and the
+# Windows program under Wine (the Wine prefix of SOURCE_DIR's build/windows) show them too and
+# play to their end (status 1); the Windows program is linked as the demo is. In the browser's
+# build a second program shares the folder: each links into a page of its own name, with its
+# script and WebAssembly and the image beside them. An edited image reaches the next run of the
+# Linux build without a link. Where it finds the package, the package names no folder of this
+# machine, is found by its prefix (for Windows too, through the toolchain file that it carries),
+# refuses a version 9, and serves a build whose part alone is installed without asking for SDL2.
 set -u
 way=$1
 source_dir=$(realpath "$2")
@@ -22,6 +27,7 @@ trap 'wine_session_end; xvfb_stop; rm -rf "$work"' EXIT
 GREEN="srgb(0,255,0)"
 RED="srgb(255,0,0)"
 YELLOW="srgb(255,255,0)"
+CYAN="srgb(0,255,255)"
 LEFT=160,240
 RIGHT=480,240
 
@@ -34,6 +40,7 @@ case $way in
 add_subdirectory)
     uses="add_subdirectory($source_dir qev)"
     package=()
+    web_package=()
     windows_toolchain=$source_dir/cmake/mingw-w64-x86_64.cmake
     ;;
 find_package | installed)
@@ -46,9 +53,10 @@ find_package | installed)
     else
         prefix=$(realpath "$3")
     fi
-    uses="find_package(qev REQUIRED)"
-    # NOTE: qev_DIR, since the cross toolchains search for packages only under their own roots.
-    package=(-Dqev_DIR="$prefix/lib/cmake/qev")
+    uses="find_package(qev 1.0 REQUIRED)"
+    package=(-DCMAKE_PREFIX_PATH="$prefix")
+    # NOTE: Emscripten's toolchain file searches for packages only under its own root.
+    web_package=(-Dqev_DIR="$prefix/lib/cmake/qev")
     windows_toolchain=$prefix/lib/cmake/qev/mingw-w64-x86_64.cmake
     ;;
 *)
@@ -60,7 +68,11 @@ cat >"$project/CMakeLists.txt" <<CMAKE
 cmake_minimum_required(VERSION 3.21)
 project(halves CXX)
 $uses
+message(STATUS "qev version \${qev_VERSION}")
 qev_add_program(halves SOURCES halves.cpp DATA patch.png SECONDS 4 TEXTURES)
+if(EMSCRIPTEN)
+    qev_add_program(halves_again SOURCES halves.cpp DATA patch.png SECONDS 4 TEXTURES)
+endif()
 CMAKE
 
 # build NAME CONFIGURE_COMMAND...: configures the project into $work/NAME with the command and
@@ -71,6 +83,7 @@ build() {
     if "$@" -S "$project" -B "$work/$name" >"$work/$name.log" 2>&1 &&
         cmake --build "$work/$name" -j2 >>"$work/$name.log" 2>&1; then
         echo "ok: the project configures and builds for $name"
+        check "it sees qev's version 1.0" grep -q -- "-- qev version 1.0$" "$work/$name.log"
         return 0
     fi
     echo "FAIL: the project configures and builds for $name:"
@@ -116,6 +129,53 @@ play() {
     expect_status "$what plays to its end" 1 $?
 }
 
+# A path that starts at a library folder of the system, as an item of a CMake list or string.
+LIBRARY_PATH='(^|[^}[:alnum:]_.-])/(usr/(local/)?)?lib(32|64)?/[^";[:space:]]*'
+
+# check_package PREFIX: no installed file names the sources or their builds, and no CMake file of
+# the package names a library by its path: each is found again where the package is used.
+check_package() {
+    local named
+    named=$(grep -rlF "$source_dir" "$1" | sed "s|^$1/||" | paste -sd ' ')
+    check "no installed file names the source folder or its builds${named:+ (these do: $named)}" \
+        test -z "$named"
+    named=$(grep -rhoE "$LIBRARY_PATH" "$1/lib/cmake" | sed 's|^[^/]*||' | sort -u | paste -sd ' ')
+    check "the package's CMake files name no library by its path${named:+ ($named)}" \
+        test -z "$named"
+}
+
+# check_versions PREFIX: a project that asks for qev 9 is refused and told of 1.0.
+check_versions() {
+    local nine=$work/nine
+    mkdir "$nine"
+    printf '%s\n' "cmake_minimum_required(VERSION 3.21)" "project(nine NONE)" \
+        "find_package(qev 9 REQUIRED)" >"$nine/CMakeLists.txt"
+    if cmake -S "$nine" -B "$nine/build" -DCMAKE_PREFIX_PATH="$1" >"$nine.log" 2>&1; then
+        check "find_package(qev 9) is refused" false
+    else
+        check "find_package(qev 9) is refused, qev being 1.0" grep -q "version: 1.0" "$nine.log"
+    fi
+}
+
+# check_parts: a prefix with the browser's part alone serves the browser's build and refuses a
+# Linux one; a Linux part without the native player's needs no SDL2. Neither asks for SDL2.
+check_parts() {
+    local web_only=$work/web-only no_player=$work/no-player
+    cmake --install "$source_dir/build/web" --prefix "$web_only" >"$work/install.log" 2>&1
+    build web-only emcmake cmake -Dqev_DIR="$web_only/lib/cmake/qev" \
+        -DCMAKE_DISABLE_FIND_PACKAGE_SDL2=ON &&
+        check "the page is made from the browser's part alone" test -s "$work/web-only/halves.html"
+    cmake -S "$project" -B "$work/linux-from-web" -DCMAKE_PREFIX_PATH="$web_only" \
+        >"$work/refused.log" 2>&1
+    check "a Linux build finds no Linux part there" \
+        grep -q "no linux build of qev installed" "$work/refused.log"
+    cp -r "$prefix" "$no_player"
+    rm "$no_player"/lib/cmake/qev/qev-linux-live-targets*.cmake
+    cmake -S "$project" -B "$work/no-player-build" -DCMAKE_PREFIX_PATH="$no_player" \
+        -DCMAKE_DISABLE_FIND_PACKAGE_SDL2=ON >"$work/no-player.log" 2>&1
+    expect_status "a Linux part without the native player's configures without SDL2" 0 $?
+}
+
 xvfb_start 640x480 || exit 1
 
 if build linux cmake "${package[@]}"; then
@@ -126,14 +186,45 @@ if build linux cmake "${package[@]}"; then
 fi
 
 if build windows cmake -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" "${package[@]}"; then
+    # Linked as the demo is: no link time in its header, no symbols, its own runtime.
+    exe=$(TZ=UTC x86_64-w64-mingw32-objdump -p -t "$work/windows/halves.exe")
+    check "halves.exe has no link time in its header" \
+        grep -q "Time/Date[[:space:]]*Thu Jan  1 00:00:00 1970" <<<"$exe"
+    check "nor symbols" grep -qx "no symbols" <<<"$exe"
+    check "nor a MinGW DLL to need" test -z "$(grep -iE "DLL Name: lib" <<<"$exe")"
     wine_prefix "$source_dir/build/windows" || exit 1
     play "halves.exe under Wine" "$work/windows" wine halves.exe
     wine_session_end
 fi
 
-if [ "$way" != add_subdirectory ] && build web emcmake cmake "${package[@]}"; then
-    for file in index.html halves.js halves.wasm patch.png; do
-        check "the page has $file" test -s "$work/web/$file"
+if [ "$way" != add_subdirectory ] && build web emcmake cmake "${web_package[@]}"; then
+    for file in halves.html halves.js halves.wasm halves_again.html halves_again.js \
+                halves_again.wasm patch.png; do
+        check "the folder of the pages has $file" test -s "$work/web/$file"
     done
+    for page in halves halves_again; do
+        check "$page.html loads $page.js" grep -qF "src=\"$page.js\"" "$work/web/$page.html"
+    done
+fi
+
+if [ "$way" != add_subdirectory ]; then
+    check_package "$prefix"
+    check_versions "$prefix"
+fi
+[ "$way" = find_package ] && check_parts
+
+# An edited image, built again, is copied beside the programs without linking them, and the next
+# still shows it.
+if [ -x "$work/linux/halves-capture" ]; then
+    linked=$(stat -c '%y %n' "$work/linux/halves" "$work/linux/halves-capture")
+    convert -size 4x4 xc:cyan PNG24:"$project/patch.png"
+    cmake --build "$work/linux" >"$work/again.log" 2>&1
+    expect_status "the Linux build builds again" 0 $?
+    check "the edited image is beside the programs" cmp "$project/patch.png" "$work/linux/patch.png"
+    check "neither program was linked again" \
+        test "$(stat -c '%y %n' "$work/linux/halves" "$work/linux/halves-capture")" = "$linked"
+    "$work/linux/halves-capture" --still 2 --out "$work/edited.png" >"$work/capture.log" 2>&1
+    expect_status "halves-capture makes the still again" 0 $?
+    expect_colours "the still after the edit" "$work/edited.png" "$LEFT:$GREEN" "$RIGHT:$CYAN"
 fi
 exit $failed

@@ -1,4 +1,4 @@
-"""Headless Chromium driven over the DevTools protocol, and a local web server for a folder.
+"""Headless Chromium driven over the DevTools protocol, and a local web server for a page's folder.
 
 The browser speaks the protocol on a pipe (--remote-debugging-pipe: commands on its descriptor 3,
 answers and events on 4, each message a JSON text ended by a NUL byte), so nothing but the
@@ -14,6 +14,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import urllib.parse
 
 BROWSERS = ("chromium-headless-shell", "chromium")
 
@@ -157,12 +158,14 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 
 class Server:
-    """Python's HTTP server for one folder on a free port of 127.0.0.1, in a thread."""
+    """Python's HTTP server for the folder of one page on a free port of 127.0.0.1, in a thread;
+    url is the page's address."""
 
-    def __init__(self, folder):
+    def __init__(self, page):
+        folder, name = os.path.split(page)
         handler = functools.partial(QuietHandler, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
+        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/{urllib.parse.quote(name)}"
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
 

@@ -1,11 +1,12 @@
 """The pages of the browser build in headless Chromium, end to end:
 
-    page_test.py TEST BIN_DIR SOURCE_DIR
+    page_test.py TEST PAGE SOURCE_DIR
 
 where TEST is one of stills, sharp, full_screen_bars, full_run, escape, hide_and_show,
-missing_data and no_webgl, for the demo's page in BIN_DIR (the web build's output folder),
-picture, for the demo's page in any folder that holds it with its images (an unpacked release),
-or input, for input_check's page in BIN_DIR (its folder). Each test serves BIN_DIR on 127.0.0.1 and prints one line per check.
+missing_data and no_webgl, for the demo's PAGE in the web build's output folder, picture, for
+the demo's PAGE in any folder that holds it with its images (an unpacked release's index.html),
+or input, for input_check's PAGE. Each test serves PAGE's folder on 127.0.0.1 and prints one
+line per check.
 
 Stills are taken on Chromium's virtual time, which stands still between the budgets that the
 test grants: a frame drawn after the clock was moved to a sequence time shows exactly that time,
@@ -201,8 +202,8 @@ def reported_gl_errors(browser):
             if "INVALID_" in text or "GL ERROR" in text or "CONTEXT_LOST" in text]
 
 
-def test_stills(bin_dir, source, work):
-    with Server(bin_dir) as server, Chromium() as browser:
+def test_stills(page, source, work):
+    with Server(page) as server, Chromium() as browser:
         open_page(browser, server.url)
         browser.command("Emulation.setVirtualTimePolicy", policy="pause")
         samples = browser.evaluate("GLctx.getParameter(GLctx.SAMPLES)")
@@ -224,10 +225,10 @@ def test_stills(bin_dir, source, work):
               "Playing" in browser.evaluate("document.getElementById('status').textContent"))
 
 
-def test_sharp(bin_dir, source, work):
+def test_sharp(page, source, work):
     """At device scale factor 2 the page shows the 640x480 frame on 1280x960 device pixels and
     draws it at that size; moved to a screen of ratio 1 and back, it follows."""
-    with Server(bin_dir) as server, Chromium() as browser:
+    with Server(page) as server, Chromium() as browser:
         emulate_screen(browser, 2)
         open_page(browser, server.url)
         browser.command("Emulation.setVirtualTimePolicy", policy="pause")
@@ -262,10 +263,10 @@ def test_sharp(bin_dir, source, work):
         check(f"no GL errors ({'; '.join(errors[:3]) or 'none'})", not errors)
 
 
-def test_full_screen_bars(bin_dir, source, work):
+def test_full_screen_bars(page, source, work):
     """In a full screen of 1920x1080 the frame is where fit_frame puts it, 1440x1080 at 240,0,
     drawn at that size, with black bars on both sides."""
-    with Server(bin_dir) as server, Chromium(width=1920, height=1080) as browser:
+    with Server(page) as server, Chromium(width=1920, height=1080) as browser:
         open_page(browser, server.url)
         press(browser, "f", "KeyF", 0x46)
         wait_until(lambda: canvas_rect(browser)[2] == 1440, 5)
@@ -289,8 +290,8 @@ def test_full_screen_bars(bin_dir, source, work):
               rmse < DOWNSCALED_STILL_TOLERANCE)
 
 
-def test_full_run(bin_dir, source, work):
-    with Server(bin_dir) as server, Chromium() as browser:
+def test_full_run(page, source, work):
+    with Server(page) as server, Chromium() as browser:
         open_page(browser, server.url)
         started = time.monotonic() - (browser.evaluate("performance.now()") -
                                       browser.evaluate("probe.start")) / 1000
@@ -321,8 +322,8 @@ def press(browser, key, code, key_code):
         key_event(browser, kind, key, code, key_code)
 
 
-def test_escape(bin_dir, source, work):
-    with Server(bin_dir) as server, Chromium() as browser:
+def test_escape(page, source, work):
+    with Server(page) as server, Chromium() as browser:
         open_page(browser, server.url)
         wait_until(lambda: frames(browser) > 10, 10)
         pressed = time.monotonic()
@@ -347,8 +348,8 @@ def set_page_hidden(browser, hidden):
         document.dispatchEvent(new Event('visibilitychange'));""")
 
 
-def test_hide_and_show(bin_dir, source, work):
-    with Server(bin_dir) as server, Chromium() as browser:
+def test_hide_and_show(page, source, work):
+    with Server(page) as server, Chromium() as browser:
         open_page(browser, server.url)
         wait_until(lambda: frames(browser) > 10, 10)
         set_page_hidden(browser, True)
@@ -363,12 +364,12 @@ def test_hide_and_show(bin_dir, source, work):
         check("and is still playing", exit_status(browser) is None)
 
 
-def test_missing_data(bin_dir, source, work):
+def test_missing_data(page, source, work):
     """Without the picture, the texture library's placeholder fills the screen at 22.5 s: 2x2
     texel squares of grey and magenta, each a quarter of the screen's width and height."""
     folder = os.path.join(work, "page")
-    shutil.copytree(bin_dir, folder, ignore=shutil.ignore_patterns("redezevi.jpg"))
-    with Server(folder) as server, Chromium() as browser:
+    shutil.copytree(os.path.dirname(page), folder, ignore=shutil.ignore_patterns("redezevi.jpg"))
+    with Server(os.path.join(folder, os.path.basename(page))) as server, Chromium() as browser:
         open_page(browser, server.url)
         browser.command("Emulation.setVirtualTimePolicy", policy="pause")
         path = os.path.join(work, "placeholder.png")
@@ -380,9 +381,9 @@ def test_missing_data(bin_dir, source, work):
         check("the demo plays on", exit_status(browser) is None)
 
 
-def test_picture(bin_dir, source, work):
+def test_picture(page, source, work):
     """The frame at 22.5 s, the picture over the whole screen: the page found its images."""
-    with Server(bin_dir) as server, Chromium() as browser:
+    with Server(page) as server, Chromium() as browser:
         open_page(browser, server.url)
         browser.command("Emulation.setVirtualTimePolicy", policy="pause")
         path = os.path.join(work, "picture.png")
@@ -394,8 +395,8 @@ def test_picture(bin_dir, source, work):
         check(f"the frame at 22.5 s is the golden frame (RMSE {rmse:.4f})", rmse < STILL_TOLERANCE)
 
 
-def test_no_webgl(bin_dir, source, work):
-    with Server(bin_dir) as server, Chromium(switches=["--disable-webgl"]) as browser:
+def test_no_webgl(page, source, work):
+    with Server(page) as server, Chromium(switches=["--disable-webgl"]) as browser:
         browser.command("Page.navigate", url=server.url)
         ended = wait_until(lambda: exit_status(browser) is not None, 60)
         status = exit_status(browser)
@@ -484,10 +485,10 @@ def canvas_rect(browser):
 INPUT_CHECK_TITLE = r"""qev input check </script> 'quoted' "twice" \ &amp;"""
 
 
-def test_input(bin_dir, source, work):
+def test_input(page, source, work):
     """The page is 800x700; in full screen the 640x480 canvas is scaled by 1.25 to 800x600, then
     on a screen of ratio 2 drawn at 1600x1200."""
-    with Server(bin_dir) as server, Chromium(width=800, height=700) as browser:
+    with Server(page) as server, Chromium(width=800, height=700) as browser:
         open_page(browser, server.url)
         title = browser.evaluate("document.title")
         check(f"the page's title is the one it was given ({title})", title == INPUT_CHECK_TITLE)
@@ -542,7 +543,7 @@ TESTS = {name[len("test_"):]: test for name, test in globals().items() if name.s
 
 if __name__ == "__main__":
     if len(sys.argv) != 4 or sys.argv[1] not in TESTS:
-        sys.exit(f"usage: demo_test.py {'|'.join(TESTS)} BIN_DIR SOURCE_DIR")
+        sys.exit(f"usage: page_test.py {'|'.join(TESTS)} PAGE SOURCE_DIR")
     work = tempfile.mkdtemp(prefix="orvalune-web-")
     try:
         TESTS[sys.argv[1]](os.path.realpath(sys.argv[2]), os.path.realpath(sys.argv[3]), work)
