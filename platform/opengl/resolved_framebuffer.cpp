@@ -71,7 +71,7 @@ void resolve_frame(const resolved_framebuffer &target)
 {
     if (target.resolved != target.drawn)
         blit_whole(target.drawn, target.width, target.height, target.resolved, target.width,
-               target.height, GL_NEAREST);
+                   target.height, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.resolved);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.drawn);
 }
