@@ -20,11 +20,14 @@ ensure_packages() {
 # The parts.
 # What every build compiles with: CMake, and stb_image, which the texture library decodes with.
 BUILD_PACKAGES=(cmake make libstb-dev)
-# The Linux build: the compiler and what its configuration looks for (Mesa's OpenGL and GLU,
-# GoogleTest, GoogleMock; EGL, which the fixed-function layer's test makes its contexts with,
-# without a display).
+# The capture tool's parts in the Linux build: EGL, OpenGL's library without GLX and Mesa's
+# drivers, which it draws with, and ISA-L, which compresses its PNG files.
+CAPTURE_BUILD_PACKAGES=(libegl-dev libopengl-dev libegl-mesa0 libgl1-mesa-dri libisal-dev)
+# The Linux build: the compiler and everything that its configuration requires, whichever of its
+# targets is then built (Mesa's OpenGL and GLU, GoogleTest, GoogleMock, the capture tool's parts,
+# libpng, which the capture tests read frames with).
 NATIVE_BUILD_PACKAGES=("${BUILD_PACKAGES[@]}" g++ libgl1-mesa-dev libglu1-mesa-dev libgtest-dev
-                       libgmock-dev libegl-dev)
+                       libgmock-dev "${CAPTURE_BUILD_PACKAGES[@]}" libpng-dev)
 # A virtual display with Mesa's OpenGL, for a machine without one and for the tests.
 VIRTUAL_DISPLAY_PACKAGES=(xvfb libgl1-mesa-dri)
 # ImageMagick, which the tests take and compare screenshots with.
@@ -34,28 +37,29 @@ PICTURE_PACKAGES=(imagemagick)
 X_TEST_PACKAGES=(xdotool x11-utils bc "${PICTURE_PACKAGES[@]}")
 
 # What each build compiles with alone, without the tools that run or test it.
-# The capture tool's parts in the Linux build: EGL, OpenGL's library without GLX and Mesa's
-# drivers, which it draws with, and ISA-L, which compresses its PNG files.
-CAPTURE_BUILD_PACKAGES=(libegl-dev libopengl-dev libegl-mesa0 libgl1-mesa-dri libisal-dev)
 WINDOWS_BUILD_PACKAGES=("${BUILD_PACKAGES[@]}" g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64)
-PLAYER_BUILD_PACKAGES=("${NATIVE_BUILD_PACKAGES[@]}" libsdl2-dev)
+# SDL2 adds the native player to the Linux build, and with it the player's tests, whose close
+# request is an X client of its own.
+PLAYER_BUILD_PACKAGES=("${NATIVE_BUILD_PACKAGES[@]}" libsdl2-dev libx11-dev)
 WEB_BUILD_PACKAGES=("${BUILD_PACKAGES[@]}" emscripten)
 
 # The lists that the scripts install.
 # The Windows build and Wine on a virtual display.
 WINDOWS_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" wine wine64 "${VIRTUAL_DISPLAY_PACKAGES[@]}")
-# The Linux build and its unit tests.
-LINUX_PACKAGES=("${NATIVE_BUILD_PACKAGES[@]}" clang libclang-rt-14-dev "${CAPTURE_BUILD_PACKAGES[@]}" libpng-dev)
+# The Linux build and its unit tests; clang with libFuzzer for the texture library's fuzz target.
+LINUX_PACKAGES=("${NATIVE_BUILD_PACKAGES[@]}" clang libclang-rt-14-dev)
 # The native player, and a virtual display for a machine without one; xfonts-base gives SDL's
 # message box the X server's core fonts that it draws with.
 PLAYER_PACKAGES=("${PLAYER_BUILD_PACKAGES[@]}" "${VIRTUAL_DISPLAY_PACKAGES[@]}" xfonts-base)
-# What the native player's end-to-end tests add: the close request's X client and the test tools.
-LIVE_PACKAGES=("${PLAYER_PACKAGES[@]}" libx11-dev "${X_TEST_PACKAGES[@]}")
+# What the native player's end-to-end tests add: the tools that drive and watch it.
+LIVE_PACKAGES=("${PLAYER_PACKAGES[@]}" "${X_TEST_PACKAGES[@]}")
 # The benchmarks; ffmpeg for the capture's video figure, and OSMesa for the capture as it was
 # built on it, which the capture figures are set beside.
 BENCH_PACKAGES=(libbenchmark-dev ffmpeg libosmesa6-dev)
+# The browser build served on this machine, by Python's web server.
+WEB_SERVER_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" python3)
 # The browser build, and the headless browser that its tests and benchmarks drive.
-WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" chromium-headless-shell python3 "${PICTURE_PACKAGES[@]}")
+WEB_PACKAGES=("${WEB_SERVER_PACKAGES[@]}" chromium-headless-shell "${PICTURE_PACKAGES[@]}")
 # The release: the three builds, the capture tool's parts that the framework's archive carries,
 # zip, and git, which names the version and gives the time that the archives record.
 RELEASE_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" "${PLAYER_BUILD_PACKAGES[@]}" "${WEB_BUILD_PACKAGES[@]}"
