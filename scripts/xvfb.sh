@@ -24,8 +24,10 @@ xvfb_start() {
     setpriv --pdeathsig TERM Xvfb -displayfd 3 -screen 0 "$1x24" +extension GLX -nolisten tcp \
         -noreset "${@:2}" 3>"$displayfile" </dev/null >/dev/null 2>&1 &
     XVFB_PID=$!
+    # Up to 10 s for the display's number, or until the server has ended without one.
     for _ in $(seq 100); do
         [ -s "$displayfile" ] && break
+        kill -0 "$XVFB_PID" 2>/dev/null || break
         sleep 0.1
     done
     if [ ! -s "$displayfile" ]; then
