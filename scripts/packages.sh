@@ -3,8 +3,9 @@
 # in a part that they are made of.
 
 ensure_packages() {
-    local missing=()
-    for package in "$@"; do
+    local missing=() package
+    # Each package once, however many of the lists name it.
+    for package in $(printf '%s\n' "$@" | sort -u); do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
             missing+=("$package")
     done

@@ -3,7 +3,10 @@
 #
 #   wine_prefix BUILD_DIR     make (once) and select BUILD_DIR/wineprefix, or a private prefix
 #                             in /tmp where Wine cannot make one there
-#   wine_session_end          end the wineserver of the prefix that wine_prefix selected; Wine
+#   wine_prefix_copy BUILD_DIR FOLDER
+#                             select a copy, in FOLDER, of the prefix that wine_prefix selects:
+#                             a session of its own, for tests that run beside others
+#   wine_session_end          end the wineserver of the prefix that either selected; Wine
 #                             programs of any other prefix (the user's own) go on
 #
 # NOTE: without Managed=N every DestroyWindow of a shown window waits 2 s for a window manager
@@ -15,12 +18,33 @@ export WINEDLLOVERRIDES="winedbg.exe=d;mscoree,mshtml="
 export WINEARCH=win64
 
 wine_prefix() {
+    wine_made_prefix "$1" || return 1
+    wine_session_start
+}
+
+# NOTE: tests of the three builds run at the same time, and each ends its session with
+# wineserver -k, which would end every program of a prefix that they shared.
+wine_prefix_copy() {
+    wine_made_prefix "$1" || return 1
+    cp -a "$WINEPREFIX" "$2/wineprefix" || return 1
+    export WINEPREFIX=$2/wineprefix
+    wine_session_start
+}
+
+# wine_made_prefix BUILD_DIR: selects BUILD_DIR/wineprefix or the private one, made once, by one
+# caller at a time.
+wine_made_prefix() {
     local build
     # A missing build folder must not turn into a prefix at /wineprefix.
     build=$(cd "$1" && pwd) || return 1
-    wine_prefix_in "$build/wineprefix" ||
-        wine_prefix_in "/tmp/orvalune-wine-$(id -u)/$(cksum <<<"$build" | cut -d' ' -f1)" ||
-        return 1
+    {
+        flock 9
+        wine_prefix_in "$build/wineprefix" ||
+            wine_prefix_in "/tmp/orvalune-wine-$(id -u)/$(cksum <<<"$build" | cut -d' ' -f1)"
+    } 9>>"/tmp/orvalune-wine-$(id -u).lock"
+}
+
+wine_session_start() {
     wineserver -p
     WINE_SESSION_PREFIX=$WINEPREFIX
 }

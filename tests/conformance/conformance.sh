@@ -27,7 +27,7 @@ run() {
 }
 
 xvfb_start 640x480 || exit 1
-wine_prefix "$windows_build" || exit 1
+wine_prefix_copy "$windows_build" "$work" || exit 1
 (cd "$work" && run windows wine "$windows_build/bin/$program.exe")
 if ! grep -qx end "$work/windows"; then
     echo "$program: the Windows reference did not run to its end:"
@@ -52,7 +52,7 @@ fi
 failed=0
 for output in "$work"/*; do
     back_end=$(basename "$output")
-    case $back_end in windows | *.err) continue ;; esac
+    case $back_end in windows | wineprefix | *.err) continue ;; esac
     if ! diff -q "$work/windows" "$output" >/dev/null; then
         failed=$((failed + 1))
         echo "$program on $back_end differs from Windows:"

@@ -22,7 +22,7 @@ finish() {
 trap finish EXIT
 
 session() { # WIDTHxHEIGHT
-    e2e_session "$1" "$bin/.."
+    e2e_session "$1" "$bin/.." "$work"
     trap finish EXIT
 }
 

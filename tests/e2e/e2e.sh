@@ -6,11 +6,12 @@ here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 . "$here/../../scripts/xvfb.sh"
 failed=0
 
-# e2e_session WIDTHxHEIGHT BUILD_DIR: a private Xvfb and the build folder's Wine prefix.
+# e2e_session WIDTHxHEIGHT BUILD_DIR FOLDER: a private Xvfb, and a copy of the build folder's
+# Wine prefix in FOLDER.
 e2e_session() {
     xvfb_start "$1" || exit 1
     trap 'wine_session_end; xvfb_stop' EXIT
-    wine_prefix "$2" || exit 1
+    wine_prefix_copy "$2" "$3" || exit 1
 }
 
 check() { # description, then a command that must succeed

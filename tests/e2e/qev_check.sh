@@ -4,7 +4,9 @@
 set -u
 exe=$(realpath "$1")
 . "$(dirname "$(realpath "$0")")/e2e.sh"
-e2e_session 640x480 "$(dirname "$exe")/.."
+work=$(mktemp -d)
+e2e_session 640x480 "$(dirname "$exe")/.." "$work"
+trap 'wine_session_end; xvfb_stop; rm -rf "$work"' EXIT
 cd "$(dirname "$exe")"
 
 wine "$exe"

@@ -192,7 +192,7 @@ if build windows cmake -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" "${package[@]
         grep -q "Time/Date[[:space:]]*Thu Jan  1 00:00:00 1970" <<<"$exe"
     check "nor symbols" grep -qx "no symbols" <<<"$exe"
     check "nor a MinGW DLL to need" test -z "$(grep -iE "DLL Name: lib" <<<"$exe")"
-    wine_prefix "$source_dir/build/windows" || exit 1
+    wine_prefix_copy "$source_dir/build/windows" "$work" || exit 1
     play "halves.exe under Wine" "$work/windows" wine halves.exe
     wine_session_end
 fi
