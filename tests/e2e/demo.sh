@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The demo under Wine, end to end: demo.sh TEST BIN_DIR SOURCE_DIR, where TEST is one of
 # full_run, escape, close_request, mode_failure, missing_data, binary, and for what ships:
-# reproducible (the same sources built in another folder give byte-identical files), unpacked,
+# reproducible (the same sources built in another folder give byte-identical files), release
+# (scripts/release makes its four archives, which the following tests share), unpacked,
 # linux_unpacked and web_unpacked (each archive of scripts/release, unpacked into an empty
 # folder, checks and plays: the Windows zip under Wine, the native player on an Xvfb, the page in
 # headless Chromium), linux_elsewhere (the unpacked player, started from another folder, shows
@@ -33,12 +34,20 @@ launch() {
     started=$(date +%s.%N)
 }
 
-# unpack_release N: runs scripts/release and unpacks the Nth archive that it made (1 Windows,
-# 2 Linux, 3 web, 4 the framework) into an empty folder; `archive` is then its path, `folder` its
-# one folder.
+# The archives of the release that the release test made, one path a line, as scripts/release
+# printed them: the tests of the archives share it.
+RELEASE_LIST=$bin/../release.txt
+
+# release: runs scripts/release and prints the paths of its four archives.
+release() {
+    (cd "$source_dir" && set -o pipefail && scripts/release | tail -n 4)
+}
+
+# unpack_release N: unpacks the Nth archive of the release (1 Windows, 2 Linux, 3 web, 4 the
+# framework) into an empty folder; `archive` is then its path, `folder` its one folder.
 unpack_release() {
-    archive=$(cd "$source_dir" && set -o pipefail && scripts/release | tail -n 4 | sed -n "$1p") ||
-        { echo "FAIL: scripts/release"; exit 1; }
+    archive=$(sed -n "$1p" "$RELEASE_LIST")
+    [ -n "$archive" ] || { echo "FAIL: no release made"; exit 1; }
     archive=$source_dir/$archive
     mkdir "$work/download"
     case $archive in
@@ -251,15 +260,19 @@ framework_unpacked)
     expect_status "the archive's sketch example builds for Windows" 0 $?
     check "sketch.exe is made" test -f "$work/sketch-windows/sketch.exe"
     ;;
+release)
+    rm -f "$RELEASE_LIST"
+    release >"$work/archives" || { echo "FAIL: scripts/release"; exit 1; }
+    check "four archives" test "$(wc -l <"$work/archives")" = 4
+    mv "$work/archives" "$RELEASE_LIST"
+    ;;
 release_twice)
-    for run in first second; do
-        archives=$(cd "$source_dir" && set -o pipefail && scripts/release | tail -n 4) ||
-            { echo "FAIL: scripts/release"; exit 1; }
-        (cd "$source_dir" && sha256sum $archives) >"$work/$run"
-        # A second apart at least, so that any time of the packing would differ.
-        sleep 1
-    done
-    check "four archives" test "$(wc -l <"$work/first")" = 4
+    (cd "$source_dir" && sha256sum $(cat "$RELEASE_LIST")) >"$work/first" ||
+        { echo "FAIL: no release made"; exit 1; }
+    # A second after the release test's at least, so that any time of the packing would differ.
+    sleep 1
+    archives=$(release) || { echo "FAIL: scripts/release"; exit 1; }
+    (cd "$source_dir" && sha256sum $archives) >"$work/second"
     check "a second release gives the same bytes for each" cmp "$work/first" "$work/second"
     ;;
 *)
