@@ -115,7 +115,8 @@ kept_values layer_values(GLenum name)
     case GL_CURRENT_PROGRAM: return number((GLdouble)layer.glsl_in_use);
     case GL_MAX_VERTEX_ATTRIBS: return number(ATTRIBUTES);
     case GL_POINT_SIZE: return number(layer.point_size);
-    case GL_POINT_SIZE_RANGE: return {2, NUMBERS, {layer.point_sizes[0], layer.point_sizes[1]}};
+    case GL_POINT_SIZE_RANGE: case GL_ALIASED_POINT_SIZE_RANGE:
+        return {2, NUMBERS, {layer.point_sizes[0], layer.point_sizes[1]}};
     case GL_LINE_WIDTH: return number(layer.line_width);
     case GL_LINE_WIDTH_RANGE: case GL_ALIASED_LINE_WIDTH_RANGE:
         return {2, NUMBERS, {1, WIDEST_LINE}};

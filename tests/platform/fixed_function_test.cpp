@@ -4684,6 +4684,7 @@ TEST_F(Answers, QueriesAnswerAsDesktopOpenGL)
                  {GL_GENERATE_MIPMAP_HINT, "GL_GENERATE_MIPMAP_HINT"},
                  {GL_POINT_SIZE, "GL_POINT_SIZE"},
                  {GL_POINT_SIZE_RANGE, "GL_POINT_SIZE_RANGE"},
+                 {GL_ALIASED_POINT_SIZE_RANGE, "GL_ALIASED_POINT_SIZE_RANGE"},
                  {GL_LINE_WIDTH, "GL_LINE_WIDTH"},
                  {GL_LINE_WIDTH_RANGE, "GL_LINE_WIDTH_RANGE"},
                  {GL_ALIASED_LINE_WIDTH_RANGE, "GL_ALIASED_LINE_WIDTH_RANGE"},
