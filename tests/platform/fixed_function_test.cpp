@@ -4337,10 +4337,24 @@ TEST_F(Answers, IsEnabledFollowsEnableAndDisable)
 TEST_F(Answers, ErrorsAreDesktopOpenGLs)
 {
     const GLenum NOT_AN_ENUM = 0x7777;
+    /* One push past the stack's depth, then the stack as it was. */
+    auto overflow = [](GLenum mode, int depth) {
+        return [=](const gl_calls &gl) {
+            gl.MatrixMode(mode);
+            for (int i = 0; i < depth; ++i)
+                gl.PushMatrix();
+            for (int i = 1; i < depth; ++i)
+                gl.PopMatrix();
+            gl.MatrixMode(GL_MODELVIEW);
+        };
+    };
     const struct {
         const char *name;
         std::function<void(const gl_calls &)> provoke;
     } cases[] = {
+        {"a 33rd modelview matrix", overflow(GL_MODELVIEW, 32)},
+        {"a 33rd projection matrix", overflow(GL_PROJECTION, 32)},
+        {"an 11th texture matrix", overflow(GL_TEXTURE, 10)},
         {"glBegin with a mode that is none", [&](const gl_calls &gl) { gl.Begin(NOT_AN_ENUM); }},
         {"the error stays until read, through valid calls",
          [&](const gl_calls &gl) {
