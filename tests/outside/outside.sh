@@ -157,6 +157,21 @@ check_versions() {
     fi
 }
 
+# check_module_path PREFIX: where the package cannot find ISA-L, it refuses the Linux part and
+# gives the project back its CMAKE_MODULE_PATH as it was.
+check_module_path() {
+    local no_isal=$work/no-isal
+    mkdir "$no_isal"
+    printf '%s\n' "cmake_minimum_required(VERSION 3.21)" "project(no_isal CXX)" \
+        "set(CMAKE_MODULE_PATH /its/own)" "find_package(qev QUIET)" \
+        'message(STATUS "found: ${qev_FOUND}, module path: ${CMAKE_MODULE_PATH}")' \
+        >"$no_isal/CMakeLists.txt"
+    cmake -S "$no_isal" -B "$no_isal/build" -DCMAKE_PREFIX_PATH="$1" \
+        -DCMAKE_DISABLE_FIND_PACKAGE_isal=ON >"$no_isal.log" 2>&1
+    check "without ISA-L the package is refused and the project's module path is its own" \
+        grep -q -- "-- found: 0, module path: /its/own$" "$no_isal.log"
+}
+
 # check_parts: a prefix with the browser's part alone serves the browser's build and refuses a
 # Linux one; a Linux part without the native player's needs no SDL2. Neither asks for SDL2.
 check_parts() {
@@ -210,6 +225,7 @@ fi
 if [ "$way" != add_subdirectory ]; then
     check_package "$prefix"
     check_versions "$prefix"
+    check_module_path "$prefix"
 fi
 [ "$way" = find_package ] && check_parts
 
