@@ -14,7 +14,8 @@
 # script and WebAssembly and the image beside them. An edited image reaches the next run of the
 # Linux build without a link. Where it finds the package, the package names no folder of this
 # machine, is found by its prefix (for Windows too, through the toolchain file that it carries),
-# refuses a version 9, and serves a build whose part alone is installed without asking for SDL2.
+# refuses a version 9, refuses its Linux part without ISA-L and leaves the project's module path
+# as it was, and serves a build whose part alone is installed without asking for SDL2.
 set -u
 way=$1
 source_dir=$(realpath "$2")
