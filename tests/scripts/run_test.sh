@@ -8,8 +8,6 @@ set -u
 source_dir=$(realpath "$1")
 . "$source_dir/tests/e2e/e2e.sh"
 work=$(mktemp -d)
-port_holder=
-trap '[ -n "$port_holder" ] && kill "$port_holder"; rm -rf "$work"' EXIT
 
 # stand_in NAME STATUS [OUTPUT]: a program NAME in $bin that prints OUTPUT and ends with STATUS.
 stand_in() {
@@ -19,13 +17,14 @@ stand_in() {
 
 # A port that a process of this test holds, for the server that cannot take it.
 python3 -c '
-import socket, sys, time
+import socket, time
 s = socket.socket()
 s.bind(("127.0.0.1", 0))
 s.listen()
 print(s.getsockname()[1], flush=True)
 time.sleep(600)' >"$work/port" &
 port_holder=$!
+trap 'kill $port_holder; rm -rf "$work"' EXIT
 until [ -s "$work/port" ]; do sleep 0.1; done
 taken_port=$(cat "$work/port")
 
