@@ -166,15 +166,17 @@ readback() {
     for point in 420,140 230,330 600,100; do
         xdotool mousemove --window "$window" ${point/,/ }
         # NOTE: a sector's edge that crosses the pointer mixes colours there, which a screenshot
-        # taken while the window is being updated can show from the next frame: the pointer is
-        # read where the frame is flat, a few frames later if need be.
-        for _ in 1 2 3 4 5; do
-            shot "at_$point"
-            [ "$(flat_around "at_$point" "$point")" = 1 ] && break
-        done
+        # taken while the window is being updated can show from the next frame; and on a busy
+        # machine the frame on screen may still be one drawn before the pointer moved. The
+        # pointer is read where the frame is flat and has caught up, a few frames later if need
+        # be.
         local under swatch
-        under=$(rgb_at "at_$point" "$point")
-        swatch=$(rgb_at "at_$point" $SWATCH)
+        for _ in $(seq 10); do
+            shot "at_$point"
+            under=$(rgb_at "at_$point" "$point")
+            swatch=$(rgb_at "at_$point" $SWATCH)
+            [ "$(flat_around "at_$point" "$point")" = 1 ] && [ "$swatch" = "$under" ] && break
+        done
         check "with the pointer at $point the swatch ($swatch) is the colour under it ($under)" \
             test "$swatch" = "$under"
         colours+=("$under")
