@@ -5,39 +5,58 @@
 #ifndef FIXED_FUNCTION_CALLS_H
 #define FIXED_FUNCTION_CALLS_H
 
+/* The calls that give a vertex, its colour, normal and texture coordinates, and the raster
+   position, in each of OpenGL's forms: a count of values and a type, each letter of the name
+   (glVertex3s, glColor4ub), and the same through a pointer to the values (glVertex3sv). The
+   list is F(X, name, count, letter, type) for each, which FIXED_FUNCTION_FORM turns into the
+   two lines X of the list of calls; forms.cpp makes their definitions from it alike. */
+#define FIXED_FUNCTION_FORMS(F, X)                                                                 \
+    FIXED_FUNCTION_SIFD(F, X, Vertex, 2) FIXED_FUNCTION_SIFD(F, X, Vertex, 3)                      \
+    FIXED_FUNCTION_SIFD(F, X, Vertex, 4)                                                           \
+    FIXED_FUNCTION_SIFD(F, X, Color, 3) FIXED_FUNCTION_BUUU(F, X, Color, 3)                        \
+    FIXED_FUNCTION_SIFD(F, X, Color, 4) FIXED_FUNCTION_BUUU(F, X, Color, 4)                        \
+    FIXED_FUNCTION_SIFD(F, X, Normal, 3) F(X, Normal, 3, b, GLbyte)                                \
+    FIXED_FUNCTION_SIFD(F, X, TexCoord, 1) FIXED_FUNCTION_SIFD(F, X, TexCoord, 2)                  \
+    FIXED_FUNCTION_SIFD(F, X, TexCoord, 3) FIXED_FUNCTION_SIFD(F, X, TexCoord, 4)                  \
+    FIXED_FUNCTION_SIFD(F, X, RasterPos, 2) FIXED_FUNCTION_SIFD(F, X, RasterPos, 3)                \
+    FIXED_FUNCTION_SIFD(F, X, RasterPos, 4)
+/* The types that every such call takes, and those that colours take besides. */
+#define FIXED_FUNCTION_SIFD(F, X, name, count)                                                     \
+    F(X, name, count, s, GLshort) F(X, name, count, i, GLint) F(X, name, count, f, GLfloat)        \
+    F(X, name, count, d, GLdouble)
+#define FIXED_FUNCTION_BUUU(F, X, name, count)                                                     \
+    F(X, name, count, b, GLbyte) F(X, name, count, ub, GLubyte) F(X, name, count, us, GLushort)    \
+    F(X, name, count, ui, GLuint)
+
+#define FIXED_FUNCTION_FORM(X, name, count, letter, type)                                          \
+    X(void, name##count##letter, FIXED_FUNCTION_PARAMETERS_##count(type),                          \
+      (FIXED_FUNCTION_ARGUMENTS_##count))                                                          \
+    X(void, name##count##letter##v, (const type *v), (v))
+#define FIXED_FUNCTION_PARAMETERS_1(type) (type x)
+#define FIXED_FUNCTION_PARAMETERS_2(type) (type x, type y)
+#define FIXED_FUNCTION_PARAMETERS_3(type) (type x, type y, type z)
+#define FIXED_FUNCTION_PARAMETERS_4(type) (type x, type y, type z, type w)
+#define FIXED_FUNCTION_ARGUMENTS_1 x
+#define FIXED_FUNCTION_ARGUMENTS_2 x, y
+#define FIXED_FUNCTION_ARGUMENTS_3 x, y, z
+#define FIXED_FUNCTION_ARGUMENTS_4 x, y, z, w
+
+/* glRect's forms alike, R(X, letter, type): two corners, or pointers to them. */
+#define FIXED_FUNCTION_RECTS(R, X)                                                                 \
+    R(X, s, GLshort) R(X, i, GLint) R(X, f, GLfloat) R(X, d, GLdouble)
+#define FIXED_FUNCTION_RECT(X, letter, type)                                                       \
+    X(void, Rect##letter, (type x1, type y1, type x2, type y2), (x1, y1, x2, y2))                  \
+    X(void, Rect##letter##v, (const type *v1, const type *v2), (v1, v2))
+
 #define FIXED_FUNCTION_CALLS(X)                                                                    \
     X(void, Begin, (GLenum mode), (mode))                                                          \
     X(void, End, (void), ())                                                                       \
-    X(void, Vertex2f, (GLfloat x, GLfloat y), (x, y))                                              \
-    X(void, Vertex2i, (GLint x, GLint y), (x, y))                                                  \
-    X(void, Vertex3f, (GLfloat x, GLfloat y, GLfloat z), (x, y, z))                                \
-    X(void, Vertex2fv, (const GLfloat *v), (v))                                                    \
-    X(void, Vertex3fv, (const GLfloat *v), (v))                                                    \
-    X(void, Color3f, (GLfloat red, GLfloat green, GLfloat blue), (red, green, blue))              \
-    X(void, Color4f, (GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha),                    \
-      (red, green, blue, alpha))                                                                   \
-    X(void, Color3fv, (const GLfloat *v), (v))                                                     \
-    X(void, Color4fv, (const GLfloat *v), (v))                                                     \
-    X(void, Color3ub, (GLubyte red, GLubyte green, GLubyte blue), (red, green, blue))             \
-    X(void, Color4ub, (GLubyte red, GLubyte green, GLubyte blue, GLubyte alpha),                   \
-      (red, green, blue, alpha))                                                                   \
-    X(void, Color3ubv, (const GLubyte *v), (v))                                                    \
-    X(void, TexCoord2f, (GLfloat s, GLfloat t), (s, t))                                            \
     X(void, MultiTexCoord2f, (GLenum unit, GLfloat s, GLfloat t), (unit, s, t))                    \
     X(void, MultiTexCoord4f, (GLenum unit, GLfloat s, GLfloat t, GLfloat r, GLfloat q),            \
       (unit, s, t, r, q))                                                                          \
-    X(void, Normal3f, (GLfloat x, GLfloat y, GLfloat z), (x, y, z))                                \
-    X(void, Normal3fv, (const GLfloat *v), (v))                                                    \
-    /* More forms of the vertex and its attributes. */                                            \
-    X(void, Vertex4f, (GLfloat x, GLfloat y, GLfloat z, GLfloat w), (x, y, z, w))                 \
-    X(void, Vertex2d, (GLdouble x, GLdouble y), (x, y))                                            \
-    X(void, Vertex3d, (GLdouble x, GLdouble y, GLdouble z), (x, y, z))                             \
-    X(void, Vertex3dv, (const GLdouble *v), (v))                                                   \
-    X(void, Color3d, (GLdouble red, GLdouble green, GLdouble blue), (red, green, blue))           \
-    X(void, Color4ubv, (const GLubyte *v), (v))                                                    \
-    X(void, TexCoord1f, (GLfloat s), (s))                                                          \
-    X(void, TexCoord2fv, (const GLfloat *v), (v))                                                  \
-    X(void, TexCoord2d, (GLdouble s, GLdouble t), (s, t))                                          \
+    FIXED_FUNCTION_FORMS(FIXED_FUNCTION_FORM, X)                                                   \
+    FIXED_FUNCTION_RECTS(FIXED_FUNCTION_RECT, X)                                                   \
+    /* Lights, materials, fog. */                                                                  \
     X(void, Lightfv, (GLenum light, GLenum name, const GLfloat *values), (light, name, values))    \
     X(void, Lightf, (GLenum light, GLenum name, GLfloat value), (light, name, value))              \
     X(void, Lighti, (GLenum light, GLenum name, GLint value), (light, name, value))                \
@@ -49,7 +68,6 @@
     X(void, Fogf, (GLenum name, GLfloat value), (name, value))                                     \
     X(void, Fogi, (GLenum name, GLint value), (name, value))                                       \
     X(void, Fogfv, (GLenum name, const GLfloat *values), (name, values))                           \
-    X(void, Rectf, (GLfloat x1, GLfloat y1, GLfloat x2, GLfloat y2), (x1, y1, x2, y2))             \
     /* Rasterisation: points, wide lines, polygon modes and offset, faces, user clip planes. */   \
     X(void, PointSize, (GLfloat size), (size))                                                     \
     X(void, LineWidth, (GLfloat width), (width))                                                   \
@@ -135,12 +153,6 @@
     X(void, ReadPixels, (GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,           \
                          GLenum type, GLvoid *pixels),                                             \
       (x, y, width, height, format, type, pixels))                                                 \
-    X(void, RasterPos2i, (GLint x, GLint y), (x, y))                                              \
-    X(void, RasterPos2f, (GLfloat x, GLfloat y), (x, y))                                          \
-    X(void, RasterPos3f, (GLfloat x, GLfloat y, GLfloat z), (x, y, z))                            \
-    X(void, RasterPos4f, (GLfloat x, GLfloat y, GLfloat z, GLfloat w), (x, y, z, w))              \
-    X(void, RasterPos2fv, (const GLfloat *v), (v))                                                 \
-    X(void, RasterPos3fv, (const GLfloat *v), (v))                                                 \
     X(void, WindowPos2i, (GLint x, GLint y), (x, y))                                              \
     X(void, WindowPos2f, (GLfloat x, GLfloat y), (x, y))                                          \
     X(void, PixelZoom, (GLfloat x_factor, GLfloat y_factor), (x_factor, y_factor))                \

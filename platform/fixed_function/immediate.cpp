@@ -103,131 +103,28 @@ void APIENTRY End(void)
     draw_primitives(layer.primitive, layer.vertices);
 }
 
-void APIENTRY Vertex2f(GLfloat x, GLfloat y)
+void emit_vertex(GLfloat x, GLfloat y, GLfloat z, GLfloat w)
 {
     if (recording())
-        return record([=] { Vertex2f(x, y); });
-    emit(x, y, 0);
-}
-
-void APIENTRY Vertex2i(GLint x, GLint y)
-{
-    if (recording())
-        return record([=] { Vertex2i(x, y); });
-    emit((GLfloat)x, (GLfloat)y, 0);
-}
-
-void APIENTRY Vertex3f(GLfloat x, GLfloat y, GLfloat z)
-{
-    if (recording())
-        return record([=] { Vertex3f(x, y, z); });
-    emit(x, y, z);
-}
-
-void APIENTRY Vertex2fv(const GLfloat *v)
-{
-    if (recording())
-        return record([v = std::array{v[0], v[1]}] { Vertex2fv(v.data()); });
-    emit(v[0], v[1], 0);
-}
-
-void APIENTRY Vertex3fv(const GLfloat *v)
-{
-    if (recording())
-        return record([v = std::array{v[0], v[1], v[2]}] { Vertex3fv(v.data()); });
-    emit(v[0], v[1], v[2]);
-}
-
-void APIENTRY Vertex4f(GLfloat x, GLfloat y, GLfloat z, GLfloat w)
-{
-    if (recording())
-        return record([=] { Vertex4f(x, y, z, w); });
+        return record([=] { emit_vertex(x, y, z, w); });
     emit(x, y, z, w);
 }
 
-/* The double forms: WebGL computes in single precision, so nothing is lost in the narrowing. */
-void APIENTRY Vertex2d(GLdouble x, GLdouble y)
+void set_colour(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha)
 {
     if (recording())
-        return record([=] { Vertex2d(x, y); });
-    emit((GLfloat)x, (GLfloat)y, 0);
-}
-
-void APIENTRY Vertex3d(GLdouble x, GLdouble y, GLdouble z)
-{
-    if (recording())
-        return record([=] { Vertex3d(x, y, z); });
-    emit((GLfloat)x, (GLfloat)y, (GLfloat)z);
-}
-
-void APIENTRY Vertex3dv(const GLdouble *v)
-{
-    if (recording())
-        return record([v = std::array{v[0], v[1], v[2]}] { Vertex3dv(v.data()); });
-    emit((GLfloat)v[0], (GLfloat)v[1], (GLfloat)v[2]);
-}
-
-void APIENTRY Color3d(GLdouble red, GLdouble green, GLdouble blue)
-{
-    if (recording())
-        return record([=] { Color3d(red, green, blue); });
-    colour((GLfloat)red, (GLfloat)green, (GLfloat)blue, 1);
-}
-
-void APIENTRY Color3f(GLfloat red, GLfloat green, GLfloat blue)
-{
-    if (recording())
-        return record([=] { Color3f(red, green, blue); });
-    colour(red, green, blue, 1);
-}
-
-void APIENTRY Color4f(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha)
-{
-    if (recording())
-        return record([=] { Color4f(red, green, blue, alpha); });
+        return record([=] { set_colour(red, green, blue, alpha); });
     colour(red, green, blue, alpha);
 }
 
-void APIENTRY Color3fv(const GLfloat *v)
+void set_normal(GLfloat x, GLfloat y, GLfloat z)
 {
     if (recording())
-        return record([v = std::array{v[0], v[1], v[2]}] { Color3fv(v.data()); });
-    colour(v[0], v[1], v[2], 1);
-}
-
-void APIENTRY Color4fv(const GLfloat *v)
-{
-    if (recording())
-        return record([v = std::array{v[0], v[1], v[2], v[3]}] { Color4fv(v.data()); });
-    colour(v[0], v[1], v[2], v[3]);
-}
-
-void APIENTRY Color3ub(GLubyte red, GLubyte green, GLubyte blue)
-{
-    if (recording())
-        return record([=] { Color3ub(red, green, blue); });
-    colour(red / 255.0f, green / 255.0f, blue / 255.0f, 1);
-}
-
-void APIENTRY Color4ub(GLubyte red, GLubyte green, GLubyte blue, GLubyte alpha)
-{
-    if (recording())
-        return record([=] { Color4ub(red, green, blue, alpha); });
-    colour(red / 255.0f, green / 255.0f, blue / 255.0f, alpha / 255.0f);
-}
-
-void APIENTRY Color3ubv(const GLubyte *v)
-{
-    if (recording())
-        return record([v = std::array{v[0], v[1], v[2]}] { Color3ubv(v.data()); });
-    Color3ub(v[0], v[1], v[2]);
-}
-
-void APIENTRY Color4ubv(const GLubyte *v)
-{
-    if (recording())
-        return record([v = std::array{v[0], v[1], v[2], v[3]}] { Color4ubv(v.data()); });
-    Color4ub(v[0], v[1], v[2], v[3]);
+        return record([=] { set_normal(x, y, z); });
+    GLfloat *current = layer.current.normal;
+    current[0] = x;
+    current[1] = y;
+    current[2] = z;
 }
 
 void APIENTRY MultiTexCoord4f(GLenum unit, GLfloat s, GLfloat t, GLfloat r, GLfloat q)
@@ -248,51 +145,6 @@ void APIENTRY MultiTexCoord2f(GLenum unit, GLfloat s, GLfloat t)
     if (recording())
         return record([=] { MultiTexCoord2f(unit, s, t); });
     MultiTexCoord4f(unit, s, t, 0, 1);
-}
-
-void APIENTRY TexCoord2f(GLfloat s, GLfloat t)
-{
-    if (recording())
-        return record([=] { TexCoord2f(s, t); });
-    MultiTexCoord4f(GL_TEXTURE0, s, t, 0, 1);
-}
-
-void APIENTRY TexCoord1f(GLfloat s)
-{
-    if (recording())
-        return record([=] { TexCoord1f(s); });
-    MultiTexCoord4f(GL_TEXTURE0, s, 0, 0, 1);
-}
-
-void APIENTRY TexCoord2fv(const GLfloat *v)
-{
-    if (recording())
-        return record([v = std::array{v[0], v[1]}] { TexCoord2fv(v.data()); });
-    MultiTexCoord4f(GL_TEXTURE0, v[0], v[1], 0, 1);
-}
-
-void APIENTRY TexCoord2d(GLdouble s, GLdouble t)
-{
-    if (recording())
-        return record([=] { TexCoord2d(s, t); });
-    MultiTexCoord4f(GL_TEXTURE0, (GLfloat)s, (GLfloat)t, 0, 1);
-}
-
-void APIENTRY Normal3f(GLfloat x, GLfloat y, GLfloat z)
-{
-    if (recording())
-        return record([=] { Normal3f(x, y, z); });
-    GLfloat *current = layer.current.normal;
-    current[0] = x;
-    current[1] = y;
-    current[2] = z;
-}
-
-void APIENTRY Normal3fv(const GLfloat *v)
-{
-    if (recording())
-        return record([v = std::array{v[0], v[1], v[2]}] { Normal3fv(v.data()); });
-    Normal3f(v[0], v[1], v[2]);
 }
 
 namespace {
@@ -338,17 +190,17 @@ void APIENTRY VertexAttrib4fv(GLuint index, const GLfloat *v)
 }
 
 /* OpenGL defines a rectangle as this polygon. */
-void APIENTRY Rectf(GLfloat x1, GLfloat y1, GLfloat x2, GLfloat y2)
+void draw_rectangle(GLfloat x1, GLfloat y1, GLfloat x2, GLfloat y2)
 {
     if (recording())
-        return record([=] { Rectf(x1, y1, x2, y2); });
+        return record([=] { draw_rectangle(x1, y1, x2, y2); });
     if (layer.inside)
         return set_error(GL_INVALID_OPERATION);
     Begin(GL_POLYGON);
-    Vertex2f(x1, y1);
-    Vertex2f(x2, y1);
-    Vertex2f(x2, y2);
-    Vertex2f(x1, y2);
+    emit(x1, y1, 0);
+    emit(x2, y1, 0);
+    emit(x2, y2, 0);
+    emit(x1, y2, 0);
     End();
 }
 

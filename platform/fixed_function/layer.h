@@ -371,6 +371,15 @@ matrix multiply(const matrix &a, const matrix &b);
 /* The inverse of m; zero when m has none. */
 matrix inverse(const matrix &m);
 
+/* The calls that all of OpenGL's forms of a vertex, its colour and normal, the raster position
+   and a rectangle come to (forms.cpp), given as floats; each compiled into a display list as
+   it is called. Texture coordinates come to glMultiTexCoord4f. */
+void emit_vertex(GLfloat x, GLfloat y, GLfloat z, GLfloat w);
+void set_colour(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha);
+void set_normal(GLfloat x, GLfloat y, GLfloat z);
+void set_raster_position(GLfloat x, GLfloat y, GLfloat z, GLfloat w);
+void draw_rectangle(GLfloat x1, GLfloat y1, GLfloat x2, GLfloat y2);
+
 /* Draws vertices as OpenGL draws primitives of mode: as ES primitives, quads, quad strips and
    polygons as triangles; what ES would draw otherwise by draw_as_desktop. */
 void draw_primitives(GLenum mode, const std::vector<vertex> &vertices);

@@ -216,46 +216,11 @@ size_t row_stride(size_t bytes)
 
 } // namespace
 
-void APIENTRY RasterPos2i(GLint x, GLint y)
+void set_raster_position(GLfloat x, GLfloat y, GLfloat z, GLfloat w)
 {
     if (recording())
-        return record([=] { RasterPos2i(x, y); });
-    raster_at((GLfloat)x, (GLfloat)y, 0, 1);
-}
-
-void APIENTRY RasterPos2f(GLfloat x, GLfloat y)
-{
-    if (recording())
-        return record([=] { RasterPos2f(x, y); });
-    raster_at(x, y, 0, 1);
-}
-
-void APIENTRY RasterPos3f(GLfloat x, GLfloat y, GLfloat z)
-{
-    if (recording())
-        return record([=] { RasterPos3f(x, y, z); });
-    raster_at(x, y, z, 1);
-}
-
-void APIENTRY RasterPos4f(GLfloat x, GLfloat y, GLfloat z, GLfloat w)
-{
-    if (recording())
-        return record([=] { RasterPos4f(x, y, z, w); });
+        return record([=] { set_raster_position(x, y, z, w); });
     raster_at(x, y, z, w);
-}
-
-void APIENTRY RasterPos2fv(const GLfloat *v)
-{
-    if (recording())
-        return record([v = std::array{v[0], v[1]}] { RasterPos2fv(v.data()); });
-    raster_at(v[0], v[1], 0, 1);
-}
-
-void APIENTRY RasterPos3fv(const GLfloat *v)
-{
-    if (recording())
-        return record([v = std::array{v[0], v[1], v[2]}] { RasterPos3fv(v.data()); });
-    raster_at(v[0], v[1], v[2], 1);
 }
 
 void APIENTRY WindowPos2i(GLint x, GLint y)

@@ -28,6 +28,8 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
+#include <type_traits>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -646,6 +648,161 @@ void add_primitive_cases(std::vector<picture_case> &cases)
             }
         }, 0});
     }
+}
+
+/* Every form of the vertex calls, from the layer's list of them: each called with values given
+   as doubles, converted to its own type, one by one or through a pointer. */
+struct form_call {
+    std::string name;                  /* "Color3ub", "Color3ubv" */
+    std::string kind;                  /* "Color" */
+    int count;
+    double largest;                    /* the type's largest value; 1 for floating point */
+    bool is_signed;
+    std::function<void(const gl_calls &, const double *)> call;
+};
+
+template <typename... A, size_t... I>
+void call_with(void(APIENTRY *call)(A...), const double *values, std::index_sequence<I...>)
+{
+    call((A)values[I]...);
+}
+
+template <typename T> double largest_of()
+{
+    return std::is_floating_point_v<T> ? 1.0 : (double)std::numeric_limits<T>::max();
+}
+
+#define FORM_CALL(X, name, count, letter, type)                                                    \
+    {#name #count #letter, #name, count, largest_of<type>(), std::is_signed_v<type>,               \
+     [](const gl_calls &gl, const double *v) {                                                     \
+         call_with(gl.name##count##letter, v, std::make_index_sequence<count>());                  \
+     }},                                                                                           \
+    {#name #count #letter "v", #name, count, largest_of<type>(), std::is_signed_v<type>,           \
+     [](const gl_calls &gl, const double *v) {                                                     \
+         const type values[] = {(type)v[0], (type)v[1], (type)v[2], (type)v[3]};                   \
+         gl.name##count##letter##v(values);                                                        \
+     }},
+const std::vector<form_call> FORM_CALLS = {FIXED_FUNCTION_FORMS(FORM_CALL, )};
+#undef FORM_CALL
+
+std::vector<const form_call *> forms_of(const std::string &kind)
+{
+    std::vector<const form_call *> forms;
+    for (const form_call &form : FORM_CALLS)
+        if (form.kind == kind)
+            forms.push_back(&form);
+    return forms;
+}
+
+/* Each form of a kind draws in a cell of its own, 8 pixels wide and 16 high, with the window in
+   pixels: draw_cell(form, index, left, bottom). */
+void each_form_in_a_cell(const gl_calls &gl, const std::string &kind,
+                         const std::function<void(const form_call &, int, int, int)> &draw_cell)
+{
+    gl.MatrixMode(GL_PROJECTION);
+    gl.Ortho(0, SIZE, 0, SIZE, -1, 1);
+    gl.MatrixMode(GL_MODELVIEW);
+    std::vector<const form_call *> forms = forms_of(kind);
+    for (size_t i = 0; i < forms.size(); ++i)
+        draw_cell(*forms[i], (int)i, (int)i % 8 * 8, (int)i / 8 * 16);
+}
+
+void add_form_cases(std::vector<picture_case> &cases)
+{
+    /* Integers are mapped onto [0, 1], or [-1, 1] where signed: a fault in the mapping moves a
+       channel by more than a unit. Three values give an alpha of 1. */
+    cases.push_back({"every_form_of_the_colour", [](const gl_calls &gl) {
+        each_form_in_a_cell(gl, "Color", [&](const form_call &form, int i, int x, int y) {
+            const double fractions[4] = {0.8, (i % 5) * 0.2, 0.35 + (i % 3) * 0.1, 0.6};
+            double values[4];
+            for (int c = 0; c < 4; ++c)
+                values[c] = fractions[c] * form.largest;
+            form.call(gl, values);
+            gl.Rectf((GLfloat)x, (GLfloat)y, (GLfloat)x + 8, (GLfloat)y + 16);
+        });
+    }, 1});
+
+    /* Signed normals, negative components among them, mapped as colours are: lit without
+       GL_NORMALIZE, their length shows. */
+    cases.push_back({"every_form_of_the_normal", [](const gl_calls &gl) {
+        gl.Enable(GL_LIGHTING);
+        gl.Enable(GL_LIGHT0);
+        gl.Lightfv(GL_LIGHT0, GL_POSITION, std::array<GLfloat, 4>{0.3f, 0.4f, 0.866f, 0}.data());
+        each_form_in_a_cell(gl, "Normal", [&](const form_call &form, int i, int x, int y) {
+            const double fractions[4] = {-0.25 + i * 0.05, 0.5, 0.6 - i * 0.04, 0};
+            double values[4];
+            for (int c = 0; c < 4; ++c)
+                values[c] = fractions[c] * form.largest;
+            form.call(gl, values);
+            gl.Rectf((GLfloat)x, (GLfloat)y, (GLfloat)x + 8, (GLfloat)y + 16);
+        });
+    }, 1});
+
+    /* Vertices in whole pixels; the fourth coordinate 2 halves the others. */
+    cases.push_back({"every_form_of_the_vertex", [](const gl_calls &gl) {
+        each_form_in_a_cell(gl, "Vertex", [&](const form_call &form, int i, int x, int y) {
+            double w = form.count == 4 ? 2 : 1;
+            const double corners[3][2] = {{1, 1}, {7, 3.0 + i % 4}, {2.0 + i % 5, 15}};
+            gl.Color3fv(PALETTE[i % 8]);
+            gl.Begin(GL_TRIANGLES);
+            for (const auto &corner : corners) {
+                const double values[4] = {(x + corner[0]) * w, (y + corner[1]) * w, 0.25 * w, w};
+                form.call(gl, values);
+            }
+            gl.End();
+        });
+    }, 0});
+
+    /* Each cell one texel of a 4x4 texture, the texture matrix taking whole coordinates to
+       texels; q, where given, divides. */
+    cases.push_back({"every_form_of_the_texture_coordinates", [](const gl_calls &gl) {
+        std::vector<GLubyte> image(4 * 4 * 3);
+        for (size_t i = 0; i < image.size(); ++i)
+            image[i] = (GLubyte)(i * 37 % 256);
+        GLuint texture = make_texture(gl, GL_RGB, 4, 4, GL_RGB, image.data());
+        gl.MatrixMode(GL_TEXTURE);
+        gl.Translatef(0.125f, 0.125f, 0);
+        gl.Scalef(0.25f, 0.25f, 1);
+        each_form_in_a_cell(gl, "TexCoord", [&](const form_call &form, int i, int x, int y) {
+            double q = form.count == 4 ? 2 : 1;
+            const double values[4] = {(i % 4) * q, form.count > 1 ? (i / 4 % 4) * q : 0, 0.5, q};
+            gl.Begin(GL_QUADS);
+            for (const auto &corner : {std::array{0, 0}, {8, 0}, {8, 16}, {0, 16}}) {
+                form.call(gl, values);
+                gl.Vertex2i(x + corner[0], y + corner[1]);
+            }
+            gl.End();
+        });
+        gl.DeleteTextures(1, &texture);
+    }, 0});
+
+    /* A block of pixels at each raster position, in whole pixels. */
+    cases.push_back({"every_form_of_the_raster_position", [](const gl_calls &gl) {
+        each_form_in_a_cell(gl, "RasterPos", [&](const form_call &form, int i, int x, int y) {
+            double w = form.count == 4 ? 2 : 1;
+            const double values[4] = {(x + 1 + i % 3) * w, (y + 2 + i % 5) * w, 0, w};
+            form.call(gl, values);
+            std::vector<GLubyte> block(16 * 9, (GLubyte)(40 + i * 9)); /* rows padded to 4 */
+            gl.DrawPixels(5, 9, GL_RGB, GL_UNSIGNED_BYTE, block.data());
+        });
+    }, 0});
+
+    cases.push_back({"every_form_of_the_rectangle", [](const gl_calls &gl) {
+        gl.MatrixMode(GL_PROJECTION);
+        gl.Ortho(0, SIZE, 0, SIZE, -1, 1);
+        const GLshort s[2][2] = {{2, 3}, {30, 20}};
+        const GLint i[2][2] = {{34, 4}, {61, 29}};
+        const GLfloat f[2][2] = {{3, 35}, {29, 60}};
+        const GLdouble d[2][2] = {{33, 36}, {62, 58}};
+        gl.Color3fv(PALETTE[0]), gl.Rects(s[0][0], s[0][1], s[1][0], s[1][1]);
+        gl.Color3fv(PALETTE[1]), gl.Recti(i[0][0], i[0][1], i[1][0], i[1][1]);
+        gl.Color3fv(PALETTE[2]), gl.Rectf(f[0][0], f[0][1], f[1][0], f[1][1]);
+        gl.Color3fv(PALETTE[3]), gl.Rectd(d[0][0], d[0][1], d[1][0], d[1][1]);
+        gl.Color3fv(PALETTE[4]), gl.Rectsv(s[0], std::array<GLshort, 2>{12, 10}.data());
+        gl.Color3fv(PALETTE[5]), gl.Rectiv(i[0], std::array<GLint, 2>{44, 12}.data());
+        gl.Color3fv(PALETTE[6]), gl.Rectfv(f[0], std::array<GLfloat, 2>{13, 44}.data());
+        gl.Color3fv(PALETTE[7]), gl.Rectdv(d[0], std::array<GLdouble, 2>{43, 45}.data());
+    }, 0});
 }
 
 void add_vertex_and_colour_cases(std::vector<picture_case> &cases)
@@ -4194,6 +4351,7 @@ std::vector<picture_case> all_cases()
     std::vector<picture_case> cases;
     add_primitive_cases(cases);
     add_vertex_and_colour_cases(cases);
+    add_form_cases(cases);
     add_fragment_cases(cases);
     add_matrix_cases(cases);
     add_texture_cases(cases);
