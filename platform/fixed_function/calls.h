@@ -90,6 +90,11 @@
     X(void, Translatef, (GLfloat x, GLfloat y, GLfloat z), (x, y, z))                              \
     X(void, Rotatef, (GLfloat angle, GLfloat x, GLfloat y, GLfloat z), (angle, x, y, z))           \
     X(void, Scalef, (GLfloat x, GLfloat y, GLfloat z), (x, y, z))                                  \
+    X(void, LoadMatrixd, (const GLdouble *m), (m))                                                 \
+    X(void, MultMatrixd, (const GLdouble *m), (m))                                                 \
+    X(void, Translated, (GLdouble x, GLdouble y, GLdouble z), (x, y, z))                           \
+    X(void, Rotated, (GLdouble angle, GLdouble x, GLdouble y, GLdouble z), (angle, x, y, z))       \
+    X(void, Scaled, (GLdouble x, GLdouble y, GLdouble z), (x, y, z))                               \
     X(void, PushMatrix, (void), ())                                                                \
     X(void, PopMatrix, (void), ())                                                                 \
     X(void, Enable, (GLenum capability), (capability))                                             \

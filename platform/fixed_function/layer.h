@@ -359,6 +359,10 @@ client_array *client_array_of(GLenum name);
 /* Keeps the first error until glGetError, as OpenGL does. */
 void set_error(GLenum error);
 
+/* For the calls that OpenGL refuses between glBegin and glEnd: true, with GL_INVALID_OPERATION
+   set, when the call comes there. */
+bool refused_in_primitive();
+
 /* The unit that glActiveTexture chose. */
 texture_unit &active_unit();
 

@@ -99,6 +99,8 @@ void APIENTRY MatrixMode(GLenum mode)
 {
     if (recording())
         return record([=] { MatrixMode(mode); });
+    if (refused_in_primitive())
+        return;
     if (mode != GL_MODELVIEW && mode != GL_PROJECTION && mode != GL_TEXTURE)
         return set_error(GL_INVALID_ENUM);
     layer.matrix_mode = mode;
@@ -108,6 +110,8 @@ void APIENTRY LoadIdentity(void)
 {
     if (recording())
         return record([] { LoadIdentity(); });
+    if (refused_in_primitive())
+        return;
     current_matrix() = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 }
 
@@ -115,13 +119,32 @@ void APIENTRY LoadMatrixf(const GLfloat *m)
 {
     if (recording())
         return record([m = given(m)] { LoadMatrixf(m.data()); });
+    if (refused_in_primitive())
+        return;
     current_matrix() = given(m);
+}
+
+/* The double forms: the layer keeps its matrices in single precision, as WebGL computes. */
+void APIENTRY LoadMatrixd(const GLdouble *m)
+{
+    GLfloat narrowed[16];
+    std::copy(m, m + 16, narrowed);
+    LoadMatrixf(narrowed);
+}
+
+void APIENTRY MultMatrixd(const GLdouble *m)
+{
+    GLfloat narrowed[16];
+    std::copy(m, m + 16, narrowed);
+    MultMatrixf(narrowed);
 }
 
 void APIENTRY MultMatrixf(const GLfloat *m)
 {
     if (recording())
         return record([m = given(m)] { MultMatrixf(m.data()); });
+    if (refused_in_primitive())
+        return;
     current_matrix() = multiply(current_matrix(), given(m));
 }
 
@@ -130,6 +153,8 @@ void APIENTRY Ortho(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top
 {
     if (recording())
         return record([=] { Ortho(left, right, bottom, top, near_z, far_z); });
+    if (refused_in_primitive())
+        return;
     if (left == right || bottom == top || near_z == far_z)
         return set_error(GL_INVALID_VALUE);
     double m[16] = {2 / (right - left), 0, 0, 0,
@@ -145,6 +170,8 @@ void APIENTRY Frustum(GLdouble left, GLdouble right, GLdouble bottom, GLdouble t
 {
     if (recording())
         return record([=] { Frustum(left, right, bottom, top, near_z, far_z); });
+    if (refused_in_primitive())
+        return;
     if (near_z <= 0 || far_z <= 0 || left == right || bottom == top || near_z == far_z)
         return set_error(GL_INVALID_VALUE);
     double m[16] = {2 * near_z / (right - left), 0, 0, 0,
@@ -155,29 +182,41 @@ void APIENTRY Frustum(GLdouble left, GLdouble right, GLdouble bottom, GLdouble t
     multiply_current(m);
 }
 
-void APIENTRY Translatef(GLfloat x, GLfloat y, GLfloat z)
+void APIENTRY Translatef(GLfloat x, GLfloat y, GLfloat z) { Translated(x, y, z); }
+
+void APIENTRY Translated(GLdouble x, GLdouble y, GLdouble z)
 {
     if (recording())
-        return record([=] { Translatef(x, y, z); });
+        return record([=] { Translated(x, y, z); });
+    if (refused_in_primitive())
+        return;
     double m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1};
     multiply_current(m);
 }
 
-void APIENTRY Scalef(GLfloat x, GLfloat y, GLfloat z)
+void APIENTRY Scalef(GLfloat x, GLfloat y, GLfloat z) { Scaled(x, y, z); }
+
+void APIENTRY Scaled(GLdouble x, GLdouble y, GLdouble z)
 {
     if (recording())
-        return record([=] { Scalef(x, y, z); });
+        return record([=] { Scaled(x, y, z); });
+    if (refused_in_primitive())
+        return;
     double m[16] = {x, 0, 0, 0, 0, y, 0, 0, 0, 0, z, 0, 0, 0, 0, 1};
     multiply_current(m);
 }
 
 /* A turn of `angle` degrees about the axis, counterclockwise looking down the axis. An axis of
    no length turns nothing. */
-void APIENTRY Rotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z)
+void APIENTRY Rotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) { Rotated(angle, x, y, z); }
+
+void APIENTRY Rotated(GLdouble angle, GLdouble x, GLdouble y, GLdouble z)
 {
     if (recording())
-        return record([=] { Rotatef(angle, x, y, z); });
-    double length = sqrt((double)x * x + (double)y * y + (double)z * z);
+        return record([=] { Rotated(angle, x, y, z); });
+    if (refused_in_primitive())
+        return;
+    double length = sqrt(x * x + y * y + z * z);
     if (length == 0)
         return;
     double u = x / length, v = y / length, w = z / length;
@@ -193,6 +232,8 @@ void APIENTRY PushMatrix(void)
 {
     if (recording())
         return record([] { PushMatrix(); });
+    if (refused_in_primitive())
+        return;
     std::vector<matrix> &stack = layer.stacks[stack_of(layer.matrix_mode)];
     if (stack.size() >= stack_depth(stack_of(layer.matrix_mode)))
         return set_error(GL_STACK_OVERFLOW);
@@ -203,6 +244,8 @@ void APIENTRY PopMatrix(void)
 {
     if (recording())
         return record([] { PopMatrix(); });
+    if (refused_in_primitive())
+        return;
     std::vector<matrix> &stack = layer.stacks[stack_of(layer.matrix_mode)];
     if (stack.size() == 1)
         return set_error(GL_STACK_UNDERFLOW);

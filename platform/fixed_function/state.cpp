@@ -133,6 +133,13 @@ void set_error(GLenum error)
         layer.error = error;
 }
 
+bool refused_in_primitive()
+{
+    if (layer.inside)
+        set_error(GL_INVALID_OPERATION);
+    return layer.inside;
+}
+
 bool start(void *(*get_proc_address)(const char *name))
 {
     if (!es::load(get_proc_address))
@@ -190,6 +197,8 @@ void APIENTRY Hint(GLenum target, GLenum mode)
 {
     if (recording())
         return record([=] { Hint(target, mode); });
+    if (refused_in_primitive())
+        return;
     if (mode != GL_DONT_CARE && mode != GL_FASTEST && mode != GL_NICEST)
         return set_error(GL_INVALID_ENUM);
     switch (target) {
@@ -243,6 +252,8 @@ void APIENTRY ShadeModel(GLenum mode)
 {
     if (recording())
         return record([=] { ShadeModel(mode); });
+    if (refused_in_primitive())
+        return;
     if (mode != GL_FLAT && mode != GL_SMOOTH)
         return set_error(GL_INVALID_ENUM);
     layer.flat = mode == GL_FLAT;
@@ -252,6 +263,8 @@ void APIENTRY AlphaFunc(GLenum function, GLclampf reference)
 {
     if (recording())
         return record([=] { AlphaFunc(function, reference); });
+    if (refused_in_primitive())
+        return;
     if (!is_function(function))
         return set_error(GL_INVALID_ENUM);
     layer.alpha_function = function;
@@ -271,6 +284,8 @@ void APIENTRY BlendFunc(GLenum source, GLenum destination)
 {
     if (recording())
         return record([=] { BlendFunc(source, destination); });
+    if (refused_in_primitive())
+        return;
     if (!is_blend_factor(source) || !is_blend_factor(destination))
         return set_error(GL_INVALID_ENUM);
     layer.blend_source = source;
@@ -282,6 +297,8 @@ void APIENTRY BlendColor(GLclampf red, GLclampf green, GLclampf blue, GLclampf a
 {
     if (recording())
         return record([=] { BlendColor(red, green, blue, alpha); });
+    if (refused_in_primitive())
+        return;
     clamp_colour(layer.blend_colour, red, green, blue, alpha);
     const GLfloat *kept = layer.blend_colour;
     es::BlendColor(kept[0], kept[1], kept[2], kept[3]);
@@ -291,6 +308,8 @@ void APIENTRY DepthFunc(GLenum function)
 {
     if (recording())
         return record([=] { DepthFunc(function); });
+    if (refused_in_primitive())
+        return;
     if (!is_function(function))
         return set_error(GL_INVALID_ENUM);
     layer.depth.function = function;
@@ -301,6 +320,8 @@ void APIENTRY DepthMask(GLboolean flag)
 {
     if (recording())
         return record([=] { DepthMask(flag); });
+    if (refused_in_primitive())
+        return;
     layer.depth.mask = flag;
     es::DepthMask(flag);
 }
@@ -309,6 +330,8 @@ void APIENTRY ColorMask(GLboolean red, GLboolean green, GLboolean blue, GLboolea
 {
     if (recording())
         return record([=] { ColorMask(red, green, blue, alpha); });
+    if (refused_in_primitive())
+        return;
     bool *kept = layer.colour_mask;
     kept[0] = red, kept[1] = green, kept[2] = blue, kept[3] = alpha;
     es::ColorMask(red, green, blue, alpha);
@@ -319,6 +342,8 @@ void APIENTRY Viewport(GLint x, GLint y, GLsizei width, GLsizei height)
 {
     if (recording())
         return record([=] { Viewport(x, y, width, height); });
+    if (refused_in_primitive())
+        return;
     if (width < 0 || height < 0)
         return set_error(GL_INVALID_VALUE);
     GLint *kept = layer.viewport;
@@ -332,6 +357,8 @@ void APIENTRY Scissor(GLint x, GLint y, GLsizei width, GLsizei height)
 {
     if (recording())
         return record([=] { Scissor(x, y, width, height); });
+    if (refused_in_primitive())
+        return;
     if (width < 0 || height < 0)
         return set_error(GL_INVALID_VALUE);
     GLint *kept = layer.scissor_box;
@@ -343,6 +370,8 @@ void APIENTRY ClearColor(GLclampf red, GLclampf green, GLclampf blue, GLclampf a
 {
     if (recording())
         return record([=] { ClearColor(red, green, blue, alpha); });
+    if (refused_in_primitive())
+        return;
     clamp_colour(layer.clear_colour, red, green, blue, alpha);
     const GLfloat *kept = layer.clear_colour;
     es::ClearColor(kept[0], kept[1], kept[2], kept[3]);
@@ -353,6 +382,8 @@ void APIENTRY ClearDepth(GLclampd depth)
 {
     if (recording())
         return record([=] { ClearDepth(depth); });
+    if (refused_in_primitive())
+        return;
     layer.depth.clear = std::clamp(depth, 0.0, 1.0);
     es::ClearDepthf((GLfloat)layer.depth.clear);
 }
@@ -361,6 +392,8 @@ void APIENTRY Clear(GLbitfield mask)
 {
     if (recording())
         return record([=] { Clear(mask); });
+    if (refused_in_primitive())
+        return;
     es::Clear(mask);
 }
 
@@ -368,6 +401,8 @@ void APIENTRY StencilFunc(GLenum function, GLint reference, GLuint mask)
 {
     if (recording())
         return record([=] { StencilFunc(function, reference, mask); });
+    if (refused_in_primitive())
+        return;
     if (!is_function(function))
         return set_error(GL_INVALID_ENUM);
     stencil_record &kept = layer.stencil;
@@ -379,6 +414,8 @@ void APIENTRY StencilOp(GLenum fail, GLenum depth_fail, GLenum pass)
 {
     if (recording())
         return record([=] { StencilOp(fail, depth_fail, pass); });
+    if (refused_in_primitive())
+        return;
     if (!is_stencil_operation(fail) || !is_stencil_operation(depth_fail) ||
         !is_stencil_operation(pass))
         return set_error(GL_INVALID_ENUM);
@@ -391,6 +428,8 @@ void APIENTRY StencilMask(GLuint mask)
 {
     if (recording())
         return record([=] { StencilMask(mask); });
+    if (refused_in_primitive())
+        return;
     layer.stencil.write_mask = mask;
     es::StencilMask(mask);
 }
@@ -399,6 +438,8 @@ void APIENTRY ClearStencil(GLint value)
 {
     if (recording())
         return record([=] { ClearStencil(value); });
+    if (refused_in_primitive())
+        return;
     layer.stencil.clear = value;
     es::ClearStencil(value);
 }

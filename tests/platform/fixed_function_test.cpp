@@ -4491,6 +4491,72 @@ TEST_F(Answers, IsEnabledFollowsEnableAndDisable)
     EXPECT_EQ(layer.back(), desktop.back()) << "the error left";
 }
 
+/* A call that sets state, made between glBegin and glEnd, is refused and changes nothing. */
+TEST_F(Answers, StateCallsBetweenBeginAndEndAreRefused)
+{
+    const GLfloat m[16] = {2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 4, 0, 1, 2, 3, 1};
+    const GLdouble md[16] = {2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 4, 0, 1, 2, 3, 1};
+    const struct {
+        const char *name;
+        std::function<void(const gl_calls &)> call;
+        GLenum query;
+    } cases[] = {
+        {"glViewport", [](const gl_calls &gl) { gl.Viewport(1, 2, 30, 40); }, GL_VIEWPORT},
+        {"glScissor", [](const gl_calls &gl) { gl.Scissor(1, 2, 30, 40); }, GL_SCISSOR_BOX},
+        {"glBlendFunc", [](const gl_calls &gl) { gl.BlendFunc(GL_SRC_ALPHA, GL_ONE); }, GL_BLEND_SRC},
+        {"glBlendColor", [](const gl_calls &gl) { gl.BlendColor(1, 0.2f, 0.4f, 1); }, GL_BLEND_COLOR},
+        {"glDepthFunc", [](const gl_calls &gl) { gl.DepthFunc(GL_GREATER); }, GL_DEPTH_FUNC},
+        {"glDepthMask", [](const gl_calls &gl) { gl.DepthMask(GL_FALSE); }, GL_DEPTH_WRITEMASK},
+        {"glColorMask", [](const gl_calls &gl) { gl.ColorMask(1, 0, 1, 0); }, GL_COLOR_WRITEMASK},
+        {"glClearColor", [](const gl_calls &gl) { gl.ClearColor(1, 1, 0, 1); }, GL_COLOR_CLEAR_VALUE},
+        {"glClearDepth", [](const gl_calls &gl) { gl.ClearDepth(0.5); }, GL_DEPTH_CLEAR_VALUE},
+        {"glStencilFunc", [](const gl_calls &gl) { gl.StencilFunc(GL_EQUAL, 3, 7); }, GL_STENCIL_FUNC},
+        {"glStencilOp", [](const gl_calls &gl) { gl.StencilOp(GL_ZERO, GL_INCR, GL_DECR); }, GL_STENCIL_FAIL},
+        {"glStencilMask", [](const gl_calls &gl) { gl.StencilMask(5); }, GL_STENCIL_WRITEMASK},
+        {"glClearStencil", [](const gl_calls &gl) { gl.ClearStencil(9); }, GL_STENCIL_CLEAR_VALUE},
+        {"glShadeModel", [](const gl_calls &gl) { gl.ShadeModel(GL_FLAT); }, GL_SHADE_MODEL},
+        {"glAlphaFunc", [](const gl_calls &gl) { gl.AlphaFunc(GL_LESS, 0.5f); }, GL_ALPHA_TEST_FUNC},
+        {"glHint", [](const gl_calls &gl) { gl.Hint(GL_FOG_HINT, GL_NICEST); }, GL_FOG_HINT},
+        {"glMatrixMode", [](const gl_calls &gl) { gl.MatrixMode(GL_PROJECTION); }, GL_MATRIX_MODE},
+        {"glLoadIdentity", [](const gl_calls &gl) { gl.LoadIdentity(); }, GL_MODELVIEW_MATRIX},
+        {"glLoadMatrixf", [&](const gl_calls &gl) { gl.LoadMatrixf(m); }, GL_MODELVIEW_MATRIX},
+        {"glLoadMatrixd", [&](const gl_calls &gl) { gl.LoadMatrixd(md); }, GL_MODELVIEW_MATRIX},
+        {"glMultMatrixf", [&](const gl_calls &gl) { gl.MultMatrixf(m); }, GL_MODELVIEW_MATRIX},
+        {"glMultMatrixd", [&](const gl_calls &gl) { gl.MultMatrixd(md); }, GL_MODELVIEW_MATRIX},
+        {"glTranslatef", [](const gl_calls &gl) { gl.Translatef(1, 2, 3); }, GL_MODELVIEW_MATRIX},
+        {"glTranslated", [](const gl_calls &gl) { gl.Translated(1, 2, 3); }, GL_MODELVIEW_MATRIX},
+        {"glScalef", [](const gl_calls &gl) { gl.Scalef(1, 2, 3); }, GL_MODELVIEW_MATRIX},
+        {"glScaled", [](const gl_calls &gl) { gl.Scaled(1, 2, 3); }, GL_MODELVIEW_MATRIX},
+        {"glRotatef", [](const gl_calls &gl) { gl.Rotatef(30, 0, 0, 1); }, GL_MODELVIEW_MATRIX},
+        {"glRotated", [](const gl_calls &gl) { gl.Rotated(30, 0, 0, 1); }, GL_MODELVIEW_MATRIX},
+        {"glOrtho", [](const gl_calls &gl) { gl.Ortho(0, 2, 0, 2, -1, 1); }, GL_MODELVIEW_MATRIX},
+        {"glFrustum", [](const gl_calls &gl) { gl.Frustum(-1, 1, -1, 1, 1, 3); }, GL_MODELVIEW_MATRIX},
+        {"glPushMatrix", [](const gl_calls &gl) { gl.PushMatrix(); }, GL_MODELVIEW_STACK_DEPTH},
+        {"glPopMatrix", [](const gl_calls &gl) { gl.PopMatrix(); }, GL_MODELVIEW_STACK_DEPTH},
+    };
+    for (const auto &c : cases) {
+        /* The errors left, then what the query answers. */
+        auto answer = [&](const gl_calls &gl) {
+            gl.PushMatrix();
+            gl.Translatef(0.5f, 0.25f, 0);
+            gl.Begin(GL_TRIANGLES);
+            c.call(gl);
+            gl.End();
+            std::string text = error_name(gl.GetError());
+            text += ", " + error_name(gl.GetError()) + ":";
+            GLfloat values[16] = {};
+            gl.GetFloatv(c.query, values);
+            for (GLfloat value : values)
+                text += " " + std::to_string(value);
+            gl.PopMatrix();
+            return text;
+        };
+        std::string desktop = on(the_bench().desktop, answer);
+        EXPECT_EQ(desktop.substr(0, 34), "GL_INVALID_OPERATION, GL_NO_ERROR:") << c.name;
+        EXPECT_EQ(on(the_bench().layer, answer), desktop) << c.name;
+    }
+}
+
 /* Each call's error, and every error after it until none is left. */
 TEST_F(Answers, ErrorsAreDesktopOpenGLs)
 {
