@@ -68,6 +68,16 @@
     X(void, Fogf, (GLenum name, GLfloat value), (name, value))                                     \
     X(void, Fogi, (GLenum name, GLint value), (name, value))                                       \
     X(void, Fogfv, (GLenum name, const GLfloat *values), (name, values))                           \
+    X(void, Lightiv, (GLenum light, GLenum name, const GLint *values), (light, name, values))      \
+    X(void, Materiali, (GLenum face, GLenum name, GLint value), (face, name, value))               \
+    X(void, Materialiv, (GLenum face, GLenum name, const GLint *values), (face, name, values))     \
+    X(void, LightModelf, (GLenum name, GLfloat value), (name, value))                              \
+    X(void, LightModeliv, (GLenum name, const GLint *values), (name, values))                      \
+    X(void, Fogiv, (GLenum name, const GLint *values), (name, values))                             \
+    X(void, GetLightfv, (GLenum light, GLenum name, GLfloat *values), (light, name, values))       \
+    X(void, GetLightiv, (GLenum light, GLenum name, GLint *values), (light, name, values))         \
+    X(void, GetMaterialfv, (GLenum face, GLenum name, GLfloat *values), (face, name, values))      \
+    X(void, GetMaterialiv, (GLenum face, GLenum name, GLint *values), (face, name, values))        \
     /* Rasterisation: points, wide lines, polygon modes and offset, faces, user clip planes. */   \
     X(void, PointSize, (GLfloat size), (size))                                                     \
     X(void, LineWidth, (GLfloat width), (width))                                                   \
@@ -119,6 +129,29 @@
     X(void, DeleteTextures, (GLsizei count, const GLuint *textures), (count, textures))            \
     X(void, BindTexture, (GLenum target, GLuint texture), (target, texture))                       \
     X(void, TexParameteri, (GLenum target, GLenum name, GLint value), (target, name, value))       \
+    X(void, TexParameterf, (GLenum target, GLenum name, GLfloat value), (target, name, value))     \
+    X(void, TexParameterfv, (GLenum target, GLenum name, const GLfloat *values),                   \
+      (target, name, values))                                                                      \
+    X(void, TexParameteriv, (GLenum target, GLenum name, const GLint *values),                     \
+      (target, name, values))                                                                      \
+    X(void, GetTexParameterfv, (GLenum target, GLenum name, GLfloat *values),                      \
+      (target, name, values))                                                                      \
+    X(void, GetTexParameteriv, (GLenum target, GLenum name, GLint *values),                        \
+      (target, name, values))                                                                      \
+    X(void, GetTexLevelParameterfv, (GLenum target, GLint level, GLenum name, GLfloat *value),     \
+      (target, level, name, value))                                                                \
+    X(void, GetTexLevelParameteriv, (GLenum target, GLint level, GLenum name, GLint *value),       \
+      (target, level, name, value))                                                                \
+    X(GLboolean, IsTexture, (GLuint texture), (texture))                                           \
+    X(GLboolean, AreTexturesResident, (GLsizei count, const GLuint *textures,                      \
+                                       GLboolean *residences),                                     \
+      (count, textures, residences))                                                               \
+    X(void, PrioritizeTextures, (GLsizei count, const GLuint *textures,                            \
+                                 const GLclampf *priorities),                                      \
+      (count, textures, priorities))                                                               \
+    X(void, GetTexImage, (GLenum target, GLint level, GLenum format, GLenum type,                  \
+                          GLvoid *pixels),                                                         \
+      (target, level, format, type, pixels))                                                       \
     X(void, TexImage2D, (GLenum target, GLint level, GLint internal_format, GLsizei width,         \
                          GLsizei height, GLint border, GLenum format, GLenum type,                 \
                          const GLvoid *pixels),                                                    \
@@ -154,7 +187,22 @@
     X(void, TexGenf, (GLenum coordinate, GLenum name, GLfloat value), (coordinate, name, value))   \
     X(void, TexGenfv, (GLenum coordinate, GLenum name, const GLfloat *values),                     \
       (coordinate, name, values))                                                                  \
+    X(void, TexEnviv, (GLenum target, GLenum name, const GLint *values), (target, name, values))   \
+    X(void, TexGend, (GLenum coordinate, GLenum name, GLdouble value), (coordinate, name, value))  \
+    X(void, TexGendv, (GLenum coordinate, GLenum name, const GLdouble *values),                    \
+      (coordinate, name, values))                                                                  \
+    X(void, TexGeniv, (GLenum coordinate, GLenum name, const GLint *values),                       \
+      (coordinate, name, values))                                                                  \
+    X(void, GetTexEnvfv, (GLenum target, GLenum name, GLfloat *values), (target, name, values))    \
+    X(void, GetTexEnviv, (GLenum target, GLenum name, GLint *values), (target, name, values))      \
+    X(void, GetTexGenfv, (GLenum coordinate, GLenum name, GLfloat *values),                        \
+      (coordinate, name, values))                                                                  \
+    X(void, GetTexGendv, (GLenum coordinate, GLenum name, GLdouble *values),                       \
+      (coordinate, name, values))                                                                  \
+    X(void, GetTexGeniv, (GLenum coordinate, GLenum name, GLint *values),                          \
+      (coordinate, name, values))                                                                  \
     X(void, PixelStorei, (GLenum name, GLint value), (name, value))                               \
+    X(void, PixelStoref, (GLenum name, GLfloat value), (name, value))                              \
     X(void, ReadPixels, (GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,           \
                          GLenum type, GLvoid *pixels),                                             \
       (x, y, width, height, format, type, pixels))                                                 \

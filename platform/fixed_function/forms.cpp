@@ -1,11 +1,16 @@
-/* Every form of the calls that give a vertex and its data (calls.h lists them), each made from
-   the one call of its kind that takes floats. OpenGL converts each form's values as it is
-   given them: colours and normals given as integers are mapped linearly onto [0, 1] (unsigned)
-   or [-1, 1] (signed), the largest value to 1; everything else is taken as it is. Doubles are
-   narrowed: the layer computes in single precision, as WebGL does. */
+/* Every form of the calls that give a vertex and its data (calls.h lists them), and of those
+   that set and get parameters, each made from the one call of its kind that takes floats.
+   OpenGL converts each form's values as it is given them: colours and normals given as
+   integers are mapped linearly onto [0, 1] (unsigned) or [-1, 1] (signed), the largest value
+   to 1, and back when read as integers; everything else is taken as it is, and truncated when
+   read as an integer. Doubles are narrowed: the layer computes in single
+   precision, as WebGL does. */
 #include "fixed_function.h"
 #include "layer.h"
 
+#include <math.h>
+
+#include <algorithm>
 #include <limits>
 #include <type_traits>
 
@@ -79,5 +84,162 @@ FIXED_FUNCTION_FORMS(FIXED_FUNCTION_DEFINE_FORM, )
     }
 FIXED_FUNCTION_RECTS(FIXED_FUNCTION_DEFINE_RECT, )
 #undef FIXED_FUNCTION_DEFINE_RECT
+
+namespace {
+
+bool is_colour(GLenum name)
+{
+    switch (name) {
+    case GL_AMBIENT: case GL_DIFFUSE: case GL_SPECULAR: case GL_EMISSION:
+    case GL_AMBIENT_AND_DIFFUSE: case GL_LIGHT_MODEL_AMBIENT: case GL_FOG_COLOR:
+    case GL_TEXTURE_ENV_COLOR: case GL_TEXTURE_BORDER_COLOR:
+        return true;
+    }
+    return false;
+}
+
+/* A parameter's values as floats for set, which takes them. */
+template <typename T, typename setter> void set_as_floats(GLenum name, const T *values, setter set)
+{
+    GLfloat floats[4] = {};
+    for (int i = 0; i < parameter_count(name); ++i)
+        floats[i] = is_colour(name) ? normalised(values[i]) : (GLfloat)values[i];
+    set(floats);
+}
+
+/* A parameter that get reads as floats, given as T: nothing written where get fails. */
+template <typename T, typename getter> void get_as(GLenum name, T *values, getter get)
+{
+    GLfloat floats[4];
+    if (!get(floats))
+        return;
+    for (int i = 0; i < parameter_count(name); ++i)
+        if constexpr (std::is_floating_point_v<T>)
+            values[i] = (T)floats[i];
+        else
+            values[i] = is_colour(name) ? (T)(floats[i] * (double)std::numeric_limits<T>::max())
+                                        : (T)floats[i];
+}
+
+} // namespace
+
+void APIENTRY Lightiv(GLenum light, GLenum name, const GLint *values)
+{
+    set_as_floats(name, values, [&](const GLfloat *v) { Lightfv(light, name, v); });
+}
+
+void APIENTRY Materiali(GLenum face, GLenum name, GLint value) { Materialf(face, name, (GLfloat)value); }
+
+void APIENTRY Materialiv(GLenum face, GLenum name, const GLint *values)
+{
+    set_as_floats(name, values, [&](const GLfloat *v) { Materialfv(face, name, v); });
+}
+
+void APIENTRY LightModelf(GLenum name, GLfloat value) { LightModelfv(name, &value); }
+
+void APIENTRY LightModeliv(GLenum name, const GLint *values)
+{
+    set_as_floats(name, values, [&](const GLfloat *v) { LightModelfv(name, v); });
+}
+
+void APIENTRY Fogiv(GLenum name, const GLint *values)
+{
+    set_as_floats(name, values, [&](const GLfloat *v) { Fogfv(name, v); });
+}
+
+void APIENTRY TexEnviv(GLenum target, GLenum name, const GLint *values)
+{
+    set_as_floats(name, values, [&](const GLfloat *v) { TexEnvfv(target, name, v); });
+}
+
+void APIENTRY TexGend(GLenum coordinate, GLenum name, GLdouble value)
+{
+    TexGenf(coordinate, name, (GLfloat)value);
+}
+
+void APIENTRY TexGendv(GLenum coordinate, GLenum name, const GLdouble *values)
+{
+    set_as_floats(name, values, [&](const GLfloat *v) { TexGenfv(coordinate, name, v); });
+}
+
+void APIENTRY TexGeniv(GLenum coordinate, GLenum name, const GLint *values)
+{
+    set_as_floats(name, values, [&](const GLfloat *v) { TexGenfv(coordinate, name, v); });
+}
+
+/* Every texture parameter but the border colour is one value, which glTexParameteri takes. */
+void APIENTRY TexParameterf(GLenum target, GLenum name, GLfloat value)
+{
+    TexParameteri(target, name, (GLint)value);
+}
+
+void APIENTRY TexParameterfv(GLenum target, GLenum name, const GLfloat *values)
+{
+    if (name != GL_TEXTURE_BORDER_COLOR)
+        TexParameterf(target, name, values[0]);
+}
+
+void APIENTRY TexParameteriv(GLenum target, GLenum name, const GLint *values)
+{
+    if (name != GL_TEXTURE_BORDER_COLOR)
+        TexParameteri(target, name, values[0]);
+}
+
+void APIENTRY PixelStoref(GLenum name, GLfloat value) { PixelStorei(name, (GLint)lroundf(value)); }
+
+void APIENTRY GetLightfv(GLenum light, GLenum name, GLfloat *values)
+{
+    get_as(name, values, [&](GLfloat *v) { return light_parameter(light, name, v); });
+}
+
+void APIENTRY GetLightiv(GLenum light, GLenum name, GLint *values)
+{
+    get_as(name, values, [&](GLfloat *v) { return light_parameter(light, name, v); });
+}
+
+void APIENTRY GetMaterialfv(GLenum face, GLenum name, GLfloat *values)
+{
+    get_as(name, values, [&](GLfloat *v) { return material_parameter(face, name, v); });
+}
+
+void APIENTRY GetMaterialiv(GLenum face, GLenum name, GLint *values)
+{
+    get_as(name, values, [&](GLfloat *v) { return material_parameter(face, name, v); });
+}
+
+void APIENTRY GetTexEnvfv(GLenum target, GLenum name, GLfloat *values)
+{
+    get_as(name, values, [&](GLfloat *v) { return environment_parameter(target, name, v); });
+}
+
+void APIENTRY GetTexEnviv(GLenum target, GLenum name, GLint *values)
+{
+    get_as(name, values, [&](GLfloat *v) { return environment_parameter(target, name, v); });
+}
+
+void APIENTRY GetTexGenfv(GLenum coordinate, GLenum name, GLfloat *values)
+{
+    get_as(name, values, [&](GLfloat *v) { return generation_parameter(coordinate, name, v); });
+}
+
+void APIENTRY GetTexGendv(GLenum coordinate, GLenum name, GLdouble *values)
+{
+    get_as(name, values, [&](GLfloat *v) { return generation_parameter(coordinate, name, v); });
+}
+
+void APIENTRY GetTexGeniv(GLenum coordinate, GLenum name, GLint *values)
+{
+    get_as(name, values, [&](GLfloat *v) { return generation_parameter(coordinate, name, v); });
+}
+
+void APIENTRY GetTexParameterfv(GLenum target, GLenum name, GLfloat *values)
+{
+    get_as(name, values, [&](GLfloat *v) { return texture_parameter(target, name, v); });
+}
+
+void APIENTRY GetTexParameteriv(GLenum target, GLenum name, GLint *values)
+{
+    get_as(name, values, [&](GLfloat *v) { return texture_parameter(target, name, v); });
+}
 
 } // namespace fixed_function

@@ -340,6 +340,18 @@ void record(std::function<void()> replay);
    takes, the rest 0. */
 std::array<GLfloat, 4> parameters_of(GLenum name, const GLfloat *values);
 
+/* How many values a parameter of glLight, glMaterial, glLightModel, glFog, glTexEnv, glTexGen
+   or glTexParameter has. */
+int parameter_count(GLenum name);
+
+/* The float forms' parameters as the other forms read them back (forms.cpp); false, with the
+   error set and nothing written, for a parameter that the call lacks. */
+bool light_parameter(GLenum which, GLenum name, GLfloat *values);
+bool material_parameter(GLenum face, GLenum name, GLfloat *values);
+bool environment_parameter(GLenum target, GLenum name, GLfloat *values);
+bool generation_parameter(GLenum coordinate, GLenum name, GLfloat *values);
+bool texture_parameter(GLenum target, GLenum name, GLfloat *values);
+
 /* Records a call that takes pixels: the rows that it reads (row bytes each, padded to the unpack
    alignment) are copied now, and replay is given the copy (null for null pixels) with the
    unpack alignment of now, as OpenGL unpacks a list's pixels when it compiles them. */

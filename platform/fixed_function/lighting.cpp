@@ -6,6 +6,8 @@
 #include <math.h>
 #include <string.h>
 
+#include <algorithm>
+
 namespace fixed_function {
 
 namespace {
@@ -246,6 +248,48 @@ void APIENTRY Fogi(GLenum name, GLint value)
     if (recording())
         return record([=] { Fogi(name, value); });
     Fogf(name, (GLfloat)value);
+}
+
+bool light_parameter(GLenum which, GLenum name, GLfloat *values)
+{
+    if (which < GL_LIGHT0 || which >= GL_LIGHT0 + LIGHTS) {
+        set_error(GL_INVALID_ENUM);
+        return false;
+    }
+    const light_record &light = layer.lights[which - GL_LIGHT0];
+    switch (name) {
+    case GL_AMBIENT: copy4(values, light.ambient); return true;
+    case GL_DIFFUSE: copy4(values, light.diffuse); return true;
+    case GL_SPECULAR: copy4(values, light.specular); return true;
+    case GL_POSITION: copy4(values, light.position); return true;
+    case GL_SPOT_DIRECTION: std::copy(light.spot_direction, light.spot_direction + 3, values); return true;
+    case GL_SPOT_EXPONENT: *values = light.spot_exponent; return true;
+    case GL_SPOT_CUTOFF: *values = light.spot_cutoff; return true;
+    case GL_CONSTANT_ATTENUATION: *values = light.attenuation[0]; return true;
+    case GL_LINEAR_ATTENUATION: *values = light.attenuation[1]; return true;
+    case GL_QUADRATIC_ATTENUATION: *values = light.attenuation[2]; return true;
+    }
+    set_error(GL_INVALID_ENUM);
+    return false;
+}
+
+/* One face's: GL_FRONT_AND_BACK names two. */
+bool material_parameter(GLenum face, GLenum name, GLfloat *values)
+{
+    if (face != GL_FRONT && face != GL_BACK) {
+        set_error(GL_INVALID_ENUM);
+        return false;
+    }
+    const material_record &material = layer.materials[face == GL_BACK];
+    switch (name) {
+    case GL_AMBIENT: copy4(values, material.ambient); return true;
+    case GL_DIFFUSE: copy4(values, material.diffuse); return true;
+    case GL_SPECULAR: copy4(values, material.specular); return true;
+    case GL_EMISSION: copy4(values, material.emission); return true;
+    case GL_SHININESS: *values = material.shininess; return true;
+    }
+    set_error(GL_INVALID_ENUM);
+    return false;
 }
 
 } // namespace fixed_function

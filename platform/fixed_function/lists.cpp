@@ -45,6 +45,8 @@ GLuint name_at(const GLubyte *at, GLenum type)
     return name;
 }
 
+} // namespace
+
 /* How many values a vector parameter of that name has. The names of every call that takes
    them differ, so one list serves them all. */
 int parameter_count(GLenum name)
@@ -53,14 +55,13 @@ int parameter_count(GLenum name)
     case GL_AMBIENT: case GL_DIFFUSE: case GL_SPECULAR: case GL_POSITION: case GL_EMISSION:
     case GL_AMBIENT_AND_DIFFUSE: case GL_LIGHT_MODEL_AMBIENT: case GL_FOG_COLOR:
     case GL_TEXTURE_ENV_COLOR: case GL_OBJECT_PLANE: case GL_EYE_PLANE:
+    case GL_TEXTURE_BORDER_COLOR:
         return 4;
     case GL_SPOT_DIRECTION:
         return 3;
     }
     return 1;
 }
-
-} // namespace
 
 std::array<GLfloat, 4> parameters_of(GLenum name, const GLfloat *values)
 {

@@ -78,6 +78,18 @@ kept_values layer_values(GLenum name)
     case GL_CURRENT_RASTER_COLOR: return numbers(layer.raster.colour, COLOURS);
     case GL_CURRENT_RASTER_TEXTURE_COORDS:
         return numbers(layer.raster.texture[layer.active_unit], NUMBERS);
+    case GL_FOG_MODE: return number(layer.fog_mode);
+    case GL_FOG_DENSITY: return number(layer.fog_density);
+    case GL_FOG_START: return number(layer.fog_start);
+    case GL_FOG_END: return number(layer.fog_end);
+    case GL_FOG_COLOR: return numbers(layer.fog_colour, COLOURS);
+    case GL_LIGHT_MODEL_AMBIENT: return numbers(layer.light_model_ambient, COLOURS);
+    case GL_LIGHT_MODEL_LOCAL_VIEWER: return number(layer.local_viewer);
+    case GL_LIGHT_MODEL_TWO_SIDE: return number(layer.two_side);
+    case GL_LIGHT_MODEL_COLOR_CONTROL:
+        return number(layer.separate_specular ? GL_SEPARATE_SPECULAR_COLOR : GL_SINGLE_COLOR);
+    case GL_COLOR_MATERIAL_FACE: return number(layer.colour_material_face);
+    case GL_COLOR_MATERIAL_PARAMETER: return number(layer.colour_material_mode);
     case GL_ZOOM_X: return number(layer.zoom[0]);
     case GL_ZOOM_Y: return number(layer.zoom[1]);
     case GL_BLEND_SRC: case GL_BLEND_SRC_RGB: case GL_BLEND_SRC_ALPHA:

@@ -643,4 +643,199 @@ void APIENTRY TexGeni(GLenum coordinate, GLenum name, GLint value)
     TexGenf(coordinate, name, (GLfloat)value);
 }
 
+bool environment_parameter(GLenum target, GLenum name, GLfloat *values)
+{
+    if (target != GL_TEXTURE_ENV) {
+        set_error(GL_INVALID_ENUM);
+        return false;
+    }
+    const texture_unit &unit = active_unit();
+    if (name == GL_TEXTURE_ENV_COLOR) {
+        std::copy(unit.environment_colour, unit.environment_colour + 4, values);
+        return true;
+    }
+    GLenum value;
+    if (name == GL_TEXTURE_ENV_MODE)
+        value = unit.environment_mode;
+    else if (name == GL_COMBINE_RGB || name == GL_COMBINE_ALPHA)
+        value = unit.combine[name == GL_COMBINE_ALPHA].function;
+    else if (name >= GL_SOURCE0_RGB && name <= GL_SOURCE2_ALPHA && name % 8 < 3)
+        value = unit.combine[name >= GL_SOURCE0_ALPHA].sources[name % 8];
+    else if (name >= GL_OPERAND0_RGB && name <= GL_OPERAND2_ALPHA && name % 8 < 3)
+        value = unit.combine[name >= GL_OPERAND0_ALPHA].operands[name % 8];
+    else if (name == GL_RGB_SCALE || name == GL_ALPHA_SCALE) {
+        *values = unit.combine[name == GL_ALPHA_SCALE].scale;
+        return true;
+    } else {
+        set_error(GL_INVALID_ENUM);
+        return false;
+    }
+    *values = (GLfloat)value;
+    return true;
+}
+
+bool generation_parameter(GLenum coordinate, GLenum name, GLfloat *values)
+{
+    if (coordinate < GL_S || coordinate > GL_Q) {
+        set_error(GL_INVALID_ENUM);
+        return false;
+    }
+    const texgen_record &generation = active_unit().texgen[coordinate - GL_S];
+    switch (name) {
+    case GL_TEXTURE_GEN_MODE: *values = (GLfloat)generation.mode; return true;
+    case GL_OBJECT_PLANE: std::copy(generation.object_plane, generation.object_plane + 4, values); return true;
+    case GL_EYE_PLANE: std::copy(generation.eye_plane, generation.eye_plane + 4, values); return true;
+    }
+    set_error(GL_INVALID_ENUM);
+    return false;
+}
+
+/* The border colour, priority and residence that the layer does not keep are their initial
+   values: no border is ever sampled, and every texture is resident. */
+bool texture_parameter(GLenum target, GLenum name, GLfloat *values)
+{
+    if (!binding_of(target)) {
+        set_error(GL_INVALID_ENUM);
+        return false;
+    }
+    const texture_record &texture = bound(target);
+    switch (name) {
+    case GL_TEXTURE_MIN_FILTER: *values = (GLfloat)texture.sampling.min_filter; return true;
+    case GL_TEXTURE_MAG_FILTER: *values = (GLfloat)texture.sampling.mag_filter; return true;
+    case GL_TEXTURE_WRAP_S: *values = (GLfloat)texture.sampling.wrap_s; return true;
+    case GL_TEXTURE_WRAP_T: *values = (GLfloat)texture.sampling.wrap_t; return true;
+    case GL_GENERATE_MIPMAP: *values = texture.generate_mipmap; return true;
+    case GL_TEXTURE_BORDER_COLOR: std::fill(values, values + 4, 0.0f); return true;
+    case GL_TEXTURE_PRIORITY: case GL_TEXTURE_RESIDENT: *values = 1; return true;
+    }
+    set_error(GL_INVALID_ENUM);
+    return false;
+}
+
+GLboolean APIENTRY IsTexture(GLuint texture)
+{
+    if (refused_in_primitive())
+        return GL_FALSE;
+    auto found = layer.textures.find(texture);
+    return texture && found != layer.textures.end() && found->second.target;
+}
+
+GLboolean APIENTRY AreTexturesResident(GLsizei count, const GLuint *textures, GLboolean *)
+{
+    if (refused_in_primitive())
+        return GL_FALSE;
+    for (GLsizei i = 0; i < count; ++i)
+        if (!IsTexture(textures[i])) {
+            set_error(GL_INVALID_VALUE);
+            return GL_FALSE;
+        }
+    if (count < 0)
+        set_error(GL_INVALID_VALUE);
+    return count >= 0;
+}
+
+void APIENTRY PrioritizeTextures(GLsizei count, const GLuint *, const GLclampf *)
+{
+    if (recording())
+        return record([=] { PrioritizeTextures(count, nullptr, nullptr); });
+    if (!refused_in_primitive() && count < 0)
+        set_error(GL_INVALID_VALUE);
+}
+
+/* A level that was never given is 0 x 0, of internal format GL_RGBA. Every component
+   that the base format has is kept in 8 bits. */
+void APIENTRY GetTexLevelParameteriv(GLenum target, GLint level, GLenum name, GLint *value)
+{
+    if (refused_in_primitive())
+        return;
+    if (!binding_of(target))
+        return set_error(GL_INVALID_ENUM);
+    if (level < 0 || level > 12)
+        return set_error(GL_INVALID_VALUE);
+    const texture_record &texture = bound(target);
+    bool given = (size_t)level < texture.levels.size() && texture.levels[level][0];
+    GLenum base = given ? texture.base_format : 0;
+    auto has = [&](GLenum component) {
+        switch (component) {
+        case GL_RED: case GL_GREEN: case GL_BLUE: return base == GL_RGB || base == GL_RGBA;
+        case GL_ALPHA: return base == GL_RGBA || base == GL_ALPHA || base == GL_LUMINANCE_ALPHA;
+        case GL_LUMINANCE: return base == GL_LUMINANCE || base == GL_LUMINANCE_ALPHA;
+        }
+        return base == GL_INTENSITY;
+    };
+    switch (name) {
+    case GL_TEXTURE_WIDTH: *value = given ? texture.levels[level][0] : 0; return;
+    case GL_TEXTURE_HEIGHT: *value = given ? texture.levels[level][1] : 0; return;
+    case GL_TEXTURE_BORDER: *value = 0; return;
+    case GL_TEXTURE_INTERNAL_FORMAT: *value = given ? (GLint)base : GL_RGBA; return;
+    case GL_TEXTURE_RED_SIZE: *value = has(GL_RED) ? 8 : 0; return;
+    case GL_TEXTURE_GREEN_SIZE: *value = has(GL_GREEN) ? 8 : 0; return;
+    case GL_TEXTURE_BLUE_SIZE: *value = has(GL_BLUE) ? 8 : 0; return;
+    case GL_TEXTURE_ALPHA_SIZE: *value = has(GL_ALPHA) ? 8 : 0; return;
+    case GL_TEXTURE_LUMINANCE_SIZE: *value = has(GL_LUMINANCE) ? 8 : 0; return;
+    case GL_TEXTURE_INTENSITY_SIZE: *value = has(GL_INTENSITY) ? 8 : 0; return;
+    }
+    set_error(GL_INVALID_ENUM);
+}
+
+void APIENTRY GetTexLevelParameterfv(GLenum target, GLint level, GLenum name, GLfloat *value)
+{
+    GLint kept = 0;
+    GLenum before = layer.error;
+    layer.error = GL_NO_ERROR;
+    GetTexLevelParameteriv(target, level, name, &kept);
+    if (layer.error == GL_NO_ERROR)
+        *value = (GLfloat)kept;
+    if (before != GL_NO_ERROR)
+        layer.error = before;
+}
+
+/* The level read through a framebuffer of ES's, its components as the base format has them (a
+   luminance is red, the others 0; alpha 1 where it has none), packed as glReadPixels packs. */
+void APIENTRY GetTexImage(GLenum target, GLint level, GLenum format, GLenum type, GLvoid *pixels)
+{
+    static const struct {
+        GLenum format;
+        int components;
+        int from[4]; /* the RGBA channel of each component */
+    } formats[] = {{GL_RGBA, 4, {0, 1, 2, 3}}, {GL_RGB, 3, {0, 1, 2}}, {GL_BGRA, 4, {2, 1, 0, 3}},
+                   {GL_BGR, 3, {2, 1, 0}},     {GL_ALPHA, 1, {3}},    {GL_LUMINANCE, 1, {0}},
+                   {GL_LUMINANCE_ALPHA, 2, {0, 3}}, {GL_RED, 1, {0}}, {GL_GREEN, 1, {1}},
+                   {GL_BLUE, 1, {2}}};
+    if (refused_in_primitive())
+        return;
+    const auto *found = std::find_if(std::begin(formats), std::end(formats),
+                                     [&](const auto &known) { return known.format == format; });
+    if (!binding_of(target) || found == std::end(formats) || type != GL_UNSIGNED_BYTE)
+        return set_error(GL_INVALID_ENUM);
+    const texture_record &texture = bound(target);
+    if (level < 0 || (size_t)level >= texture.levels.size() || !texture.levels[level][0])
+        return level < 0 ? set_error(GL_INVALID_VALUE) : void();
+    GLsizei width = texture.levels[level][0], height = texture.levels[level][1];
+    std::vector<GLubyte> rgba((size_t)width * height * 4);
+    GLint read_framebuffer;
+    es::GetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read_framebuffer);
+    GLuint framebuffer;
+    es::GenFramebuffers(1, &framebuffer);
+    es::BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    es::FramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                             es_texture(*binding_of(target)), level);
+    es::ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    es::BindFramebuffer(GL_READ_FRAMEBUFFER, (GLuint)read_framebuffer);
+    es::DeleteFramebuffers(1, &framebuffer);
+    GLenum base = texture.base_format;
+    bool luminance = base == GL_LUMINANCE || base == GL_LUMINANCE_ALPHA || base == GL_INTENSITY;
+    size_t row = (size_t)width * found->components, alignment = (size_t)layer.pack_alignment;
+    size_t stride = (row + alignment - 1) / alignment * alignment;
+    for (GLsizei j = 0; j < height; ++j)
+        for (GLsizei i = 0; i < width; ++i) {
+            GLubyte *in = &rgba[((size_t)j * width + i) * 4];
+            if (luminance)
+                in[1] = in[2] = 0;
+            GLubyte *out = (GLubyte *)pixels + j * stride + (size_t)i * found->components;
+            for (int c = 0; c < found->components; ++c)
+                out[c] = in[found->from[c]];
+        }
+}
+
 } // namespace fixed_function

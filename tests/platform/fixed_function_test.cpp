@@ -4491,6 +4491,130 @@ TEST_F(Answers, IsEnabledFollowsEnableAndDisable)
     EXPECT_EQ(layer.back(), desktop.back()) << "the error left";
 }
 
+/* Parameters set through the integer and double forms, read back through every form. */
+TEST_F(Answers, ParametersAnswerInEveryForm)
+{
+    auto answer = [](const gl_calls &gl) {
+        std::vector<std::string> lines;
+        auto line = [&](const char *name, auto *values, int count) {
+            std::string text = name;
+            char number[32];
+            for (int i = 0; i < count; ++i) {
+                snprintf(number, sizeof number, " %.4f", (double)values[i]);
+                text += number;
+            }
+            lines.push_back(text + " " + error_name(gl.GetError()));
+        };
+        const GLint half = std::numeric_limits<GLint>::max() / 2;
+        const GLint colour[4] = {half, half / 5 * 2, std::numeric_limits<GLint>::max(), -half};
+        gl.Lightiv(GL_LIGHT1, GL_DIFFUSE, colour);
+        gl.Lightiv(GL_LIGHT1, GL_POSITION, std::array<GLint, 4>{1, 2, 3, 1}.data());
+        gl.Lightiv(GL_LIGHT1, GL_SPOT_CUTOFF, std::array<GLint, 1>{45}.data());
+        gl.Materiali(GL_FRONT, GL_SHININESS, 20);
+        gl.Materialiv(GL_BACK, GL_SPECULAR, colour);
+        gl.LightModelf(GL_LIGHT_MODEL_TWO_SIDE, 1);
+        gl.LightModeliv(GL_LIGHT_MODEL_AMBIENT, colour);
+        gl.Fogiv(GL_FOG_COLOR, colour);
+        gl.Fogiv(GL_FOG_MODE, std::array<GLint, 1>{GL_LINEAR}.data());
+        gl.TexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, colour);
+        gl.TexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, std::array<GLint, 1>{GL_COMBINE}.data());
+        gl.TexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_ALPHA, GL_CONSTANT);
+        gl.TexEnvf(GL_TEXTURE_ENV, GL_RGB_SCALE, 2);
+        gl.TexGend(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+        gl.TexGendv(GL_T, GL_OBJECT_PLANE, std::array<GLdouble, 4>{0.5, 1, 2, 3}.data());
+        gl.Translatef(1, 0, 0);
+        gl.TexGeniv(GL_R, GL_EYE_PLANE, std::array<GLint, 4>{1, 2, 3, 4}.data());
+        gl.PixelStoref(GL_UNPACK_ALIGNMENT, 2.0f);
+        GLuint texture = make_texture(gl, GL_RGB, 3, 2, GL_RGB, texels(GL_RGB, 3, 2, 2).data());
+        gl.TexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        gl.TexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, std::array<GLfloat, 1>{GL_CLAMP_TO_EDGE}.data());
+        gl.TexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, std::array<GLint, 1>{GL_LINEAR}.data());
+        lines.push_back("set " + error_name(gl.GetError()));
+
+        GLfloat f[4];
+        GLint i[4];
+        GLdouble d[4];
+        for (GLenum name : {GL_DIFFUSE, GL_POSITION, GL_SPOT_DIRECTION, GL_SPOT_CUTOFF, GL_AMBIENT}) {
+            int count = name == GL_SPOT_CUTOFF ? 1 : name == GL_SPOT_DIRECTION ? 3 : 4;
+            gl.GetLightfv(GL_LIGHT1, name, f), line("glGetLightfv", f, count);
+            gl.GetLightiv(GL_LIGHT1, name, i), line("glGetLightiv", i, count);
+        }
+        for (GLenum face : {GL_FRONT, GL_BACK})
+            for (GLenum name : {GL_SHININESS, GL_SPECULAR, GL_DIFFUSE}) {
+                int count = name == GL_SHININESS ? 1 : 4;
+                gl.GetMaterialfv(face, name, f), line("glGetMaterialfv", f, count);
+                gl.GetMaterialiv(face, name, i), line("glGetMaterialiv", i, count);
+            }
+        for (GLenum name : {GL_TEXTURE_ENV_COLOR, GL_TEXTURE_ENV_MODE, GL_COMBINE_RGB, GL_SOURCE1_ALPHA,
+                            GL_OPERAND2_RGB, GL_RGB_SCALE, GL_ALPHA_SCALE}) {
+            int count = name == GL_TEXTURE_ENV_COLOR ? 4 : 1;
+            gl.GetTexEnvfv(GL_TEXTURE_ENV, name, f), line("glGetTexEnvfv", f, count);
+            gl.GetTexEnviv(GL_TEXTURE_ENV, name, i), line("glGetTexEnviv", i, count);
+        }
+        for (auto [coordinate, name] : {std::pair{GL_S, GL_TEXTURE_GEN_MODE}, {GL_T, GL_OBJECT_PLANE},
+                                        {GL_R, GL_EYE_PLANE}, {GL_Q, GL_EYE_PLANE}}) {
+            int count = name == GL_TEXTURE_GEN_MODE ? 1 : 4;
+            gl.GetTexGenfv(coordinate, name, f), line("glGetTexGenfv", f, count);
+            gl.GetTexGendv(coordinate, name, d), line("glGetTexGendv", d, count);
+            gl.GetTexGeniv(coordinate, name, i), line("glGetTexGeniv", i, count);
+        }
+        for (GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER, GL_TEXTURE_WRAP_S,
+                            GL_TEXTURE_WRAP_T, GL_TEXTURE_BORDER_COLOR}) {
+            int count = name == GL_TEXTURE_BORDER_COLOR ? 4 : 1;
+            gl.GetTexParameterfv(GL_TEXTURE_2D, name, f), line("glGetTexParameterfv", f, count);
+            gl.GetTexParameteriv(GL_TEXTURE_2D, name, i), line("glGetTexParameteriv", i, count);
+        }
+        for (GLint level : {0, 1})
+            for (GLenum name : {GL_TEXTURE_WIDTH, GL_TEXTURE_HEIGHT, GL_TEXTURE_INTERNAL_FORMAT,
+                                GL_TEXTURE_RED_SIZE, GL_TEXTURE_ALPHA_SIZE, GL_TEXTURE_BORDER}) {
+                gl.GetTexLevelParameterfv(GL_TEXTURE_2D, level, name, f), line("glGetTexLevelParameterfv", f, 1);
+                gl.GetTexLevelParameteriv(GL_TEXTURE_2D, level, name, i), line("glGetTexLevelParameteriv", i, 1);
+            }
+        gl.GetFloatv(GL_FOG_COLOR, f), line("GL_FOG_COLOR", f, 4);
+        gl.GetIntegerv(GL_FOG_MODE, i), line("GL_FOG_MODE", i, 1);
+        gl.GetFloatv(GL_LIGHT_MODEL_AMBIENT, f), line("GL_LIGHT_MODEL_AMBIENT", f, 4);
+        gl.GetIntegerv(GL_LIGHT_MODEL_TWO_SIDE, i), line("GL_LIGHT_MODEL_TWO_SIDE", i, 1);
+        gl.GetIntegerv(GL_UNPACK_ALIGNMENT, i), line("GL_UNPACK_ALIGNMENT", i, 1);
+        const GLboolean is[3] = {gl.IsTexture(texture), gl.IsTexture(texture + 100), gl.IsTexture(0)};
+        line("glIsTexture", is, 3);
+        /* Errors: no such light, parameter or face; nothing is written. */
+        f[0] = 7;
+        gl.GetLightfv(GL_LIGHT0 + 8, GL_DIFFUSE, f), line("glGetLightfv of no light", f, 1);
+        gl.GetLightfv(GL_LIGHT0, GL_SHININESS, f), line("glGetLightfv of no parameter", f, 1);
+        gl.GetMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, f), line("glGetMaterialfv of two faces", f, 1);
+        gl.GetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_GEN_MODE, i), line("glGetTexEnviv of no parameter", f, 1);
+        gl.GetTexParameterfv(0x7777, GL_TEXTURE_MIN_FILTER, f), line("glGetTexParameterfv of no target", f, 1);
+        gl.DeleteTextures(1, &texture);
+        return lines;
+    };
+    std::vector<std::string> desktop = on(the_bench().desktop, answer);
+    std::vector<std::string> layer = on(the_bench().layer, answer);
+    ASSERT_EQ(layer.size(), desktop.size());
+    for (size_t n = 0; n < desktop.size(); ++n)
+        EXPECT_EQ(layer[n], desktop[n]);
+}
+
+/* A texture's levels read back in each format, packed to the pack alignment. */
+TEST_F(Answers, GetTexImageReadsAsDesktopOpenGLReads)
+{
+    for (GLenum base : {GL_RGB, GL_RGBA, GL_LUMINANCE, GL_LUMINANCE_ALPHA, GL_ALPHA})
+        for (GLenum format : {GL_RGBA, GL_RGB, GL_BGRA, GL_LUMINANCE, GL_ALPHA, GL_LUMINANCE_ALPHA}) {
+            auto read = [&](const gl_calls &gl) {
+                GLuint texture = make_texture(gl, (GLint)base, 5, 3, GL_RGBA,
+                                              texels(GL_RGBA, 5, 3, 4).data());
+                std::vector<GLubyte> bytes(64 * 3, 0xAB);
+                gl.PixelStorei(GL_PACK_ALIGNMENT, 8);
+                gl.GetTexImage(GL_TEXTURE_2D, 0, format, GL_UNSIGNED_BYTE, bytes.data());
+                GLenum error = gl.GetError();
+                gl.DeleteTextures(1, &texture);
+                return std::pair{bytes, error_name(error)};
+            };
+            auto desktop = on(the_bench().desktop, read);
+            EXPECT_EQ(desktop.second, "GL_NO_ERROR");
+            EXPECT_EQ(on(the_bench().layer, read), desktop) << "base " << base << ", format " << format;
+        }
+}
+
 /* A call that sets state, made between glBegin and glEnd, is refused and changes nothing. */
 TEST_F(Answers, StateCallsBetweenBeginAndEndAreRefused)
 {
