@@ -12,6 +12,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,32 @@ bool make_current(desktop::window *window, void *native)
     return true;
 }
 
+/* How the back end's read packs the frame: tightly, from its first pixel. */
+const struct {
+    GLenum name;
+    GLint value;
+} FRAME_PACKING[] = {
+    {GL_PACK_ALIGNMENT, 1}, {GL_PACK_ROW_LENGTH, 0}, {GL_PACK_SKIP_PIXELS, 0}, {GL_PACK_SKIP_ROWS, 0},
+};
+
+/* NOTE: the program's pixel-store state and pack buffer are its own, set for its own reads: a
+   row length or skips would take the back end's read past the end of the frame, a pack buffer
+   would take it away from it. They are set aside and put back as they were. */
+void read_frame(int width, int height, unsigned char *rgba)
+{
+    GLint program[std::size(FRAME_PACKING)], pack_buffer = 0;
+    for (size_t i = 0; i < std::size(FRAME_PACKING); ++i) {
+        glGetIntegerv(FRAME_PACKING[i].name, &program[i]);
+        glPixelStorei(FRAME_PACKING[i].name, FRAME_PACKING[i].value);
+    }
+    glGetIntegerv(GL_PIXEL_PACK_BUFFER_BINDING, &pack_buffer);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    __real_glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, pack_buffer);
+    for (size_t i = 0; i < std::size(FRAME_PACKING); ++i)
+        glPixelStorei(FRAME_PACKING[i].name, program[i]);
+}
+
 /* The drawing, read bottom row first, placed in a frame of the output's size with black bars.
    The bars are painted once, when the frame takes that size: only the drawing's rows change. */
 void compose_frame(const context_record &context)
@@ -175,11 +202,7 @@ bool present(desktop::window &, void *native)
     state.frame_has_bars &= !whole;
     read.resize((size_t)shown.width * shown.height * 4);
     resolve_frame(context.drawn);
-    GLint alignment;
-    glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    __real_glReadPixels(0, 0, shown.width, shown.height, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
-    glPixelStorei(GL_PACK_ALIGNMENT, alignment);
+    read_frame(shown.width, shown.height, read.data());
     glBindFramebuffer(GL_FRAMEBUFFER, context.drawn.drawn);
     if (!whole)
         compose_frame(context);
