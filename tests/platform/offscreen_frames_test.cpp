@@ -331,6 +331,29 @@ TEST(OffscreenDevices, GpusComeBeforeTheSoftwareDeviceWhichAloneIsTakenWhenAsked
     }
 }
 
+/* A device is Mesa's software device when its list names that extension as a whole word, in
+   any place; a name that merely starts or ends with it is another's. */
+TEST(OffscreenDevices, TheSoftwareDeviceIsKnownByItsWholeNameAnywhereInTheList)
+{
+    const struct {
+        const char *extensions;
+        bool software;
+    } cases[] = {
+        {"EGL_MESA_device_software", true},
+        {"EGL_EXT_device_drm EGL_MESA_device_software", true},
+        {"EGL_EXT_device_drm_render_node EGL_MESA_device_software", true},
+        {"EGL_EXT_device_drm EGL_MESA_device_software EGL_EXT_device_drm_render_node", true},
+        {"EGL_MESA_device_software_2 EGL_MESA_device_software", true},
+        {"EGL_EXT_device_drm EGL_MESA_device_software_2", false},
+        {"EGL_EXT_device_drm XEGL_MESA_device_software", false},
+        {"EGL_MESA_device_softwar", false},
+        {"", false},
+    };
+    for (const auto &device : cases)
+        EXPECT_EQ(devices_in_order({device.extensions}, true).size(), device.software ? 1u : 0u)
+            << device.extensions;
+}
+
 TEST(OffscreenDevices, TheSoftwareDeviceAskedForDrawsAndIsNamed)
 {
     EXPECT_STREQ(offscreen::renderer(), "") << "before a context was current";
