@@ -2,9 +2,10 @@
    with the program's scissor test left on over part of it; the program reads its frame at its
    own size, whatever size it is drawn at; what it draws after rendering to a texture of its own
    is in the frame; its pixel-store state is its own across a swap, and the frame whole whatever
-   it is; without a frame sink the clock moves 17 ms a frame. And the device it draws
-   on: a GPU before Mesa's software device, that one alone when asked for, and the renderer
-   named; the driver's entry points, none for a name that no OpenGL has. */
+   it is; without a frame sink the clock moves 17 ms a frame. And the device it draws on: a GPU
+   before Mesa's software device, that one alone when asked for, the next one when a device does
+   not start, and the renderer named; the driver's entry points, none for a name that no OpenGL
+   has. */
 #include <windows.h>
 
 #include <GL/gl.h>
@@ -14,6 +15,7 @@
 #include "egl_devices.h"
 #include "offscreen.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -352,6 +354,35 @@ TEST(OffscreenDevices, TheSoftwareDeviceIsKnownByItsWholeNameAnywhereInTheList)
     for (const auto &device : cases)
         EXPECT_EQ(devices_in_order({device.extensions}, true).size(), device.software ? 1u : 0u)
             << device.extensions;
+}
+
+/* A device whose display cannot make the back end's contexts gives way to the next one, in the
+   order the devices are preferred; the first that starts is taken, and none after it is tried. */
+TEST(OffscreenDevices, ADeviceThatDoesNotStartGivesWayToTheNext)
+{
+    const std::vector<const char *> extensions = {SOFTWARE, GPU, GPU, SOFTWARE};
+    const struct {
+        std::vector<int> starting;
+        bool software_only;
+        std::vector<int> tried;
+        int started;
+    } cases[] = {
+        {{2, 0, 3}, false, {1, 2}, 2},
+        {{0, 3}, false, {1, 2, 0}, 0},
+        {{3}, false, {1, 2, 0, 3}, 3},
+        {{}, false, {1, 2, 0, 3}, -1},
+        {{1, 3}, true, {0, 3}, 3},
+        {{1, 2}, true, {0, 3}, -1},
+    };
+    for (const auto &row : cases) {
+        std::vector<int> tried;
+        int started = first_device_started(extensions, row.software_only, [&](int device) {
+            tried.push_back(device);
+            return std::find(row.starting.begin(), row.starting.end(), device) != row.starting.end();
+        });
+        EXPECT_EQ(tried, row.tried);
+        EXPECT_EQ(started, row.started);
+    }
 }
 
 TEST(OffscreenDevices, TheSoftwareDeviceAskedForDrawsAndIsNamed)
