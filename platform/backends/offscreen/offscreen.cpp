@@ -107,7 +107,8 @@ bool open_display()
         (PFNEGLGETPLATFORMDISPLAYEXTPROC)eglGetProcAddress("eglGetPlatformDisplayEXT");
     device_list listed = platform_display ? list_devices() : device_list{};
     auto start = [&](int device) {
-        EGLDisplay display = platform_display(EGL_PLATFORM_DEVICE_EXT, listed.devices[device], nullptr);
+        EGLDisplay display =
+            platform_display(EGL_PLATFORM_DEVICE_EXT, listed.devices[device], nullptr);
         if (start_display(display))
             state.display = display;
         return state.display != EGL_NO_DISPLAY;
@@ -148,7 +149,8 @@ void *create_context(desktop::window &, int samples)
 {
     if (!open_display() || !eglBindAPI(EGL_OPENGL_API))
         return nullptr;
-    EGLContext egl = eglCreateContext(state.display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, CONTEXT_ATTRIBUTES);
+    EGLContext egl =
+        eglCreateContext(state.display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, CONTEXT_ATTRIBUTES);
     return egl != EGL_NO_CONTEXT ? new context_record{egl, samples, {}, false, 0, 0, {}} : nullptr;
 }
 
