@@ -193,21 +193,33 @@ endfunction()
 # qev_web_page(<target> <title> [<file>...]): the target's page, <target>.html beside its
 # script, and the files that it loads into the program's working folder before it starts.
 function(qev_web_page target title)
-    # The title as HTML text, where it is written once: the page's script reads it back from
-    # document.title, so that no title can end the script or change what it does.
-    string(REPLACE "&" "&amp;" PAGE_TITLE "${title}")
-    string(REPLACE "<" "&lt;" PAGE_TITLE "${PAGE_TITLE}")
-    string(REPLACE ">" "&gt;" PAGE_TITLE "${PAGE_TITLE}")
-    set(PAGE_SCRIPT ${target}.js)
+    # Made aside and copied as the data are, since the program's folder may be this one.
+    set(page ${CMAKE_CURRENT_BINARY_DIR}/qev_pages/${target}.html)
+    _qev_write_page(${page} "${title}" ${target}.js ${ARGN})
+    _qev_copy_beside(${target} ${ARGN} ${page})
+endfunction()
+
+# The page of a program, from the template: its title, its script's file name and the files
+# that it loads. The title and the files' names are written once each, as HTML text, where the
+# page's script reads them back (document.title, the list of data files), so that no name can
+# end the script or change what it does.
+function(_qev_write_page page title script)
+    _qev_html_text("${title}" PAGE_TITLE)
+    set(PAGE_SCRIPT ${script})
     set(PAGE_DATA_FILES)
     foreach(path ${ARGN})
         get_filename_component(name ${path} NAME)
-        string(APPEND PAGE_DATA_FILES "'${name}', ")
+        _qev_html_text("${name}" name)
+        string(APPEND PAGE_DATA_FILES "<li>${name}</li>")
     endforeach()
-    string(REGEX REPLACE ", $" "" PAGE_DATA_FILES "${PAGE_DATA_FILES}")
     get_property(template GLOBAL PROPERTY QEV_PAGE_TEMPLATE)
-    # Made aside and copied as the data are, since the program's folder may be this one.
-    set(page ${CMAKE_CURRENT_BINARY_DIR}/qev_pages/${target}.html)
     configure_file(${template} ${page} @ONLY)
-    _qev_copy_beside(${target} ${ARGN} ${page})
+endfunction()
+
+# The text as HTML text: what HTML would take for markup or a character reference, escaped.
+function(_qev_html_text text out)
+    string(REPLACE "&" "&amp;" text "${text}")
+    string(REPLACE "<" "&lt;" text "${text}")
+    string(REPLACE ">" "&gt;" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
 endfunction()

@@ -1,9 +1,11 @@
 /* The offscreen back end's frames: each presented frame is the whole of what was drawn, even
    with the program's scissor test left on over part of it; the program reads its frame at its
    own size, whatever size it is drawn at; what it draws after rendering to a texture of its own
-   is in the frame; without a frame sink the clock moves 17 ms a frame. And the device it draws
-   on: a GPU before Mesa's software device, that one alone when asked for, and the renderer
-   named; the driver's entry points, none for a name that no OpenGL has. */
+   is in the frame; its pixel-store state is its own across a swap, and the frame whole whatever
+   it is; without a frame sink the clock moves 17 ms a frame. And the device it draws on: a GPU
+   before Mesa's software device, that one alone when asked for, the next one when a device does
+   not start, and the renderer named; the driver's entry points, none for a name that no OpenGL
+   has. */
 #include <windows.h>
 
 #include <GL/gl.h>
@@ -13,6 +15,7 @@
 #include "egl_devices.h"
 #include "offscreen.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -203,6 +206,76 @@ TEST(OffscreenFrames, WhatIsDrawnAfterRenderingToATextureIsInTheFrame)
     wglDeleteContext(context);
 }
 
+/* The back end reads each frame with pixel-store state of its own. A program that set none
+   finds OpenGL's after a swap: rows of its reads start at 4-byte boundaries, so a row of three
+   RGB pixels is followed by 3 bytes it leaves alone. One that set its own for the rows it reads,
+   a row length and skips, then a pack buffer, finds them kept, and its frames whole. */
+TEST(OffscreenFrames, ThePixelStoreIsTheProgramsAcrossASwap)
+{
+    HGLRC context;
+    HDC dc = window_with_context("offscreen pixel store", WIDTH, HEIGHT, 3, &context);
+    ASSERT_TRUE(wglMakeCurrent(dc, context));
+    std::vector<unsigned char> last;
+    offscreen::set_frame_sink([&](const offscreen::frame &frame) {
+        last.assign(frame.rgba, frame.rgba + frame.width * frame.height * 4);
+        return frame.tick + 17;
+    });
+    auto presents_whole = [&](float red, float green, float blue) {
+        clear(red, green, blue);
+        ASSERT_TRUE(SwapBuffers(dc));
+        ASSERT_EQ(last.size(), (size_t)WIDTH * HEIGHT * 4);
+        std::vector<int> colour = {(int)(red * 255), (int)(green * 255), (int)(blue * 255)};
+        const unsigned char *top = &last[((HEIGHT - 1) * WIDTH + WIDTH - 1) * 4];
+        EXPECT_EQ((std::vector<int>{last[0], last[1], last[2]}), colour);
+        EXPECT_EQ((std::vector<int>{top[0], top[1], top[2]}), colour);
+    };
+
+    clear(0, 1, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, WIDTH, 1);
+    clear(1, 0, 0);
+    glDisable(GL_SCISSOR_TEST);
+    ASSERT_TRUE(SwapBuffers(dc));
+    GLint alignment = 0;
+    glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
+    EXPECT_EQ(alignment, 4);
+    std::vector<unsigned char> rows(24, 7);
+    glReadPixels(0, 0, 3, 2, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+    EXPECT_EQ(rows, (std::vector<unsigned char>{255, 0, 0, 255, 0, 0, 255, 0, 0, 7, 7, 7,
+                                                0, 255, 0, 0, 255, 0, 0, 255, 0, 7, 7, 7}));
+
+    const struct {
+        GLenum name;
+        GLint value;
+    } own[] = {{GL_PACK_ALIGNMENT, 8}, {GL_PACK_ROW_LENGTH, WIDTH * 2},
+               {GL_PACK_SKIP_PIXELS, 3}, {GL_PACK_SKIP_ROWS, 5}};
+    for (const auto &parameter : own)
+        glPixelStorei(parameter.name, parameter.value);
+    presents_whole(0, 0, 1);
+    for (const auto &parameter : own) {
+        GLint value = 0;
+        glGetIntegerv(parameter.name, &value);
+        EXPECT_EQ(value, parameter.value) << std::hex << parameter.name;
+    }
+
+    auto generate = entry_point<PFNGLGENBUFFERSPROC>("glGenBuffers");
+    auto bind = entry_point<PFNGLBINDBUFFERPROC>("glBindBuffer");
+    auto store = entry_point<PFNGLBUFFERDATAPROC>("glBufferData");
+    ASSERT_TRUE(generate && bind && store);
+    GLuint buffer = 0;
+    generate(1, &buffer);
+    bind(GL_PIXEL_PACK_BUFFER, buffer);
+    store(GL_PIXEL_PACK_BUFFER, 16, nullptr, GL_STREAM_READ);
+    presents_whole(1, 1, 0);
+    GLint bound = 0;
+    glGetIntegerv(GL_PIXEL_PACK_BUFFER_BINDING, &bound);
+    EXPECT_EQ(bound, (GLint)buffer);
+    offscreen::set_frame_sink(nullptr);
+
+    wglMakeCurrent(NULL, NULL);
+    wglDeleteContext(context);
+}
+
 /* NOTE: no renderbuffer is that wide, where Mesa's own buffer is. */
 TEST(OffscreenFrames, AContextWithoutItsFramebufferIsNotMadeCurrent)
 {
@@ -257,6 +330,58 @@ TEST(OffscreenDevices, GpusComeBeforeTheSoftwareDeviceWhichAloneIsTakenWhenAsked
     for (const auto &device : cases) {
         EXPECT_EQ(devices_in_order(device.extensions, false), device.any);
         EXPECT_EQ(devices_in_order(device.extensions, true), device.software);
+    }
+}
+
+/* A device is Mesa's software device when its list names that extension as a whole word, in
+   any place; a name that merely starts or ends with it is another's. */
+TEST(OffscreenDevices, TheSoftwareDeviceIsKnownByItsWholeNameAnywhereInTheList)
+{
+    const struct {
+        const char *extensions;
+        bool software;
+    } cases[] = {
+        {"EGL_MESA_device_software", true},
+        {"EGL_EXT_device_drm EGL_MESA_device_software", true},
+        {"EGL_EXT_device_drm_render_node EGL_MESA_device_software", true},
+        {"EGL_EXT_device_drm EGL_MESA_device_software EGL_EXT_device_drm_render_node", true},
+        {"EGL_MESA_device_software_2 EGL_MESA_device_software", true},
+        {"EGL_EXT_device_drm EGL_MESA_device_software_2", false},
+        {"EGL_EXT_device_drm XEGL_MESA_device_software", false},
+        {"EGL_MESA_device_softwar", false},
+        {"", false},
+    };
+    for (const auto &device : cases)
+        EXPECT_EQ(devices_in_order({device.extensions}, true).size(), device.software ? 1u : 0u)
+            << device.extensions;
+}
+
+/* A device whose display cannot make the back end's contexts gives way to the next one, in the
+   order the devices are preferred; the first that starts is taken, and none after it is tried. */
+TEST(OffscreenDevices, ADeviceThatDoesNotStartGivesWayToTheNext)
+{
+    const std::vector<const char *> extensions = {SOFTWARE, GPU, GPU, SOFTWARE};
+    const struct {
+        std::vector<int> starting;
+        bool software_only;
+        std::vector<int> tried;
+        int started;
+    } cases[] = {
+        {{2, 0, 3}, false, {1, 2}, 2},
+        {{0, 3}, false, {1, 2, 0}, 0},
+        {{3}, false, {1, 2, 0, 3}, 3},
+        {{}, false, {1, 2, 0, 3}, -1},
+        {{1, 3}, true, {0, 3}, 3},
+        {{1, 2}, true, {0, 3}, -1},
+    };
+    for (const auto &row : cases) {
+        std::vector<int> tried;
+        int started = first_device_started(extensions, row.software_only, [&](int device) {
+            tried.push_back(device);
+            return std::find(row.starting.begin(), row.starting.end(), device) != row.starting.end();
+        });
+        EXPECT_EQ(tried, row.tried);
+        EXPECT_EQ(started, row.started);
     }
 }
 

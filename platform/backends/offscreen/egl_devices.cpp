@@ -2,8 +2,6 @@
 
 #include <string.h>
 
-namespace {
-
 bool has_extension(const char *extensions, const char *name)
 {
     size_t length = strlen(name);
@@ -13,8 +11,6 @@ bool has_extension(const char *extensions, const char *name)
     return false;
 }
 
-} // namespace
-
 std::vector<int> devices_in_order(const std::vector<const char *> &extensions, bool software_only)
 {
     std::vector<int> gpus, software;
@@ -23,4 +19,13 @@ std::vector<int> devices_in_order(const std::vector<const char *> &extensions, b
     if (!software_only)
         software.insert(software.begin(), gpus.begin(), gpus.end());
     return software;
+}
+
+int first_device_started(const std::vector<const char *> &extensions, bool software_only,
+                         const std::function<bool(int device)> &start)
+{
+    for (int i : devices_in_order(extensions, software_only))
+        if (start(i))
+            return i;
+    return -1;
 }

@@ -12,6 +12,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -52,39 +53,68 @@ struct offscreen_state {
 
 offscreen_state state;
 
-/* The devices to try, best first. */
-std::vector<EGLDeviceEXT> devices_to_try()
+/* EGL's devices in the order it lists them, and each one's extension string. */
+struct device_list {
+    std::vector<EGLDeviceEXT> devices;
+    std::vector<const char *> extensions;
+};
+
+device_list list_devices()
 {
     auto query_devices = (PFNEGLQUERYDEVICESEXTPROC)eglGetProcAddress("eglQueryDevicesEXT");
     auto query_string = (PFNEGLQUERYDEVICESTRINGEXTPROC)eglGetProcAddress("eglQueryDeviceStringEXT");
     EGLint count = 0;
     if (!query_devices || !query_string || !query_devices(0, nullptr, &count))
         return {};
-    std::vector<EGLDeviceEXT> devices(count), ordered;
-    query_devices(count, devices.data(), &count);
-    std::vector<const char *> extensions;
-    for (EGLDeviceEXT device : devices)
-        extensions.push_back(query_string(device, EGL_EXTENSIONS));
-    for (int i : devices_in_order(extensions, state.software))
-        ordered.push_back(devices[i]);
-    return ordered;
+    device_list listed = {std::vector<EGLDeviceEXT>(count), {}};
+    query_devices(count, listed.devices.data(), &count);
+    for (EGLDeviceEXT device : listed.devices)
+        listed.extensions.push_back(query_string(device, EGL_EXTENSIONS));
+    return listed;
 }
 
-/* The display of the first device that starts, once for the process: contexts come and go, the
-   device stays. */
+/* OpenGL's compatibility profile, which keeps the fixed-function calls of a Windows program. */
+const EGLint CONTEXT_ATTRIBUTES[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                                     EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT, EGL_NONE};
+
+/* NOTE: a device's display can start and still not make the back end's contexts: made with no
+   configuration, current on no surface, of OpenGL's compatibility profile (a driver may offer
+   OpenGL ES alone). A display that cannot is ended, for the next device to be tried. */
+bool start_display(EGLDisplay display)
+{
+    if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr))
+        return false;
+    const char *extensions = eglQueryString(display, EGL_EXTENSIONS);
+    EGLContext context = EGL_NO_CONTEXT;
+    if (has_extension(extensions, "EGL_KHR_no_config_context") &&
+        has_extension(extensions, "EGL_KHR_surfaceless_context") && eglBindAPI(EGL_OPENGL_API))
+        context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, CONTEXT_ATTRIBUTES);
+    if (context == EGL_NO_CONTEXT) {
+        eglTerminate(display);
+        return false;
+    }
+    eglDestroyContext(display, context);
+    return true;
+}
+
+/* The display of the first device that makes the back end's contexts, once for the process:
+   contexts come and go, the device stays. */
 bool open_display()
 {
     if (state.display != EGL_NO_DISPLAY)
         return true;
     auto platform_display =
         (PFNEGLGETPLATFORMDISPLAYEXTPROC)eglGetProcAddress("eglGetPlatformDisplayEXT");
-    for (EGLDeviceEXT device : platform_display ? devices_to_try() : std::vector<EGLDeviceEXT>{}) {
-        EGLDisplay display = platform_display(EGL_PLATFORM_DEVICE_EXT, device, nullptr);
-        if (display != EGL_NO_DISPLAY && eglInitialize(display, nullptr, nullptr)) {
+    device_list listed = platform_display ? list_devices() : device_list{};
+    auto start = [&](int device) {
+        EGLDisplay display =
+            platform_display(EGL_PLATFORM_DEVICE_EXT, listed.devices[device], nullptr);
+        if (start_display(display))
             state.display = display;
-            return true;
-        }
-    }
+        return state.display != EGL_NO_DISPLAY;
+    };
+    if (first_device_started(listed.extensions, state.software, start) >= 0)
+        return true;
     fprintf(stderr, "wglCreateContext: no %sEGL device to draw with\n",
             state.software ? "software " : "");
     return false;
@@ -114,15 +144,13 @@ bool offers_samples(int samples)
     return samples == 0 || samples == SAMPLES;
 }
 
-/* OpenGL's compatibility profile, which keeps the fixed-function calls of a Windows program, on
-   no surface: the program draws into framebuffers of the back end's own. */
+/* A context on no surface: the program draws into framebuffers of the back end's own. */
 void *create_context(desktop::window &, int samples)
 {
-    const EGLint attributes[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK,
-                                 EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT, EGL_NONE};
     if (!open_display() || !eglBindAPI(EGL_OPENGL_API))
         return nullptr;
-    EGLContext egl = eglCreateContext(state.display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
+    EGLContext egl =
+        eglCreateContext(state.display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, CONTEXT_ATTRIBUTES);
     return egl != EGL_NO_CONTEXT ? new context_record{egl, samples, {}, false, 0, 0, {}} : nullptr;
 }
 
@@ -145,6 +173,32 @@ bool make_current(desktop::window *window, void *native)
     }
     glBindFramebuffer(GL_FRAMEBUFFER, context.drawn.drawn);
     return true;
+}
+
+/* How the back end's read packs the frame: tightly, from its first pixel. */
+const struct {
+    GLenum name;
+    GLint value;
+} FRAME_PACKING[] = {
+    {GL_PACK_ALIGNMENT, 1}, {GL_PACK_ROW_LENGTH, 0}, {GL_PACK_SKIP_PIXELS, 0}, {GL_PACK_SKIP_ROWS, 0},
+};
+
+/* NOTE: the program's pixel-store state and pack buffer are its own, set for its own reads: a
+   row length or skips would take the back end's read past the end of the frame, a pack buffer
+   would take it away from it. They are set aside and put back as they were. */
+void read_frame(int width, int height, unsigned char *rgba)
+{
+    GLint program[std::size(FRAME_PACKING)], pack_buffer = 0;
+    for (size_t i = 0; i < std::size(FRAME_PACKING); ++i) {
+        glGetIntegerv(FRAME_PACKING[i].name, &program[i]);
+        glPixelStorei(FRAME_PACKING[i].name, FRAME_PACKING[i].value);
+    }
+    glGetIntegerv(GL_PIXEL_PACK_BUFFER_BINDING, &pack_buffer);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    __real_glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, pack_buffer);
+    for (size_t i = 0; i < std::size(FRAME_PACKING); ++i)
+        glPixelStorei(FRAME_PACKING[i].name, program[i]);
 }
 
 /* The drawing, read bottom row first, placed in a frame of the output's size with black bars.
@@ -175,11 +229,7 @@ bool present(desktop::window &, void *native)
     state.frame_has_bars &= !whole;
     read.resize((size_t)shown.width * shown.height * 4);
     resolve_frame(context.drawn);
-    GLint alignment;
-    glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    __real_glReadPixels(0, 0, shown.width, shown.height, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
-    glPixelStorei(GL_PACK_ALIGNMENT, alignment);
+    read_frame(shown.width, shown.height, read.data());
     glBindFramebuffer(GL_FRAMEBUFFER, context.drawn.drawn);
     if (!whole)
         compose_frame(context);
