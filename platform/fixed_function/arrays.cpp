@@ -306,6 +306,90 @@ void APIENTRY NormalPointer(GLenum type, GLsizei stride, const GLvoid *pointer)
     set_pointer(layer.arrays[NORMAL_ARRAY_KIND], 3, type, stride, pointer, 3);
 }
 
+/* The arrays that the layer leaves out (colour indices, edge flags) and the buffers of
+   selection and feedback keep no pointer: theirs is null. */
+void APIENTRY GetPointerv(GLenum name, GLvoid **pointer)
+{
+    const client_array *array = nullptr;
+    switch (name) {
+    case GL_VERTEX_ARRAY_POINTER: array = client_array_of(GL_VERTEX_ARRAY); break;
+    case GL_COLOR_ARRAY_POINTER: array = client_array_of(GL_COLOR_ARRAY); break;
+    case GL_NORMAL_ARRAY_POINTER: array = client_array_of(GL_NORMAL_ARRAY); break;
+    case GL_TEXTURE_COORD_ARRAY_POINTER: array = client_array_of(GL_TEXTURE_COORD_ARRAY); break;
+    case GL_INDEX_ARRAY_POINTER: case GL_EDGE_FLAG_ARRAY_POINTER:
+    case GL_FEEDBACK_BUFFER_POINTER: case GL_SELECTION_BUFFER_POINTER:
+        *pointer = nullptr;
+        return;
+    default:
+        return set_error(GL_INVALID_ENUM);
+    }
+    *pointer = const_cast<GLvoid *>(array->pointer);
+}
+
+/* One of OpenGL's interleaved layouts: the texture coordinates first, then the colour, the
+   normal and the vertex, each where enabled (a size of 0: not), offsets in bytes. */
+namespace {
+
+struct interleaved_layout {
+    GLenum format;
+    GLint texture_size, colour_size;
+    GLenum colour_type;
+    bool normal;
+    GLint vertex_size;
+    int colour_offset, normal_offset, vertex_offset, stride;
+};
+
+const int F = sizeof(GLfloat);
+/* A colour of four bytes takes the room of one float. */
+const interleaved_layout INTERLEAVED[] = {
+    {GL_V2F, 0, 0, 0, false, 2, 0, 0, 0, 2 * F},
+    {GL_V3F, 0, 0, 0, false, 3, 0, 0, 0, 3 * F},
+    {GL_C4UB_V2F, 0, 4, GL_UNSIGNED_BYTE, false, 2, 0, 0, F, 3 * F},
+    {GL_C4UB_V3F, 0, 4, GL_UNSIGNED_BYTE, false, 3, 0, 0, F, 4 * F},
+    {GL_C3F_V3F, 0, 3, GL_FLOAT, false, 3, 0, 0, 3 * F, 6 * F},
+    {GL_N3F_V3F, 0, 0, 0, true, 3, 0, 0, 3 * F, 6 * F},
+    {GL_C4F_N3F_V3F, 0, 4, GL_FLOAT, true, 3, 0, 4 * F, 7 * F, 10 * F},
+    {GL_T2F_V3F, 2, 0, 0, false, 3, 0, 0, 2 * F, 5 * F},
+    {GL_T4F_V4F, 4, 0, 0, false, 4, 0, 0, 4 * F, 8 * F},
+    {GL_T2F_C4UB_V3F, 2, 4, GL_UNSIGNED_BYTE, false, 3, 2 * F, 0, 3 * F, 6 * F},
+    {GL_T2F_C3F_V3F, 2, 3, GL_FLOAT, false, 3, 2 * F, 0, 5 * F, 8 * F},
+    {GL_T2F_N3F_V3F, 2, 0, 0, true, 3, 0, 2 * F, 5 * F, 8 * F},
+    {GL_T2F_C4F_N3F_V3F, 2, 4, GL_FLOAT, true, 3, 2 * F, 6 * F, 9 * F, 12 * F},
+    {GL_T4F_C4F_N3F_V4F, 4, 4, GL_FLOAT, true, 4, 4 * F, 8 * F, 11 * F, 15 * F},
+};
+
+} // namespace
+
+void APIENTRY InterleavedArrays(GLenum format, GLsizei stride, const GLvoid *pointer)
+{
+    const interleaved_layout *found = nullptr;
+    for (const interleaved_layout &layout : INTERLEAVED)
+        if (layout.format == format)
+            found = &layout;
+    if (!found)
+        return set_error(GL_INVALID_ENUM);
+    if (stride < 0)
+        return set_error(GL_INVALID_VALUE);
+    const interleaved_layout &l = *found;
+    if (!stride)
+        stride = l.stride;
+    const GLubyte *at = (const GLubyte *)pointer;
+    auto array = [](GLenum name, bool enabled) {
+        (enabled ? EnableClientState : DisableClientState)(name);
+    };
+    array(GL_TEXTURE_COORD_ARRAY, l.texture_size);
+    if (l.texture_size)
+        TexCoordPointer(l.texture_size, GL_FLOAT, stride, at);
+    array(GL_COLOR_ARRAY, l.colour_size);
+    if (l.colour_size)
+        ColorPointer(l.colour_size, l.colour_type, stride, at + l.colour_offset);
+    array(GL_NORMAL_ARRAY, l.normal);
+    if (l.normal)
+        NormalPointer(GL_FLOAT, stride, at + l.normal_offset);
+    array(GL_VERTEX_ARRAY, true);
+    VertexPointer(l.vertex_size, GL_FLOAT, stride, at + l.vertex_offset);
+}
+
 void APIENTRY VertexAttribPointer(GLuint index, GLint size, GLenum type, GLboolean normalized,
                                   GLsizei stride, const GLvoid *pointer)
 {

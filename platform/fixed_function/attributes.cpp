@@ -67,7 +67,8 @@ void pop_polygon(const attribute_record &saved)
 
 void pop_pixel_mode(const attribute_record &saved)
 {
-    restore(saved.state, &S::zoom);
+    restore(saved.state, &S::zoom, &S::read_buffer);
+    buffers_to_es();
 }
 
 void pop_lighting(const attribute_record &saved)
@@ -105,8 +106,9 @@ void pop_stencil_buffer(const attribute_record &saved)
 
 void pop_viewport(const attribute_record &saved)
 {
-    restore(saved.state, &S::viewport);
+    restore(saved.state, &S::viewport, &S::depth_range);
     es::Viewport(layer.viewport[0], layer.viewport[1], layer.viewport[2], layer.viewport[3]);
+    es::DepthRangef(layer.depth_range[0], layer.depth_range[1]);
 }
 
 void pop_transform(const attribute_record &saved)
@@ -134,7 +136,8 @@ void pop_colour_buffer(const attribute_record &saved)
 {
     restore(saved.state, &S::alpha_test, &S::alpha_function, &S::alpha_reference, &S::blend,
             &S::blend_source, &S::blend_destination, &S::blend_colour, &S::dither,
-            &S::colour_mask, &S::clear_colour);
+            &S::colour_mask, &S::clear_colour, &S::draw_buffer);
+    buffers_to_es();
     const GLfloat *blend = layer.blend_colour, *clear = layer.clear_colour;
     const bool *mask = layer.colour_mask;
     es::BlendFunc(layer.blend_source, layer.blend_destination);

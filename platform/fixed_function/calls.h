@@ -121,6 +121,9 @@
       (red, green, blue, alpha))                                                                   \
     X(void, Viewport, (GLint x, GLint y, GLsizei width, GLsizei height), (x, y, width, height))    \
     X(void, Scissor, (GLint x, GLint y, GLsizei width, GLsizei height), (x, y, width, height))     \
+    X(void, DepthRange, (GLclampd near_z, GLclampd far_z), (near_z, far_z))                        \
+    X(void, DrawBuffer, (GLenum mode), (mode))                                                     \
+    X(void, ReadBuffer, (GLenum mode), (mode))                                                     \
     X(void, ClearColor, (GLclampf red, GLclampf green, GLclampf blue, GLclampf alpha),             \
       (red, green, blue, alpha))                                                                   \
     X(void, ClearDepth, (GLclampd depth), (depth))                                                 \
@@ -256,6 +259,9 @@
     X(void, NormalPointer, (GLenum type, GLsizei stride, const GLvoid *pointer),                   \
       (type, stride, pointer))                                                                     \
     X(void, EnableClientState, (GLenum array), (array))                                            \
+    X(void, GetPointerv, (GLenum name, GLvoid **pointer), (name, pointer))                         \
+    X(void, InterleavedArrays, (GLenum format, GLsizei stride, const GLvoid *pointer),             \
+      (format, stride, pointer))                                                                   \
     X(void, DisableClientState, (GLenum array), (array))                                           \
     X(void, ArrayElement, (GLint index), (index))                                                  \
     X(void, DrawArrays, (GLenum mode, GLint first, GLsizei count), (mode, first, count))           \
@@ -393,6 +399,50 @@
     X(void, LineStipple, (GLint factor, GLushort pattern), (factor, pattern))                      \
     X(void, PolygonStipple, (const GLubyte *mask), (mask))                                         \
     X(void, EdgeFlag, (GLboolean flag), (flag))                                                    \
+    X(void, EdgeFlagv, (const GLboolean *flag), (flag))                                            \
+    X(void, EdgeFlagPointer, (GLsizei stride, const GLvoid *pointer), (stride, pointer))           \
+    X(void, Map1d, (GLenum target, GLdouble u1, GLdouble u2, GLint stride, GLint order,            \
+                    const GLdouble *points),                                                       \
+      (target, u1, u2, stride, order, points))                                                     \
+    X(void, Map2d, (GLenum target, GLdouble u1, GLdouble u2, GLint u_stride, GLint u_order,        \
+                    GLdouble v1, GLdouble v2, GLint v_stride, GLint v_order,                       \
+                    const GLdouble *points),                                                       \
+      (target, u1, u2, u_stride, u_order, v1, v2, v_stride, v_order, points))                      \
+    X(void, MapGrid1d, (GLint parts, GLdouble u1, GLdouble u2), (parts, u1, u2))                   \
+    X(void, MapGrid2d, (GLint u_parts, GLdouble u1, GLdouble u2, GLint v_parts, GLdouble v1,       \
+                        GLdouble v2),                                                              \
+      (u_parts, u1, u2, v_parts, v1, v2))                                                          \
+    X(void, GetMapdv, (GLenum target, GLenum query, GLdouble *values), (target, query, values))    \
+    X(void, GetMapfv, (GLenum target, GLenum query, GLfloat *values), (target, query, values))     \
+    X(void, GetMapiv, (GLenum target, GLenum query, GLint *values), (target, query, values))       \
+    X(void, EvalCoord1d, (GLdouble u), (u))                                                        \
+    X(void, EvalCoord2d, (GLdouble u, GLdouble v), (u, v))                                         \
+    X(void, EvalCoord1fv, (const GLfloat *u), (u))                                                 \
+    X(void, EvalCoord2fv, (const GLfloat *u), (u))                                                 \
+    X(void, EvalCoord1dv, (const GLdouble *u), (u))                                                \
+    X(void, EvalCoord2dv, (const GLdouble *u), (u))                                                \
+    X(void, EvalPoint1, (GLint i), (i))                                                            \
+    X(void, EvalPoint2, (GLint i, GLint j), (i, j))                                                \
+    X(void, Indexs, (GLshort index), (index))                                                      \
+    X(void, Indexf, (GLfloat index), (index))                                                      \
+    X(void, Indexd, (GLdouble index), (index))                                                     \
+    X(void, Indexub, (GLubyte index), (index))                                                     \
+    X(void, Indexiv, (const GLint *index), (index))                                                \
+    X(void, Indexsv, (const GLshort *index), (index))                                              \
+    X(void, Indexfv, (const GLfloat *index), (index))                                              \
+    X(void, Indexdv, (const GLdouble *index), (index))                                             \
+    X(void, Indexubv, (const GLubyte *index), (index))                                             \
+    X(void, IndexPointer, (GLenum type, GLsizei stride, const GLvoid *pointer),                    \
+      (type, stride, pointer))                                                                     \
+    X(void, GetPolygonStipple, (GLubyte *mask), (mask))                                            \
+    X(void, PixelTransferf, (GLenum name, GLfloat value), (name, value))                           \
+    X(void, PixelTransferi, (GLenum name, GLint value), (name, value))                             \
+    X(void, PixelMapfv, (GLenum map, GLsizei size, const GLfloat *values), (map, size, values))    \
+    X(void, PixelMapuiv, (GLenum map, GLsizei size, const GLuint *values), (map, size, values))    \
+    X(void, PixelMapusv, (GLenum map, GLsizei size, const GLushort *values), (map, size, values))  \
+    X(void, GetPixelMapfv, (GLenum map, GLfloat *values), (map, values))                           \
+    X(void, GetPixelMapuiv, (GLenum map, GLuint *values), (map, values))                           \
+    X(void, GetPixelMapusv, (GLenum map, GLushort *values), (map, values))                         \
     X(GLenum, GetError, (void), ())                                                                \
     X(void, Flush, (void), ())                                                                     \
     X(void, Finish, (void), ())                                                                    \

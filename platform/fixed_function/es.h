@@ -35,6 +35,8 @@
     X(void, DeleteShader, (GLuint shader))                                                         \
     X(void, DeleteTextures, (GLsizei count, const GLuint *textures))                               \
     X(void, DepthFunc, (GLenum function))                                                          \
+    X(void, DepthRangef, (GLfloat near_z, GLfloat far_z))                                          \
+    X(void, DrawBuffers, (GLsizei count, const GLenum *buffers))                                   \
     X(void, DepthMask, (GLboolean flag))                                                           \
     X(void, DetachShader, (GLuint program, GLuint shader))                                         \
     X(void, Disable, (GLenum capability))                                                          \
@@ -78,6 +80,7 @@
     X(void, LinkProgram, (GLuint program))                                                         \
     X(void, PixelStorei, (GLenum name, GLint value))                                               \
     X(void, PolygonOffset, (GLfloat factor, GLfloat units))                                        \
+    X(void, ReadBuffer, (GLenum buffer))                                                           \
     X(void, ReadPixels, (GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,           \
                          GLenum type, void *pixels))                                               \
     X(void, RenderbufferStorage, (GLenum target, GLenum format, GLsizei width, GLsizei height))    \

@@ -213,6 +213,8 @@ struct attribute_state {
     depth_record depth;
     stencil_record stencil;
     GLint viewport[4], scissor_box[4]; /* at first ES's, which start() reads */
+    GLfloat depth_range[2] = {0, 1};
+    GLenum draw_buffer = GL_BACK, read_buffer = GL_BACK; /* as the program named them */
 
     /* Rasterisation that ES lacks or draws otherwise (rasterisation.cpp). */
     GLfloat point_size = 1, line_width = 1;     /* as given: drawing rounds them */
@@ -370,6 +372,10 @@ client_array *client_array_of(GLenum name);
 
 /* Keeps the first error until glGetError, as OpenGL does. */
 void set_error(GLenum error);
+
+/* Gives ES the buffers drawn into and read that the program named last, where they are the
+   bound framebuffer's, as glPopAttrib restores them. */
+void buffers_to_es();
 
 /* For the calls that OpenGL refuses between glBegin and glEnd: true, with GL_INVALID_OPERATION
    set, when the call comes there. */

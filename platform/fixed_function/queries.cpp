@@ -44,6 +44,17 @@ template <typename T> kept_values numbers(const T (&values)[4], value_kind kind)
     return answer;
 }
 
+/* The window's buffer by the name that the program gave it; a framebuffer's as ES keeps it. */
+GLenum buffer_named(GLenum binding, GLenum es_name, GLenum window_buffer)
+{
+    GLint framebuffer, buffer;
+    es::GetIntegerv(binding, &framebuffer);
+    if (!framebuffer)
+        return window_buffer;
+    es::GetIntegerv(es_name, &buffer);
+    return (GLenum)buffer;
+}
+
 kept_values layer_values(GLenum name)
 {
     const GLfloat *colour = layer.current.colour, *texture = layer.current.texture[layer.active_unit];
@@ -90,6 +101,12 @@ kept_values layer_values(GLenum name)
         return number(layer.separate_specular ? GL_SEPARATE_SPECULAR_COLOR : GL_SINGLE_COLOR);
     case GL_COLOR_MATERIAL_FACE: return number(layer.colour_material_face);
     case GL_COLOR_MATERIAL_PARAMETER: return number(layer.colour_material_mode);
+    case GL_DEPTH_RANGE: return {2, COLOURS, {layer.depth_range[0], layer.depth_range[1]}};
+    case GL_DRAW_BUFFER:
+        return number(
+            buffer_named(GL_DRAW_FRAMEBUFFER_BINDING, GL_DRAW_BUFFER0, layer.draw_buffer));
+    case GL_READ_BUFFER:
+        return number(buffer_named(GL_READ_FRAMEBUFFER_BINDING, GL_READ_BUFFER, layer.read_buffer));
     case GL_ZOOM_X: return number(layer.zoom[0]);
     case GL_ZOOM_Y: return number(layer.zoom[1]);
     case GL_BLEND_SRC: case GL_BLEND_SRC_RGB: case GL_BLEND_SRC_ALPHA:

@@ -353,6 +353,86 @@ void APIENTRY Viewport(GLint x, GLint y, GLsizei width, GLsizei height)
     es::Viewport(x, y, width, height);
 }
 
+void APIENTRY DepthRange(GLclampd near_z, GLclampd far_z)
+{
+    if (recording())
+        return record([=] { DepthRange(near_z, far_z); });
+    if (refused_in_primitive())
+        return;
+    layer.depth_range[0] = (GLfloat)std::clamp(near_z, 0.0, 1.0);
+    layer.depth_range[1] = (GLfloat)std::clamp(far_z, 0.0, 1.0);
+    es::DepthRangef(layer.depth_range[0], layer.depth_range[1]);
+}
+
+namespace {
+
+bool names_window_buffer(GLenum mode)
+{
+    return mode == GL_FRONT || mode == GL_BACK || mode == GL_LEFT || mode == GL_FRONT_LEFT ||
+           mode == GL_BACK_LEFT || mode == GL_FRONT_AND_BACK;
+}
+
+/* The colour buffer that OpenGL's name for one of the window's stands for in ES, which names
+   the window's one buffer GL_BACK; a framebuffer's own names pass as they are. False where the
+   name is not one of the framebuffer bound to `binding`. */
+bool es_buffer(GLenum mode, GLenum binding, GLenum *es_mode)
+{
+    GLint framebuffer = 0;
+    es::GetIntegerv(binding, &framebuffer);
+    *es_mode = names_window_buffer(mode) ? GL_BACK : mode;
+    return mode == GL_NONE || names_window_buffer(mode) == !framebuffer;
+}
+
+/* GL_INVALID_OPERATION for a buffer that the pixel format lacks or that the framebuffer bound
+   has not, GL_INVALID_ENUM for no buffer's name. */
+bool buffer_taken(GLenum mode, GLenum binding, GLenum *es_mode)
+{
+    bool known = mode == GL_NONE || names_window_buffer(mode) ||
+                 (mode >= GL_COLOR_ATTACHMENT0 && mode <= GL_COLOR_ATTACHMENT15);
+    bool missing = mode == GL_RIGHT || mode == GL_FRONT_RIGHT || mode == GL_BACK_RIGHT ||
+                   (mode >= GL_AUX0 && mode <= GL_AUX3);
+    if (!known && !missing)
+        set_error(GL_INVALID_ENUM);
+    else if (missing || !es_buffer(mode, binding, es_mode))
+        set_error(GL_INVALID_OPERATION);
+    else
+        return true;
+    return false;
+}
+
+} // namespace
+
+void APIENTRY DrawBuffer(GLenum mode)
+{
+    if (recording())
+        return record([=] { DrawBuffer(mode); });
+    GLenum es_mode;
+    if (refused_in_primitive() || !buffer_taken(mode, GL_DRAW_FRAMEBUFFER_BINDING, &es_mode))
+        return;
+    layer.draw_buffer = mode;
+    es::DrawBuffers(1, &es_mode);
+}
+
+void APIENTRY ReadBuffer(GLenum mode)
+{
+    if (recording())
+        return record([=] { ReadBuffer(mode); });
+    GLenum es_mode;
+    if (refused_in_primitive() || !buffer_taken(mode, GL_READ_FRAMEBUFFER_BINDING, &es_mode))
+        return;
+    layer.read_buffer = mode;
+    es::ReadBuffer(es_mode);
+}
+
+void buffers_to_es()
+{
+    GLenum es_mode;
+    if (es_buffer(layer.draw_buffer, GL_DRAW_FRAMEBUFFER_BINDING, &es_mode))
+        es::DrawBuffers(1, &es_mode);
+    if (es_buffer(layer.read_buffer, GL_READ_FRAMEBUFFER_BINDING, &es_mode))
+        es::ReadBuffer(es_mode);
+}
+
 void APIENTRY Scissor(GLint x, GLint y, GLsizei width, GLsizei height)
 {
     if (recording())

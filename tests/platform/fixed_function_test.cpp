@@ -377,7 +377,10 @@ void reset(const gl_calls &gl)
     gl.BlendColor(0, 0, 0, 0);
     gl.AlphaFunc(GL_ALWAYS, 0);
     gl.Viewport(0, 0, SIZE, SIZE);
+    gl.DepthRange(0, 1);
     gl.Scissor(0, 0, SIZE, SIZE);
+    gl.DrawBuffer(GL_COLOR_ATTACHMENT0);
+    gl.ReadBuffer(GL_COLOR_ATTACHMENT0);
     gl.ClearColor(0, 0, 0, 0);
     gl.ClearDepth(1);
     reset_texture_units(gl);
@@ -1182,6 +1185,106 @@ void add_fragment_cases(std::vector<picture_case> &cases)
         gl.Disable(GL_SCISSOR_TEST);
         gl.Color3f(0, 1, 0);
         rect(gl, 30, 10, 54, 34);
+    }, 0});
+}
+
+/* glInterleavedArrays in each of its layouts, glDepthRange and glDrawBuffer. */
+void add_buffer_and_layout_cases(std::vector<picture_case> &cases)
+{
+    /* Each layout a triangle in a cell of its own, lit where it has normals, textured where it
+       has texture coordinates, its stride given once and left to the layout once. */
+    cases.push_back({"every_interleaved_layout", [](const gl_calls &gl) {
+        const GLenum formats[] = {GL_V2F, GL_V3F, GL_C4UB_V2F, GL_C4UB_V3F, GL_C3F_V3F, GL_N3F_V3F,
+                                  GL_C4F_N3F_V3F, GL_T2F_V3F, GL_T4F_V4F, GL_T2F_C4UB_V3F,
+                                  GL_T2F_C3F_V3F, GL_T2F_N3F_V3F, GL_T2F_C4F_N3F_V3F,
+                                  GL_T4F_C4F_N3F_V4F};
+        const GLubyte image[2 * 2 * 3] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 0};
+        GLuint texture = make_texture(gl, GL_RGB, 2, 2, GL_RGB, image);
+        gl.Disable(GL_TEXTURE_2D);
+        gl.Enable(GL_LIGHT0);
+        gl.MatrixMode(GL_PROJECTION);
+        gl.Ortho(0, SIZE, 0, SIZE, -1, 1);
+        gl.MatrixMode(GL_MODELVIEW);
+        for (int f = 0; f < (int)std::size(formats); ++f) {
+            GLenum format = formats[f];
+            bool texture_coordinates = format >= GL_T2F_V3F;
+            bool normals = format == GL_N3F_V3F || format == GL_C4F_N3F_V3F ||
+                           format == GL_T2F_N3F_V3F || format >= GL_T2F_C4F_N3F_V3F;
+            /* Every element of the layout's floats made of one pattern: a colour of bytes is
+               the float's four bytes, 0.2 and 0.6 in turn. */
+            int x = f % 4 * 16, y = f / 4 * 16;
+            GLfloat data[3][16 + 1];
+            const GLubyte colour_bytes[2][4] = {{51, 204, 102, 255}, {153, 51, 255, 255}};
+            int floats = 0;
+            for (int v = 0; v < 3; ++v) {
+                std::vector<GLfloat> element;
+                if (texture_coordinates) {
+                    element.insert(element.end(), {0.25f + v * 0.25f, 0.75f - v * 0.25f});
+                    if (format == GL_T4F_V4F || format == GL_T4F_C4F_N3F_V4F)
+                        element.insert(element.end(), {0, 1});
+                }
+                if (format == GL_C4UB_V2F || format == GL_C4UB_V3F || format == GL_T2F_C4UB_V3F) {
+                    GLfloat packed;
+                    memcpy(&packed, colour_bytes[v % 2], 4);
+                    element.push_back(packed);
+                } else if (format == GL_C3F_V3F || format == GL_T2F_C3F_V3F) {
+                    element.insert(element.end(), {0.2f * v, 0.6f, 1});
+                } else if (format == GL_C4F_N3F_V3F || format >= GL_T2F_C4F_N3F_V3F) {
+                    element.insert(element.end(), {1, 0.2f * v, 0.4f, 1});
+                }
+                if (normals)
+                    element.insert(element.end(), {0.6f, 0, 0.8f});
+                const GLfloat corners[3][2] = {{1, 1}, {14, 3}, {5, 15}};
+                element.insert(element.end(), {x + corners[v][0], y + corners[v][1]});
+                if (format != GL_V2F && format != GL_C4UB_V2F)
+                    element.push_back(0.5f);
+                if (format == GL_T4F_V4F || format == GL_T4F_C4F_N3F_V4F)
+                    element.push_back(1);
+                floats = (int)element.size();
+                std::copy(element.begin(), element.end(), data[v]);
+            }
+            gl.Color3f(0.8f, 0.8f, 0.8f);
+            (normals ? gl.Enable : gl.Disable)(GL_LIGHTING);
+            (texture_coordinates ? gl.Enable : gl.Disable)(GL_TEXTURE_2D);
+            GLsizei stride = f % 2 ? (GLsizei)sizeof data[0] : 0;
+            if (!stride) {
+                GLfloat packed[3 * 16];
+                for (int v = 0; v < 3; ++v)
+                    std::copy(data[v], data[v] + floats, packed + v * floats);
+                gl.InterleavedArrays(format, 0, packed);
+                gl.DrawArrays(GL_TRIANGLES, 0, 3);
+            } else {
+                gl.InterleavedArrays(format, stride, data);
+                gl.DrawArrays(GL_TRIANGLES, 0, 3);
+            }
+        }
+        gl.InterleavedArrays(GL_V2F, 0, nullptr);
+        gl.DisableClientState(GL_VERTEX_ARRAY);
+        gl.DeleteTextures(1, &texture);
+    }, 1});
+
+    /* The depth range moves the second square behind the first, and back in front. */
+    cases.push_back({"depth_range", [](const gl_calls &gl) {
+        gl.Enable(GL_DEPTH_TEST);
+        gl.DepthRange(0.5, 1);
+        gl.Color3fv(PALETTE[0]), quad_at_depth(gl, 4, 4, 40, 40, 0);
+        gl.DepthRange(0.8, 0.9);
+        gl.Color3fv(PALETTE[1]), quad_at_depth(gl, 20, 20, 60, 60, -1);
+        gl.PushAttrib(GL_VIEWPORT_BIT);
+        gl.DepthRange(0, 0.1);
+        gl.PopAttrib();
+        gl.Color3fv(PALETTE[2]), quad_at_depth(gl, 10, 30, 50, 50, -1);
+        gl.DepthRange(2, -1);
+        gl.Color3fv(PALETTE[3]), quad_at_depth(gl, 30, 2, 62, 24, 0.5f);
+    }, 0});
+
+    /* No colour buffer drawn into, then the framebuffer's own again. */
+    cases.push_back({"draw_buffer_none_and_back_again", [](const gl_calls &gl) {
+        gl.Color3fv(PALETTE[4]), rect(gl, 4, 4, 40, 40);
+        gl.DrawBuffer(GL_NONE);
+        gl.Color3fv(PALETTE[5]), rect(gl, 10, 10, 60, 60);
+        gl.DrawBuffer(GL_COLOR_ATTACHMENT0);
+        gl.Color3fv(PALETTE[6]), rect(gl, 30, 2, 62, 24);
     }, 0});
 }
 
@@ -4354,6 +4457,7 @@ std::vector<picture_case> all_cases()
     add_form_cases(cases);
     add_fragment_cases(cases);
     add_matrix_cases(cases);
+    add_buffer_and_layout_cases(cases);
     add_texture_cases(cases);
     add_lighting_cases(cases);
     add_fog_cases(cases);
@@ -4613,6 +4717,137 @@ TEST_F(Answers, GetTexImageReadsAsDesktopOpenGLReads)
             EXPECT_EQ(desktop.second, "GL_NO_ERROR");
             EXPECT_EQ(on(the_bench().layer, read), desktop) << "base " << base << ", format " << format;
         }
+}
+
+/* The buffers drawn into and read, the depth range, the arrays' pointers, and the calls of
+   what the layer leaves out that desktop OpenGL takes in RGBA rendering, with the errors of
+   each. */
+TEST_F(Answers, BuffersPointersAndWhatIsLeftOutAnswerAsDesktopOpenGL)
+{
+    static const GLfloat vertices[4] = {};
+    static const GLubyte colours[4] = {};
+    const struct {
+        const char *name;
+        std::function<std::string(const gl_calls &)> ask;
+    } cases[] = {
+        {"glDrawBuffer of the window's buffer in a framebuffer", [](const gl_calls &gl) {
+             gl.DrawBuffer(GL_BACK);
+             GLint buffer;
+             gl.GetIntegerv(GL_DRAW_BUFFER, &buffer);
+             return std::to_string(buffer);
+         }},
+        {"glDrawBuffer of a buffer that no pixel format has", [](const gl_calls &gl) {
+             gl.DrawBuffer(GL_AUX3);
+             return std::string();
+         }},
+        {"glDrawBuffer of no buffer", [](const gl_calls &gl) {
+             gl.DrawBuffer(0x7777);
+             return std::string();
+         }},
+        {"glReadBuffer of the framebuffer's", [](const gl_calls &gl) {
+             gl.ReadBuffer(GL_COLOR_ATTACHMENT0);
+             GLint buffer;
+             gl.GetIntegerv(GL_READ_BUFFER, &buffer);
+             return std::to_string(buffer);
+         }},
+        {"glReadBuffer of both faces", [](const gl_calls &gl) {
+             gl.ReadBuffer(GL_FRONT_AND_BACK);
+             return std::string();
+         }},
+        {"glDepthRange clamped and read", [](const gl_calls &gl) {
+             gl.DepthRange(-1, 0.5);
+             GLdouble range[2];
+             gl.GetDoublev(GL_DEPTH_RANGE, range);
+             return std::to_string(range[0]) + " " + std::to_string(range[1]);
+         }},
+        {"glGetPointerv", [](const gl_calls &gl) {
+             gl.VertexPointer(2, GL_FLOAT, 0, vertices);
+             gl.ColorPointer(4, GL_UNSIGNED_BYTE, 0, colours);
+             gl.ClientActiveTexture(GL_TEXTURE1);
+             gl.TexCoordPointer(2, GL_FLOAT, 8, vertices + 1);
+             GLvoid *pointers[4];
+             gl.GetPointerv(GL_VERTEX_ARRAY_POINTER, &pointers[0]);
+             gl.GetPointerv(GL_COLOR_ARRAY_POINTER, &pointers[1]);
+             gl.GetPointerv(GL_TEXTURE_COORD_ARRAY_POINTER, &pointers[2]);
+             gl.GetPointerv(GL_NORMAL_ARRAY_POINTER, &pointers[3]);
+             gl.ClientActiveTexture(GL_TEXTURE0);
+             return std::to_string(pointers[0] == vertices) +
+                    std::to_string(pointers[1] == colours) +
+                    std::to_string(pointers[2] == vertices + 1) +
+                    std::to_string(pointers[3] == nullptr);
+         }},
+        {"glGetPointerv of no array", [](const gl_calls &gl) {
+             GLvoid *pointer;
+             gl.GetPointerv(0x7777, &pointer);
+             return std::string();
+         }},
+        {"glInterleavedArrays of no layout", [](const gl_calls &gl) {
+             gl.InterleavedArrays(0x7777, 0, vertices);
+             return std::string();
+         }},
+        {"glInterleavedArrays with a negative stride", [](const gl_calls &gl) {
+             gl.InterleavedArrays(GL_V2F, -4, vertices);
+             return std::string();
+         }},
+        {"glGetPolygonStipple", [](const gl_calls &gl) {
+             GLubyte mask[128] = {};
+             gl.GetPolygonStipple(mask);
+             return std::to_string(std::count(mask, mask + 128, 0xFF));
+         }},
+        {"glPixelTransfer of the initial values", [](const gl_calls &gl) {
+             gl.PixelTransferf(GL_RED_SCALE, 1), gl.PixelTransferi(GL_GREEN_BIAS, 0);
+             gl.PixelTransferi(GL_MAP_COLOR, GL_FALSE), gl.PixelTransferf(GL_DEPTH_SCALE, 1);
+             return std::string();
+         }},
+        {"glPixelTransfer of no parameter", [](const gl_calls &gl) {
+             gl.PixelTransferf(GL_ZOOM_X, 1);
+             return std::string();
+         }},
+        {"glPixelMap and the initial map", [](const gl_calls &gl) {
+             const GLfloat map[2] = {0.5f, 1};
+             gl.PixelMapfv(GL_PIXEL_MAP_R_TO_R, 2, map);
+             GLuint first = 7;
+             gl.GetPixelMapuiv(GL_PIXEL_MAP_G_TO_G, &first);
+             return std::to_string(first);
+         }},
+        {"glPixelMap of no map", [](const gl_calls &gl) {
+             const GLushort map[1] = {};
+             gl.PixelMapusv(0x7777, 1, map);
+             return std::string();
+         }},
+        {"glPixelMap of an index map of three", [](const gl_calls &gl) {
+             const GLuint map[3] = {};
+             gl.PixelMapuiv(GL_PIXEL_MAP_I_TO_R, 3, map);
+             return std::string();
+         }},
+        {"the colour index and edge flag arrays' errors", [](const gl_calls &gl) {
+             gl.IndexPointer(GL_FLOAT, 0, vertices), gl.EdgeFlagPointer(0, colours);
+             std::string first = error_name(gl.GetError());
+             gl.IndexPointer(GL_UNSIGNED_INT, 0, vertices);
+             std::string second = error_name(gl.GetError());
+             gl.EdgeFlagPointer(-1, colours);
+             return first + " " + second;
+         }},
+        {"colour indices, edge flags and evaluations take nothing", [](const gl_calls &gl) {
+             const GLdouble d[2] = {0.5, 0.5};
+             const GLfloat f[2] = {0.5, 0.5};
+             const GLboolean flag = GL_FALSE;
+             gl.Begin(GL_TRIANGLES);
+             gl.Indexd(1), gl.Indexf(1), gl.Indexs(1), gl.Indexub(1);
+             gl.Indexiv(std::array{1}.data());
+             gl.EdgeFlagv(&flag), gl.EvalCoord1d(0.5), gl.EvalCoord2dv(d), gl.EvalCoord2fv(f);
+             gl.EvalPoint1(1), gl.EvalPoint2(1, 1);
+             gl.End();
+             return std::string();
+         }},
+    };
+    for (const auto &c : cases) {
+        auto answer = [&](const gl_calls &gl) {
+            std::string text = c.ask(gl);
+            return text + " " + error_name(gl.GetError());
+        };
+        EXPECT_EQ(on(the_bench().layer, answer), on(the_bench().desktop, answer)) << c.name;
+    }
 }
 
 /* A call that sets state, made between glBegin and glEnd, is refused and changes nothing. */
