@@ -35,7 +35,9 @@
                                   bit under it; its origin and moves scaled, so that the raster
                                   position, in drawing pixels, advances by the frame's pixels
                                   scaled. The image is read with the unpack alignment, the one
-                                  unpack parameter that every back end's OpenGL keeps
+                                  unpack parameter that every back end's OpenGL keeps; its
+                                  corner is rounded down in drawing pixels, so it can lie less
+                                  than a frame pixel from where Windows puts it
      glWindowPos* (from wglGetProcAddress, under its own name or with ARB or MESA)
                                   its window position scaled; glRasterPos goes through the
                                   viewport, which is scaled already
