@@ -11,9 +11,11 @@
 #include "window_pixel_calls.h"
 
 extern "C" {
-#define DECLARE_REAL(name, parameters) void __real_##name parameters;
-WINDOW_PIXEL_CALLS(DECLARE_REAL)
-#undef DECLARE_REAL
+#define DECLARE_REAL_AND_WRAPPER(name, parameters)                                                 \
+    void __real_##name parameters;                                                                 \
+    void __wrap_##name parameters;
+WINDOW_PIXEL_CALLS(DECLARE_REAL_AND_WRAPPER)
+#undef DECLARE_REAL_AND_WRAPPER
 }
 namespace {
 
@@ -399,10 +401,25 @@ void *drawing::entry_point(const char *name, void *driver_function)
         {"glDeleteFramebuffers", (void *)delete_framebuffers, (void **)&driver.erase},
         {"glDeleteFramebuffersEXT", (void *)delete_framebuffers_ext, (void **)&driver.erase_ext},
     };
-    if (void *own = driver_function ? window_pos(name) : nullptr)
+    /* NOTE: the linker wraps only the calls that a program links; one that fetches them by name
+       gets the same wrappers. */
+    static const struct {
+        const char *name;
+        void *own;
+    } wrapped[] = {
+#define WRAPPED(name, parameters) {#name, (void *)__wrap_##name},
+        WINDOW_PIXEL_CALLS(WRAPPED)
+#undef WRAPPED
+    };
+    if (!driver_function)
+        return nullptr;
+    for (const auto &call : wrapped)
+        if (strcmp(call.name, name) == 0)
+            return call.own;
+    if (void *own = window_pos(name))
         return own;
     for (const auto &entry : entries)
-        if (driver_function && strcmp(entry.name, name) == 0) {
+        if (strcmp(entry.name, name) == 0) {
             *entry.driver = driver_function;
             return entry.own;
         }

@@ -139,7 +139,8 @@ template <typename T> bool answer(GLenum name, T *values)
 }
 
 /* The layer's own function for a driver's function of that name (`driver`, null where the
-   driver has none), where it keeps a rule for it; otherwise `driver` itself. */
+   driver has none), where it keeps a rule for it (the wrapped calls of window_pixel_calls.h
+   among them); otherwise `driver` itself. */
 void *entry_point(const char *name, void *driver);
 
 /* The window bound for drawing and reading, for the back end's presentation; then the program's

@@ -544,6 +544,15 @@ TEST_F(WindowDrawing, AWindowPositionIsScaledUnderEachName)
     EXPECT_EQ(window_position, (std::vector<float>{10, 20})) << "in the program's framebuffer";
 }
 
+TEST_F(WindowDrawing, AWrappedCallFetchedByNameIsTheWrapper)
+{
+    auto line_width_named = (void(APIENTRY *)(GLfloat))(void (*)(void))wglGetProcAddress("glLineWidth");
+    ASSERT_NE(line_width_named, nullptr);
+    line_width_named(3);
+    EXPECT_EQ(line_width, 6);
+    EXPECT_EQ(wglGetProcAddress("glPointSize"), nullptr) << "what the driver lacks";
+}
+
 TEST_F(WindowDrawing, AFramebufferOfTheProgramsOwnIsReadAsItIs)
 {
     back_end_binds_frame = true;

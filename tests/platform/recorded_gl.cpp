@@ -114,9 +114,14 @@ void APIENTRY window_pos_3(GLfloat x, GLfloat y, GLfloat z)
     window_position = {x, y, z};
 }
 
+/* The driver's glLineWidth, which the layer hands out its own wrapper for. */
+void APIENTRY driver_line_width(GLfloat) {}
+
 /* Each form is the driver's; the layer calls only glWindowPos2f and glWindowPos3f. */
 void *get_proc_address(const char *name)
 {
+    if (!strcmp(name, "glLineWidth"))
+        return (void *)driver_line_width;
     if (!strncmp(name, "glWindowPos2", 12))
         return (void *)window_pos_2;
     if (!strncmp(name, "glWindowPos3", 12))

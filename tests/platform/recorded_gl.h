@@ -5,8 +5,9 @@
 
    The back end draws into a framebuffer of its own (WINDOW_FRAMEBUFFER) at a drawing size that
    the test sets, binds it at each make-current and presentation as real back ends do, and hands
-   out the driver's glBindFramebuffer and glDeleteFramebuffers (and their EXT names) and every
-   form of glWindowPos under its core, ARB and MESA names. */
+   out the driver's glBindFramebuffer and glDeleteFramebuffers (and their EXT names), every
+   form of glWindowPos under its core, ARB and MESA names, and a glLineWidth that records
+   nothing. */
 #ifndef RECORDED_GL_H
 #define RECORDED_GL_H
 
