@@ -17,7 +17,7 @@
    at whatever scale the frame is drawn: points and lines are 16 pixels wide, their middle 6
    pixels left of and below the centre, and pixel rectangles start 8 pixels into the tile and
    are 48 wide. Drawn in the drawing buffer's pixels instead, points and lines would miss the
-   centre at every scale above 1, and pixel rectangles and bitmaps at scale 2.
+   centre at every scale from 4/3 up, and pixel rectangles and bitmaps at scale 2.
 
    Left out: the accumulation buffer (qev's pixel format asks for none); line and polygon
    stipples (their patterns are in drawing pixels, so a frame drawn larger shows another
@@ -480,7 +480,7 @@ static void client_arrays()
 /* Each list of vertices puts the centre inside the last primitive that its mode makes of it,
    away from its edges; most other modes would leave the centre out. The 16-pixel point and
    lines have their middle 6 pixels below the centre (the point left of it too): they reach 2
-   pixels past it at the frame's scale, and stop short of it drawn any smaller. */
+   pixels past it at the frame's scale, and stop short of it drawn three quarters that size. */
 static void primitives()
 {
     static constexpr GLfloat M = -6.0f / (TILE / 2);
