@@ -23,8 +23,30 @@
    GL_FRAMEBUFFER_BINDING, GL_DRAW_FRAMEBUFFER_BINDING and GL_READ_FRAMEBUFFER_BINDING answer 0
    while it is bound. Deleting a bound framebuffer binds the window, as OpenGL binds 0.
 
-   Pixel-sized drawing (glDrawPixels, glBitmap, glCopyPixels's writes, glLineWidth,
-   glPointSize) is in the drawing buffer's pixels, where the viewport places it.
+   Sizes in window pixels are drawn at the drawing's scale (drawing width / frame width, and
+   height likewise) while the program draws on the window, as Windows draws a frame that is
+   that much larger; in a framebuffer of its own they are drawn as given:
+
+     glPointSize, glLineWidth     times the smaller of the two scales: a point is square, and a
+                                  line's width lies across either axis
+     glPixelZoom                  times the scale on each axis, so glDrawPixels and
+                                  glCopyPixels's writes cover the frame's pixels they name
+     glBitmap                     its image enlarged to the scale, each drawn pixel taking the
+                                  bit under it; its origin and moves scaled, so that the raster
+                                  position, in drawing pixels, advances by the frame's pixels
+                                  scaled. The image is read with the unpack alignment, the one
+                                  unpack parameter that every back end's OpenGL keeps; its
+                                  corner is rounded down in drawing pixels, so it can lie less
+                                  than a frame pixel from where Windows puts it
+     glWindowPos* (from wglGetProcAddress, under its own name or with ARB or MESA)
+                                  its window position scaled; glRasterPos goes through the
+                                  viewport, which is scaled already
+     glGet* of GL_POINT_SIZE, GL_LINE_WIDTH, GL_ZOOM_X and GL_ZOOM_Y   what the program set,
+                                  also as glPopAttrib of GL_POINT_BIT, GL_LINE_BIT and
+                                  GL_PIXEL_MODE_BIT restores it
+
+   A point size or line width of 0 or less is passed on unscaled and not kept, for OpenGL to
+   refuse as it would.
 
    The program's calls reach the wrappers through the linker (--wrap, which platform_shared
    adds to every program it links) or through wglGetProcAddress (entry_point); the product's
@@ -42,6 +64,8 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+#include <type_traits>
 #include <vector>
 
 namespace drawing {
@@ -51,24 +75,31 @@ struct box {
     GLsizei width, height;
 };
 
+/* What the program set of the state in window pixels, in frame pixels. */
+struct frame_sizes {
+    box viewport, scissor;
+    GLfloat point_size, line_width;
+    GLfloat zoom[2];
+};
+
 struct frame_drawing {
     void *context;                  /* the back end's, for begin_frame_read */
     int frame_width, frame_height;  /* the window's client area */
     int width, height;              /* the drawing buffer's */
-    box viewport, scissor;          /* the program's, in frame pixels */
+    frame_sizes sizes;              /* the program's */
     GLuint window;                  /* the back end's framebuffer that stands for the window, 0
                                        where it draws on the window's own */
     GLuint drawn_into, read_from;   /* the program's framebuffer bindings, 0 for the window */
-    struct pushed_boxes {
+    struct pushed_sizes {
         GLbitfield mask;
-        box viewport, scissor;
+        frame_sizes sizes;
     };
-    std::vector<pushed_boxes> pushed; /* beside OpenGL's attribute stack, entry for entry */
+    std::vector<pushed_sizes> pushed; /* beside OpenGL's attribute stack, entry for entry */
 };
 
-/* A context's first make-current: its viewport and scissor box are the whole frame, as a new
-   context's are, given to OpenGL at the drawing size, the window is bound, and its drawing is
-   selected. `window` is the back end's framebuffer for the window (0: the window's own). Frame
+/* A context's first make-current: its viewport and scissor box are the whole frame, its point
+   size, line width and pixel zoom 1, as a new context's are, given to OpenGL at the drawing
+   size, the window is bound, and its drawing is selected. `window` is the back end's framebuffer for the window (0: the window's own). Frame
    sizes below 1 count as 1. */
 void start(frame_drawing &drawing, void *context, GLuint window, int frame_width,
            int frame_height, int drawing_width, int drawing_height);
@@ -77,36 +108,39 @@ void start(frame_drawing &drawing, void *context, GLuint window, int frame_width
 void select(frame_drawing *drawing);
 frame_drawing *selected();
 
-/* The current context's drawing buffer has a new size: the program's viewport and scissor box
-   are given again at the new scale. */
+/* The current context's drawing buffer has a new size: the program's sizes are given again at
+   the new scale. */
 void resize(int drawing_width, int drawing_height);
 
 /* glPushAttrib and glPopAttrib's part, called for each push and pop that OpenGL made (not for
-   one it refused or compiled into a list): the program's boxes kept with OpenGL's stack, given
+   one it refused or compiled into a list): the program's sizes kept with OpenGL's stack, given
    again at the current scale when a pop restores them. */
-void push_boxes(GLbitfield mask);
-void pop_boxes();
+void push_sizes(GLbitfield mask);
+void pop_sizes();
 
 /* A box of the frame on the drawing buffer: each edge scaled on its own and rounded down,
    within OpenGL's integers. */
 box on_drawing(const frame_drawing &drawing, const box &frame);
 
-/* What the layer answers for a glGet of the program's boxes (GL_VIEWPORT, GL_SCISSOR_BOX) and
-   framebuffer bindings: writes it to `values` and says how many values it wrote, 0 for any
-   other name or while no context is current. answer writes them as a glGet of numbers does. */
-int kept_values(GLenum name, GLint values[4]);
+/* What the layer answers for a glGet of the program's sizes (GL_VIEWPORT, GL_SCISSOR_BOX,
+   GL_POINT_SIZE, GL_LINE_WIDTH, GL_ZOOM_X, GL_ZOOM_Y) and framebuffer bindings: writes it to
+   `values` and says how many values it wrote, 0 for any other name or while no context is
+   current. answer writes them as a glGet of numbers does, rounded to the nearest integer for
+   glGetIntegerv. */
+int kept_values(GLenum name, GLdouble values[4]);
 
 template <typename T> bool answer(GLenum name, T *values)
 {
-    GLint kept[4];
+    GLdouble kept[4];
     int count = kept_values(name, kept);
     for (int i = 0; i < count; ++i)
-        values[i] = (T)kept[i];
+        values[i] = std::is_integral_v<T> ? (T)std::lround(kept[i]) : (T)kept[i];
     return count > 0;
 }
 
 /* The layer's own function for a driver's function of that name (`driver`, null where the
-   driver has none), where it keeps a rule for it; otherwise `driver` itself. */
+   driver has none), where it keeps a rule for it (the wrapped calls of window_pixel_calls.h
+   among them); otherwise `driver` itself. */
 void *entry_point(const char *name, void *driver);
 
 /* The window bound for drawing and reading, for the back end's presentation; then the program's

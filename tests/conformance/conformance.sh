@@ -2,8 +2,10 @@
 # conformance.sh PROGRAM SOURCE_DIR: runs one conformance program for Windows under Wine on a
 # 640x480 display (the reference) and with every back end that runs here, and compares what each
 # printed with the reference, line by line:
-#   offscreen          at the frame's size, and drawn at 1024x768 (a capture's --size)
-#   live               on a display with 640x480, and on one without it (1024x768: drawn scaled)
+#   offscreen          at the frame's size, and drawn at 1024x768 and 1280x960 (a capture's
+#                      --size)
+#   live               on a display with 640x480, and on two without it (1024x768 and 1280x960:
+#                      drawn scaled)
 #   web                in headless Chromium at device scale factor 1, 1.5 and 2 (not for the
 #                      programs that WebGL cannot run)
 # A difference names the program, the back end and both lines. Exits with the number of back
@@ -40,8 +42,13 @@ xvfb_stop
 xvfb_start 1024x768 || exit 1
 run live-1024x768 "$linux_bin/${program}_live"
 xvfb_stop
+xvfb_start 1280x960 || exit 1
+run live-1280x960 "$linux_bin/${program}_live"
+xvfb_stop
 run offscreen "$linux_bin/${program}_offscreen"
-run offscreen-1024x768 "$linux_bin/${program}_offscreen" --size 1024x768
+for size in 1024x768 1280x960; do
+    run offscreen-$size "$linux_bin/${program}_offscreen" --size $size
+done
 if [ -d "$web_build/tests/conformance/$program" ]; then
     for scale in 1 1.5 2; do
         run web-scale-$scale python3 "$source_dir/tests/conformance/page_lines.py" \

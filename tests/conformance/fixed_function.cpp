@@ -13,10 +13,11 @@
    drivers may round it a unit apart, so those tiles print each channel rounded to the nearest
    multiple of 17 (steps of 1/15, on which steps of 0.2 lie); the others print it exactly.
 
-   Points, lines, pixel rectangles and bitmaps are sized in the pixels that the frame is drawn
-   in, fewer of the frame's pixels when it is drawn larger: points and lines are 16 pixels wide
-   across the centre, and pixel rectangles start 8 pixels into the tile and are 56 wide, so that
-   they cover the centre at every scale up to 2.
+   Points, lines, pixel rectangles and bitmaps are sized in the frame's pixels, as on Windows,
+   at whatever scale the frame is drawn: points and lines are 16 pixels wide, their middle 6
+   pixels left of and below the centre, and pixel rectangles start 8 pixels into the tile and
+   are 48 wide. Drawn in the drawing buffer's pixels instead, points and lines would miss the
+   centre at every scale from 4/3 up, and pixel rectangles and bitmaps at scale 2.
 
    Left out: the accumulation buffer (qev's pixel format asks for none); line and polygon
    stipples (their patterns are in drawing pixels, so a frame drawn larger shows another
@@ -477,20 +478,23 @@ static void client_arrays()
 }
 
 /* Each list of vertices puts the centre inside the last primitive that its mode makes of it,
-   away from its edges; most other modes would leave the centre out. */
+   away from its edges; most other modes would leave the centre out. The 16-pixel point and
+   lines have their middle 6 pixels below the centre (the point left of it too): they reach 2
+   pixels past it at the frame's scale, and stop short of it drawn three quarters that size. */
 static void primitives()
 {
+    static constexpr GLfloat M = -6.0f / (TILE / 2);
     static const struct {
         const char *name;
         GLenum mode;
         int count;
         GLfloat vertices[8][2];
     } CASES[] = {
-        {"GL_POINTS", GL_POINTS, 1, {{0, 0}}},
-        {"GL_LINES", GL_LINES, 4, {{-0.8f, -0.6f}, {0.8f, -0.6f}, {-0.8f, 0}, {0.8f, 0}}},
-        {"GL_LINE_STRIP", GL_LINE_STRIP, 3, {{-0.8f, 0.8f}, {-0.8f, 0}, {0.8f, 0}}},
+        {"GL_POINTS", GL_POINTS, 1, {{M, M}}},
+        {"GL_LINES", GL_LINES, 4, {{-0.8f, -0.6f}, {0.8f, -0.6f}, {-0.8f, M}, {0.8f, M}}},
+        {"GL_LINE_STRIP", GL_LINE_STRIP, 3, {{-0.8f, 0.8f}, {-0.8f, M}, {0.8f, M}}},
         {"GL_LINE_LOOP (its closing line)", GL_LINE_LOOP, 4,
-         {{0.8f, 0}, {0.8f, 0.8f}, {-0.8f, 0.8f}, {-0.8f, 0}}},
+         {{0.8f, M}, {0.8f, 0.8f}, {-0.8f, 0.8f}, {-0.8f, M}}},
         {"GL_TRIANGLES", GL_TRIANGLES, 6,
          {{-1, -1}, {1, -1}, {-1, -0.8f}, {-1, -1}, {3, -1}, {-1, 3}}},
         {"GL_TRIANGLE_STRIP", GL_TRIANGLE_STRIP, 4, {{-1, -1}, {1, -1}, {-1, -0.8f}, {-1, 9}}},
@@ -566,29 +570,29 @@ static void clipped()
     }
 }
 
-/* Pixel rectangles from 8 pixels into the tile (-0.75), 56 pixels square. */
+/* Pixel rectangles from 8 pixels into the tile (-0.75), 48 pixels square. */
 static void pixel_paths()
 {
     begin_tile();
-    static GLubyte image[56 * 56 * 3];
-    for (int i = 0; i < 56 * 56 * 3; i += 3) {
+    static GLubyte image[48 * 48 * 3];
+    for (int i = 0; i < 48 * 48 * 3; i += 3) {
         image[i] = 51;
         image[i + 1] = 102;
         image[i + 2] = 204;
     }
     glRasterPos2f(-0.75f, -0.75f);
-    glDrawPixels(56, 56, GL_RGB, GL_UNSIGNED_BYTE, image);
+    glDrawPixels(48, 48, GL_RGB, GL_UNSIGNED_BYTE, image);
     end_tile("glDrawPixels", centre());
 
     begin_tile();
-    /* Rows of 7 bytes, each taking 8 at the unpack alignment of 4. */
-    static GLubyte bits[56 * 8];
+    /* Rows of 6 bytes, each taking 8 at the unpack alignment of 4. */
+    static GLubyte bits[48 * 8];
     memset(bits, 0xFF, sizeof bits);
     glColor3f(0.8f, 0.2f, 0.6f);
     glRasterPos2f(-0.75f, -0.75f);
     /* The bitmap takes the colour current at glRasterPos. */
     glColor3f(0, 1, 0);
-    glBitmap(56, 56, 0, 0, 0, 0, bits);
+    glBitmap(48, 48, 0, 0, 0, 0, bits);
     end_tile("glBitmap in the raster colour", centre());
 
     /* The tile's left 24 pixels, copied to the right from 8 pixels short of the centre and 8
@@ -597,7 +601,7 @@ static void pixel_paths()
     glColor3f(0.4f, 0.8f, 0.2f);
     glRectf(-1, -1, -0.25f, 1);
     glRasterPos2f(-0.25f, -0.75f);
-    glCopyPixels(tile.x + 2, tile.y + 4, 22, 56, GL_COLOR);
+    glCopyPixels(tile.x + 2, tile.y + 8, 22, 48, GL_COLOR);
     end_tile("glCopyPixels", centre());
 }
 

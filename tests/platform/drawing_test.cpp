@@ -178,6 +178,190 @@ TEST_F(Drawing, APopGivesBackThePushedBoxesItHolds)
     EXPECT_EQ(scissor, (box{10, 12, 14, 16})) << "a pop of an empty stack";
 }
 
+TEST_F(Drawing, PointsAndLinesAreDrawnAtTheSmallerScale)
+{
+    const struct {
+        int width, height;
+        float given, drawn;
+    } cases[] = {
+        {640, 480, 16, 16},
+        {1280, 960, 16, 32},
+        {1000, 750, 16, 25},
+        {960, 720, 0.5f, 0.75f},
+        {1280, 1440, 3, 6},  /* 2 across, 3 down */
+        {1920, 960, 3, 6},   /* 3 across, 2 down */
+        {320, 240, 3, 1.5f}, /* drawn smaller */
+    };
+    for (const auto &c : cases) {
+        start(640, 480, c.width, c.height);
+        glPointSize(c.given);
+        glLineWidth(c.given * 2);
+        EXPECT_EQ(point_size, c.drawn) << c.width << "x" << c.height;
+        EXPECT_EQ(line_width, c.drawn * 2) << c.width << "x" << c.height;
+    }
+}
+
+TEST_F(Drawing, ThePixelZoomIsScaledOnEachAxis)
+{
+    start(640, 480, 1280, 1440);
+    glPixelZoom(1, -1);
+    EXPECT_EQ(zoom, (std::array<float, 2>{2, -3}));
+    glPixelZoom(0.5f, 0);
+    EXPECT_EQ(zoom, (std::array<float, 2>{1, 0}));
+}
+
+TEST_F(Drawing, ANewContextsSizesAreOneFramePixel)
+{
+    start(640, 480, 1280, 960);
+    EXPECT_EQ(point_size, 2);
+    EXPECT_EQ(line_width, 2);
+    EXPECT_EQ(zoom, (std::array<float, 2>{2, 2}));
+}
+
+TEST_F(Drawing, TheProgramsSizesComeBackAsItSetThem)
+{
+    start(640, 480, 1000, 750);
+    glPointSize(2.5f);
+    glLineWidth(3);
+    glPixelZoom(1.25f, -2);
+    const struct {
+        GLenum name;
+        float value;
+        GLint integer;
+    } cases[] = {
+        {GL_POINT_SIZE, 2.5f, 3}, /* rounded to the nearest, as OpenGL gives a float */
+        {GL_LINE_WIDTH, 3, 3},
+        {GL_ZOOM_X, 1.25f, 1},
+        {GL_ZOOM_Y, -2, -2},
+    };
+    for (const auto &c : cases) {
+        GLint integer = 0;
+        GLfloat real = 0;
+        GLdouble precise = 0;
+        GLboolean boolean = GL_FALSE;
+        glGetIntegerv(c.name, &integer);
+        glGetFloatv(c.name, &real);
+        glGetDoublev(c.name, &precise);
+        glGetBooleanv(c.name, &boolean);
+        EXPECT_EQ(integer, c.integer) << c.name;
+        EXPECT_EQ(real, c.value) << c.name;
+        EXPECT_EQ(precise, c.value) << c.name;
+        EXPECT_EQ(boolean, GL_TRUE) << c.name;
+    }
+}
+
+TEST_F(Drawing, SizesOfNoWidthReachOpenGLUnchangedAndAreNotKept)
+{
+    start(640, 480, 1280, 960);
+    glPointSize(4);
+    glLineWidth(5);
+    glPointSize(0);
+    glLineWidth(-1);
+    EXPECT_EQ(point_size, 0);
+    EXPECT_EQ(line_width, -1);
+    GLfloat kept[2];
+    glGetFloatv(GL_POINT_SIZE, &kept[0]);
+    glGetFloatv(GL_LINE_WIDTH, &kept[1]);
+    EXPECT_EQ(kept[0], 4);
+    EXPECT_EQ(kept[1], 5);
+}
+
+TEST_F(Drawing, AResizeGivesTheProgramsSizesAgain)
+{
+    start(640, 480, 640, 480);
+    glPointSize(16);
+    glLineWidth(4);
+    glPixelZoom(1, 2);
+    drawing::resize(1280, 960);
+    EXPECT_EQ(point_size, 32);
+    EXPECT_EQ(line_width, 8);
+    EXPECT_EQ(zoom, (std::array<float, 2>{2, 4}));
+    drawing::resize(960, 720);
+    EXPECT_EQ(point_size, 24);
+    EXPECT_EQ(zoom, (std::array<float, 2>{1.5f, 3}));
+}
+
+TEST_F(Drawing, APopGivesBackThePushedSizesItHolds)
+{
+    start(640, 480, 1280, 960);
+    glPointSize(3);
+    glLineWidth(4);
+    glPixelZoom(1, 1);
+    glPushAttrib(GL_POINT_BIT | GL_PIXEL_MODE_BIT);
+    glPointSize(7);
+    glLineWidth(9);
+    glPixelZoom(3, 3);
+    glPopAttrib();
+    EXPECT_EQ(point_size, 6);
+    EXPECT_EQ(zoom, (std::array<float, 2>{2, 2}));
+    GLfloat kept;
+    glGetFloatv(GL_LINE_WIDTH, &kept);
+    EXPECT_EQ(kept, 9) << "not pushed";
+    glPushAttrib(GL_LINE_BIT);
+    glLineWidth(1);
+    drawing::resize(640, 480);
+    glPopAttrib();
+    EXPECT_EQ(line_width, 9) << "given at the scale of the pop";
+}
+
+/* A bitmap's bits as glBitmap reads them, rows from the lowest, each padded to `alignment`. */
+std::vector<GLubyte> bits_of(const std::vector<std::string> &rows, int alignment)
+{
+    size_t stride = (rows[0].size() + 7) / 8;
+    stride = (stride + alignment - 1) / alignment * alignment;
+    std::vector<GLubyte> bits(stride * rows.size(), 0xA5); /* padding that must not show */
+    for (size_t y = 0; y < rows.size(); ++y)
+        for (size_t x = 0; x < rows[y].size(); ++x) {
+            GLubyte &byte = bits[y * stride + x / 8];
+            byte = rows[y][x] == '#' ? byte | 0x80 >> x % 8 : byte & ~(0x80 >> x % 8);
+        }
+    return bits;
+}
+
+TEST_F(Drawing, ABitmapIsEnlargedToTheScaleWithItsOriginAndMove)
+{
+    const std::vector<std::string> image = {"#.#", ".##"};
+    const struct {
+        int width, height, alignment;
+        recorded_bitmap drawn;
+    } cases[] = {
+        {640, 480, 4, {3, 2, 1, 0.5f, 3, -1, image}},
+        {1280, 960, 4, {6, 4, 2, 1, 6, -2, {"##..##", "##..##", "..####", "..####"}}},
+        {1280, 960, 1, {6, 4, 2, 1, 6, -2, {"##..##", "##..##", "..####", "..####"}}},
+        /* 4.5 across and 3 down: the side rounded up, each drawn bit the one under its corner */
+        {960, 720, 2, {5, 3, 1.5f, 0.75f, 4.5f, -1.5f, {"##..#", "##..#", "..###"}}},
+        {320, 240, 8, {2, 1, 0.5f, 0.25f, 1.5f, -0.5f, {"#."}}},
+    };
+    for (const auto &c : cases) {
+        start(640, 480, c.width, c.height);
+        unpack_alignment = c.alignment;
+        std::vector<GLubyte> bits = bits_of(image, c.alignment);
+        glBitmap(3, 2, 1, 0.5f, 3, -1, bits.data());
+        const recorded_bitmap &drawn = bitmap;
+        EXPECT_EQ((std::array<int, 2>{drawn.width, drawn.height}),
+                  (std::array<int, 2>{c.drawn.width, c.drawn.height}))
+            << c.width << "x" << c.height;
+        EXPECT_EQ((std::array<float, 4>{drawn.x_origin, drawn.y_origin, drawn.x_move, drawn.y_move}),
+                  (std::array<float, 4>{c.drawn.x_origin, c.drawn.y_origin, c.drawn.x_move,
+                                        c.drawn.y_move}))
+            << c.width << "x" << c.height;
+        EXPECT_EQ(drawn.rows, c.drawn.rows) << c.width << "x" << c.height;
+    }
+    unpack_alignment = 4;
+}
+
+TEST_F(Drawing, ABitmapWithNoImageStillMovesAtTheScale)
+{
+    start(640, 480, 1280, 960);
+    glBitmap(0, 0, 0, 0, 8, 4, nullptr);
+    EXPECT_EQ(bitmap.width, 0);
+    EXPECT_EQ(bitmap.x_move, 16);
+    EXPECT_EQ(bitmap.y_move, 8);
+    GLubyte bits[4] = {};
+    glBitmap(-1, 2, 0, 0, 1, 1, bits);
+    EXPECT_EQ(bitmap.width, -1) << "for OpenGL to refuse";
+}
+
 TEST_F(Drawing, ReadsSeeTheFrameWhereTheBackEndDrawsElsewhere)
 {
     start(640, 480, 1280, 960);
@@ -317,6 +501,56 @@ TEST_F(WindowDrawing, TheProgramsFramebufferTakesItsBoxesAsGiven)
     GLint kept[4];
     glGetIntegerv(GL_VIEWPORT, kept);
     EXPECT_EQ((box{kept[0], kept[1], kept[2], kept[3]}), (box{0, 0, 64, 64}));
+}
+
+TEST_F(WindowDrawing, TheProgramsFramebufferTakesItsSizesAsGiven)
+{
+    bind_function bind = bind_named("glBindFramebuffer");
+    bind(GL_FRAMEBUFFER, 5);
+    glPointSize(4);
+    glLineWidth(3);
+    glPixelZoom(1, -1);
+    EXPECT_EQ(point_size, 4);
+    EXPECT_EQ(line_width, 3);
+    EXPECT_EQ(zoom, (std::array<float, 2>{1, -1}));
+    GLubyte bits[8] = {0x80};
+    glBitmap(1, 1, 0, 0, 2, 0, bits);
+    EXPECT_EQ(bitmap.width, 1);
+    EXPECT_EQ(bitmap.x_move, 2);
+    bind(GL_FRAMEBUFFER, 0);
+    EXPECT_EQ(point_size, 8) << "the window's scale again";
+    EXPECT_EQ(line_width, 6);
+    EXPECT_EQ(zoom, (std::array<float, 2>{2, -2}));
+}
+
+TEST_F(WindowDrawing, AWindowPositionIsScaledUnderEachName)
+{
+    using position_2i = void(APIENTRY *)(GLint, GLint);
+    using position_2fv = void(APIENTRY *)(const GLfloat *);
+    using position_3d = void(APIENTRY *)(GLdouble, GLdouble, GLdouble);
+    auto at_2i = (position_2i)(void (*)(void))wglGetProcAddress("glWindowPos2i");
+    auto at_2fv = (position_2fv)(void (*)(void))wglGetProcAddress("glWindowPos2fvARB");
+    auto at_3d = (position_3d)(void (*)(void))wglGetProcAddress("glWindowPos3dMESA");
+    ASSERT_TRUE(at_2i && at_2fv && at_3d);
+    at_2i(10, 20);
+    EXPECT_EQ(window_position, (std::vector<float>{20, 40}));
+    const GLfloat place[2] = {0.5f, 1.25f};
+    at_2fv(place);
+    EXPECT_EQ(window_position, (std::vector<float>{1, 2.5f}));
+    at_3d(3, 4, 0.5);
+    EXPECT_EQ(window_position, (std::vector<float>{6, 8, 0.5f})) << "the depth as given";
+    bind_named("glBindFramebuffer")(GL_FRAMEBUFFER, 5);
+    at_2i(10, 20);
+    EXPECT_EQ(window_position, (std::vector<float>{10, 20})) << "in the program's framebuffer";
+}
+
+TEST_F(WindowDrawing, AWrappedCallFetchedByNameIsTheWrapper)
+{
+    auto line_width_named = (void(APIENTRY *)(GLfloat))(void (*)(void))wglGetProcAddress("glLineWidth");
+    ASSERT_NE(line_width_named, nullptr);
+    line_width_named(3);
+    EXPECT_EQ(line_width, 6);
+    EXPECT_EQ(wglGetProcAddress("glPointSize"), nullptr) << "what the driver lacks";
 }
 
 TEST_F(WindowDrawing, AFramebufferOfTheProgramsOwnIsReadAsItIs)

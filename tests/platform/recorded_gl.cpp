@@ -7,6 +7,11 @@
 #include <string.h>
 
 box viewport, scissor;
+float point_size, line_width;
+std::array<float, 2> zoom;
+std::vector<float> window_position;
+recorded_bitmap bitmap;
+int unpack_alignment = 4;
 std::vector<std::string> reads;
 bool back_end_binds_frame;
 const int DRIVER_VALUE = 7;
@@ -99,8 +104,28 @@ void APIENTRY delete_framebuffers(GLsizei count, const GLuint *framebuffers)
     }
 }
 
+void APIENTRY window_pos_2(GLfloat x, GLfloat y)
+{
+    window_position = {x, y};
+}
+
+void APIENTRY window_pos_3(GLfloat x, GLfloat y, GLfloat z)
+{
+    window_position = {x, y, z};
+}
+
+/* The driver's glLineWidth, which the layer hands out its own wrapper for. */
+void APIENTRY driver_line_width(GLfloat) {}
+
+/* Each form is the driver's; the layer calls only glWindowPos2f and glWindowPos3f. */
 void *get_proc_address(const char *name)
 {
+    if (!strcmp(name, "glLineWidth"))
+        return (void *)driver_line_width;
+    if (!strncmp(name, "glWindowPos2", 12))
+        return (void *)window_pos_2;
+    if (!strncmp(name, "glWindowPos3", 12))
+        return (void *)window_pos_3;
     if (!strcmp(name, "glBindFramebuffer") || !strcmp(name, "glBindFramebufferEXT"))
         return (void *)bind_framebuffer;
     if (!strcmp(name, "glDeleteFramebuffers") || !strcmp(name, "glDeleteFramebuffersEXT"))
@@ -133,7 +158,28 @@ const platform::back_end platform::this_back_end = {
 extern "C" {
 void glViewport(GLint x, GLint y, GLsizei width, GLsizei height) { viewport = {x, y, width, height}; }
 void glScissor(GLint x, GLint y, GLsizei width, GLsizei height) { scissor = {x, y, width, height}; }
-void glGetIntegerv(GLenum name, GLint *values) { values[0] = name == GL_ATTRIB_STACK_DEPTH ? attribute_depth : DRIVER_VALUE; }
+void glPointSize(GLfloat size) { point_size = size; }
+void glLineWidth(GLfloat width) { line_width = width; }
+void glPixelZoom(GLfloat x_factor, GLfloat y_factor) { zoom = {x_factor, y_factor}; }
+void glBitmap(GLsizei width, GLsizei height, GLfloat x_origin, GLfloat y_origin, GLfloat x_move,
+              GLfloat y_move, const GLubyte *bits)
+{
+    bitmap = {width, height, x_origin, y_origin, x_move, y_move, {}};
+    size_t stride = ((size_t)width + 7) / 8;
+    stride = (stride + unpack_alignment - 1) / unpack_alignment * unpack_alignment;
+    for (GLsizei y = 0; bits && y < height; ++y) {
+        std::string row;
+        for (GLsizei x = 0; x < width; ++x)
+            row += bits[y * stride + x / 8] >> (7 - x % 8) & 1 ? '#' : '.';
+        bitmap.rows.push_back(row);
+    }
+}
+void glGetIntegerv(GLenum name, GLint *values)
+{
+    values[0] = name == GL_ATTRIB_STACK_DEPTH  ? attribute_depth
+                : name == GL_UNPACK_ALIGNMENT ? unpack_alignment
+                                              : DRIVER_VALUE;
+}
 void glPushAttrib(GLbitfield) { attribute_depth += attribute_depth < MOST_ATTRIBUTE_DEPTH; }
 void glPopAttrib(void) { attribute_depth -= attribute_depth > 0; }
 void glGetFloatv(GLenum, GLfloat *values) { values[0] = DRIVER_VALUE; }

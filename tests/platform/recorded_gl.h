@@ -5,7 +5,9 @@
 
    The back end draws into a framebuffer of its own (WINDOW_FRAMEBUFFER) at a drawing size that
    the test sets, binds it at each make-current and presentation as real back ends do, and hands
-   out the driver's glBindFramebuffer and glDeleteFramebuffers (and their EXT names). */
+   out the driver's glBindFramebuffer and glDeleteFramebuffers (and their EXT names), every
+   form of glWindowPos under its core, ARB and MESA names, and a glLineWidth that records
+   nothing. */
 #ifndef RECORDED_GL_H
 #define RECORDED_GL_H
 
@@ -15,6 +17,24 @@
 
 using box = std::array<int, 4>;
 extern box viewport, scissor;
+
+/* The point size, line width, pixel zoom and window position (x, y and, from the forms that
+   give one, the depth) that reached OpenGL last. */
+extern float point_size, line_width;
+extern std::array<float, 2> zoom;
+extern std::vector<float> window_position;
+
+/* The last bitmap that reached OpenGL: its size, origin and move, and its rows from the lowest,
+   '#' for a bit set and '.' for one clear, read at unpack_alignment. */
+struct recorded_bitmap {
+    int width, height;
+    float x_origin, y_origin, x_move, y_move;
+    std::vector<std::string> rows;
+};
+extern recorded_bitmap bitmap;
+
+/* OpenGL's unpack alignment, which glGetIntegerv answers: 4 unless a test sets it. */
+extern int unpack_alignment;
 
 /* Each read of window pixels that reached OpenGL: its name, and "frame" when the back end had
    the frame bound for reading, "bound" when it read what was bound. */
