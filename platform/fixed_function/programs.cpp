@@ -130,17 +130,7 @@ void key_units(program_key &key)
                 GLenum source = combine.sources[a];
                 made.sources[part][a] = source;
                 made.operands[part][a] = combine.operands[a];
-                /* OpenGL draws a unit whose combine reads a unit that samples nothing as if
-                   its texturing were off. */
-                if (source >= GL_TEXTURE0 && source < GL_TEXTURE0 + UNITS &&
-                    !key.units[source - GL_TEXTURE0].sampled)
-                    made.environment = 0;
             }
-        }
-        if (!made.environment) {
-            memset(made.functions, 0, sizeof made.functions);
-            memset(made.sources, 0, sizeof made.sources);
-            memset(made.operands, 0, sizeof made.operands);
         }
     }
 }
@@ -458,12 +448,14 @@ std::string fragment_shader(const program_key &key)
                            "    vec4 f = front ? colour_v : back_colour_v;\n"
                          : "    vec4 f = colour_v;\n";
     text += "    vec4 primary = f;\n";
-    for (int i = 0; i < UNITS; ++i)
-        if (key.units[i].sampled) {
-            std::string n = std::to_string(i);
-            /* NOTE: textureProj, not a divide of our own, which SwiftShader samples slower. */
-            text += "    vec4 t" + n + " = textureProj(unit" + n + ", texture_v" + n + ".stq);\n";
-        }
+    /* A combiner that reads a unit sampling nothing reads black, as desktop Mesa's does. */
+    for (int i = 0; i < UNITS; ++i) {
+        std::string n = std::to_string(i);
+        /* NOTE: textureProj, not a divide of our own, which SwiftShader samples slower. */
+        text += "    vec4 t" + n + " = " +
+                (key.units[i].sampled ? "textureProj(unit" + n + ", texture_v" + n + ".stq)"
+                                      : std::string("vec4(0.0)")) + ";\n";
+    }
     /* Each unit's "f" is the colour that the units before it left. Only GL_ADD and the
        combiners leave [0, 1]: the others mix and multiply values inside it. */
     for (int i = 0; i < UNITS; ++i) {

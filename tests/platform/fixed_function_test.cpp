@@ -2442,6 +2442,20 @@ void add_multitexture_cases(std::vector<picture_case> &cases)
             gl.End();
             gl.DeleteTextures(2, textures);
         }, 1});
+    /* A combiner that reads a unit sampling nothing (unit 1 has no texture) reads black. */
+    cases.push_back({"combine_reading_a_unit_that_samples_nothing", [](const gl_calls &gl) {
+        GLuint texture = unit_texture(gl, 0, GL_RGBA, 4);
+        gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+        gl.TexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_ADD);
+        gl.TexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GL_TEXTURE1);
+        gl.TexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_RGB, GL_PRIMARY_COLOR);
+        gl.TexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_REPLACE);
+        gl.TexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_ALPHA, GL_TEXTURE1);
+        gl.Color4f(0.2f, 0.4f, 0.6f, 0.8f);
+        textured_rect(gl, 8, 8, 56, 56);
+        gl.DeleteTextures(1, &texture);
+    }, 1});
+
     /* On unit 0, PREVIOUS is the primary colour. */
     cases.push_back({"combine_on_unit_0_previous_is_the_primary_colour", [](const gl_calls &gl) {
         GLuint texture = unit_texture(gl, 0, GL_RGB, 4);
@@ -3314,6 +3328,21 @@ void add_attribute_cases(std::vector<picture_case> &cases)
             gl.DeleteTextures(3, textures);
         }, a.tolerance});
 
+    /* A pop gives back the filter of the texture bound at the push, to what the layer keeps of
+       it too: a second push and pop, after a mipmap filter came and went, leaves a texture of
+       one level complete. */
+    cases.push_back({"attribute_texture_pushed_and_popped_twice", [](const gl_calls &gl) {
+        GLuint texture = make_texture(gl, GL_RGB, 4, 4, GL_RGB, texels(GL_RGB, 4, 4, 4).data());
+        for (int i = 0; i < 2; ++i) {
+            gl.PushAttrib(GL_TEXTURE_BIT);
+            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
+            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            gl.PopAttrib();
+        }
+        textured_rect(gl, 4, 4, 60, 60, -0.5f, 0, 1.5f, 1);
+        gl.DeleteTextures(1, &texture);
+    }, 0});
+
     /* Each pop restores what its own push saved. */
     cases.push_back({"attribute_pushes_nest", [](const gl_calls &gl) {
         gl.Color3f(0.2f, 0.4f, 1);
@@ -3539,6 +3568,11 @@ const std::vector<glsl_pair> &glsl_pairs()
         {"ftransform_and_colour",
          "void main() { gl_FrontColor = gl_Color; gl_Position = ftransform(); }",
          "void main() { gl_FragColor = gl_Color; }"},
+        {"version_line_indented",
+         "    #version 110\n"
+         "    void main() { gl_FrontColor = gl_Color.gbra; gl_Position = ftransform(); }\n",
+         "  \t#version 110\n"
+         "    void main() { gl_FragColor = gl_Color; }\n"},
         {"modelview_projection_times_vertex",
          "#version 110\n"
          "void main() {\n"
@@ -4265,7 +4299,8 @@ void add_polygon_mode_cases(std::vector<picture_case> &cases)
    edges pass through no pixel's centre (see wide_line_vertices). NOTE: desktop Mesa leaves out
    the offset of polygons drawn as lines or points once a filled polygon has been drawn with
    that offset enabled, even when it is enabled again: it is enabled after the first square. */
-void square_over_itself(const gl_calls &gl, GLenum mode, GLenum offset)
+void square_over_itself(const gl_calls &gl, GLenum mode, GLenum offset, float behind = 0,
+                        float slope = 1)
 {
     static const float corners[4][2] = {{8.5f, 10.25f}, {55.5f, 13.25f}, {50.5f, 52.25f},
                                         {11.5f, 49.25f}};
@@ -4278,7 +4313,8 @@ void square_over_itself(const gl_calls &gl, GLenum mode, GLenum offset)
         gl.Begin(GL_QUADS);
         for (const auto &corner : corners)
             gl.Vertex3f(corner[0] / 32 - 1, corner[1] / 32 - 1,
-                        (corner[0] - 32) / 48 + (corner[1] - 32) / 96);
+                        slope * ((corner[0] - 32) / 48 + (corner[1] - 32) / 96) +
+                            (pass ? behind : 0));
         gl.End();
     }
 }
@@ -4308,6 +4344,34 @@ void add_offset_cases(std::vector<picture_case> &cases)
                 gl.LineWidth(3);
                 gl.PointSize(5);
                 square_over_itself(gl, mode, capability);
+            }, 0});
+        }
+
+    /* How far the offset moves lines and points, not only which way: the second square is set
+       back in depth, a square of even depth by 64 steps of the 24-bit depth buffer, or the
+       sloped one by half its depth's slope of 1/96 a pixel, and an offset that reaches past it
+       by half as much again shows it where one that falls as short does not. Mesa's unit is
+       two steps. Depths in normalised coordinates are twice the window's. */
+    const float step = 2.0f / (1 << 24);
+    const struct {
+        const char *name;
+        float factor, units, behind;
+    } amounts[] = {{"units_reaching", 0, -48, 64 * step},
+                   {"units_falling_short", 0, -24, 64 * step},
+                   {"slope_reaching", -1, 0, 1.0f / 96},
+                   {"slope_falling_short", -0.25f, 0, 1.0f / 96}};
+    for (const auto &m : modes)
+        for (const auto &a : amounts) {
+            if (m.mode == GL_FILL)
+                continue;
+            GLenum mode = m.mode, capability = m.capability;
+            float factor = a.factor, units = a.units, behind = a.behind;
+            cases.push_back({std::string("polygon_offset_") + m.name + "_by_" + a.name,
+                             [mode, capability, factor, units, behind](const gl_calls &gl) {
+                gl.PolygonOffset(factor, units);
+                gl.LineWidth(3);
+                gl.PointSize(5);
+                square_over_itself(gl, mode, capability, behind, units ? 0 : 1);
             }, 0});
         }
 
@@ -4359,6 +4423,20 @@ void add_face_cases(std::vector<picture_case> &cases)
         }, 0});
     }
 
+    /* Culling both faces culls every polygon, whatever mode draws it; lines stay. */
+    for (GLenum mode : {GL_LINE, GL_POINT})
+        cases.push_back({std::string("cull_front_and_back_in_") + (mode == GL_LINE ? "line" : "point") + "_mode",
+                         [mode](const gl_calls &gl) {
+            gl.CullFace(GL_FRONT_AND_BACK);
+            gl.Enable(GL_CULL_FACE);
+            gl.PolygonMode(GL_FRONT_AND_BACK, mode);
+            gl.PointSize(3);
+            for (const primitive &p : primitives())
+                if (p.mode == GL_QUADS || p.mode == GL_TRIANGLE_STRIP)
+                    draw_both_ways(gl, p, colouring::one);
+            draw_primitive(gl, primitives()[6], colouring::one);
+        }, 0});
+
     /* gl_FrontFacing follows glFrontFace: the back material lights the counterclockwise faces. */
     cases.push_back({"two_sided_lighting_clockwise", [](const gl_calls &gl) {
         eye_view(gl);
@@ -4372,6 +4450,31 @@ void add_face_cases(std::vector<picture_case> &cases)
         gl.Scalef(-1, 1, 1);
         lit_square(gl, -0.9f, -0.9f, -0.1f, 0.9f, -2, 6);
     }, 1});
+
+    /* The colour tracked into one face's emission alone: the back face takes it, the front
+       keeps its material, and the other way round. The colour changes from vertex to vertex,
+       so that the shader tracks it; the back face's normal, reversed, faces the light. */
+    for (GLenum face : {GL_BACK, GL_FRONT})
+        cases.push_back({std::string("two_sided_lighting_colour_material_") +
+                             (face == GL_BACK ? "back" : "front"),
+                         [face](const gl_calls &gl) {
+            eye_view(gl);
+            positional_light(gl);
+            material_vector(gl, GL_FRONT_AND_BACK, GL_DIFFUSE, 1, 0.6f, 0.2f, 1);
+            gl.LightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
+            gl.ColorMaterial(face, GL_EMISSION);
+            gl.Enable(GL_COLOR_MATERIAL);
+            for (float normal : {1.0f, -1.0f}) {
+                gl.Normal3f(0, 0, normal);
+                gl.Begin(GL_TRIANGLE_STRIP);
+                for (int i = 0; i < 4; ++i) {
+                    gl.Color3f(0.2f * i, 0.4f, 1 - 0.2f * i);
+                    gl.Vertex3f(-0.9f + 0.8f * (i / 2), i % 2 ? -0.9f : 0.9f, -2);
+                }
+                gl.End();
+                gl.Scalef(-1, 1, 1);
+            }
+        }, 1});
 }
 
 /* A plane given through a modelview other than the one that draws: the plane stays where that
@@ -6009,6 +6112,41 @@ TEST_F(Answers, AttributeStacksAnswerAsDesktopOpenGL)
 /* The layer's own limit: the program's attributes take ES's locations past the vertex's eight,
    eight vectors on Mesa's ES. One more fails the link with a log, as a program beyond
    OpenGL's limits fails it, without an error. */
+/* Attributes that the program leaves unbound take the locations that desktop Mesa gives them,
+   beside one bound and beside gl_Vertex or without it. */
+TEST_F(Answers, UnboundAttributesTakeDesktopOpenGLsLocations)
+{
+    const char *vertices[] = {
+        "attribute float c; attribute vec2 a; attribute vec4 b;\n"
+        "void main() { gl_Position = ftransform() + b + vec4(a, c, 0.0); }\n",
+        "attribute vec4 position; attribute vec3 normal; attribute vec2 uv; attribute float w;\n"
+        "void main() { gl_Position = position + vec4(normal, w) + vec4(uv, 0.0, 0.0); }\n"};
+    for (const char *vertex : vertices)
+        for (bool bound : {false, true}) {
+            auto locations = [&](const gl_calls &gl) {
+                GLuint program = gl.CreateProgram();
+                const char *texts[] = {vertex, "void main() { gl_FragColor = vec4(1.0); }"};
+                for (int i = 0; i < 2; ++i) {
+                    GLuint shader = gl.CreateShader(i ? GL_FRAGMENT_SHADER : GL_VERTEX_SHADER);
+                    gl.ShaderSource(shader, 1, &texts[i], nullptr);
+                    gl.CompileShader(shader);
+                    gl.AttachShader(program, shader);
+                    gl.DeleteShader(shader);
+                }
+                if (bound)
+                    gl.BindAttribLocation(program, 3, strstr(vertex, " uv;") ? "uv" : "a");
+                gl.LinkProgram(program);
+                std::string answer;
+                for (const char *name : {"a", "b", "c", "position", "normal", "uv", "w"})
+                    answer += std::string(name) + " " + std::to_string(gl.GetAttribLocation(program, name)) + ", ";
+                gl.DeleteProgram(program);
+                return answer + error_name(gl.GetError());
+            };
+            EXPECT_EQ(on(the_bench().layer, locations), on(the_bench().desktop, locations))
+                << vertex << (bound ? "one bound at 3" : "");
+        }
+}
+
 TEST_F(Answers, AttributesPastTheLayersLocationsFailTheLink)
 {
     for (int vectors : {8, 9}) {
