@@ -121,7 +121,7 @@ void pop_enable(const attribute_record &saved)
     restore(saved.state, &S::alpha_test, &S::blend, &S::colour_material, &S::cull_face,
             &S::depth_test, &S::dither, &S::fog, &S::light_enabled, &S::lighting, &S::normalize,
             &S::scissor_test, &S::stencil_test, &S::clip_plane_enabled, &S::offset_fill,
-            &S::offset_line, &S::offset_point);
+            &S::offset_line, &S::offset_point, &S::program_point_size);
     for (int i = 0; i < UNITS; ++i) {
         texture_unit &unit = layer.units[i];
         unit.texture_2d = saved.state.units[i].texture_2d;

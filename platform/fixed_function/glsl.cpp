@@ -171,6 +171,26 @@ void index_attributes(GLuint made, glsl_program &program)
     }
 }
 
+/* The active attributes and uniforms that are the program's, not the layer's own. */
+void list_active(GLuint made, glsl_program &program)
+{
+    for (bool uniform : {false, true}) {
+        std::vector<GLuint> &listed = program.active[uniform];
+        listed.clear();
+        GLint active = 0;
+        es::GetProgramiv(made, uniform ? GL_ACTIVE_UNIFORMS : GL_ACTIVE_ATTRIBUTES, &active);
+        for (GLuint i = 0; i < (GLuint)active; ++i) {
+            GLchar text[256];
+            GLint size;
+            GLenum type;
+            (uniform ? es::GetActiveUniform : es::GetActiveAttrib)(made, i, sizeof text, nullptr,
+                                                                   &size, &type, text);
+            if (!layer_own(text))
+                listed.push_back(i);
+        }
+    }
+}
+
 void find_state_uniforms(GLuint made, glsl_program &program)
 {
     program.state_uniforms.clear();
@@ -198,10 +218,14 @@ bool may_set_uniform()
 void answer_active(GLuint name, GLuint index, GLsizei size, GLsizei *length, GLint *count,
                    GLenum *type, GLchar *text, bool uniform)
 {
-    if (!program_of(name))
+    glsl_program *program = program_of(name);
+    if (!program)
         return;
+    const std::vector<GLuint> &active = program->active[uniform];
+    if (index >= active.size())
+        return set_error(GL_INVALID_VALUE);
     GLchar es_name[256] = "";
-    (uniform ? es::GetActiveUniform : es::GetActiveAttrib)(es_program_of(name), index,
+    (uniform ? es::GetActiveUniform : es::GetActiveAttrib)(es_program_of(name), active[index],
                                                            sizeof es_name, nullptr, count, type,
                                                            es_name);
     answer_string(program_name_of(es_name), size, length, text);
@@ -379,6 +403,7 @@ void APIENTRY LinkProgram(GLuint name)
         delete_es_program(program->executable);
     program->executable = made;
     index_attributes(made, *program);
+    list_active(made, *program);
     find_state_uniforms(made, *program);
     if (name == layer.glsl_in_use)
         layer.attribute_slots = program->slots;
@@ -398,6 +423,8 @@ void APIENTRY GetProgramiv(GLuint name, GLenum parameter, GLint *value)
         *value = program->log.empty() ? 0 : (GLint)program->log.size() + 1;
         return;
     case GL_ATTACHED_SHADERS: return es::GetProgramiv(name, parameter, value);
+    case GL_ACTIVE_ATTRIBUTES: *value = (GLint)program->active[0].size(); return;
+    case GL_ACTIVE_UNIFORMS: *value = (GLint)program->active[1].size(); return;
     }
     es::GetProgramiv(es_program_of(name), parameter, value);
 }

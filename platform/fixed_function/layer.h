@@ -162,6 +162,7 @@ struct glsl_program {
     std::map<std::string, GLuint> attribute_indices; /* each active attribute's, by ES's name */
     std::vector<attribute_slot> slots;
     std::vector<std::pair<GLint, size_t>> state_uniforms; /* location, index in state_uniforms() */
+    std::vector<GLuint> active[2]; /* ES's indices of the attributes, uniforms the program sees */
 };
 
 /* What ES keeps of the depth buffer, shadowed. */
@@ -197,6 +198,7 @@ struct attribute_state {
 
     /* Lighting and fog, which change the shader's code too. */
     bool lighting, light_enabled[LIGHTS], colour_material, normalize, fog;
+    bool program_point_size; /* GL_VERTEX_PROGRAM_POINT_SIZE: a program's gl_PointSize counts */
     light_record lights[LIGHTS] = {{{0, 0, 0, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}}}; /* light 0 white */
     material_record materials[2];                                              /* front, back */
     GLfloat light_model_ambient[4] = {0.2f, 0.2f, 0.2f, 1};
@@ -303,6 +305,7 @@ struct layer_state : attribute_state, client_state {
     std::map<GLuint, glsl_shader> glsl_shaders;
     std::map<GLuint, glsl_program> glsl_programs;
     GLuint glsl_in_use;                          /* glUseProgram's: 0 for the layer's own */
+    bool drawing_points;                         /* a program's points, which ES draws */
     GLfloat attributes[ATTRIBUTES][4];           /* glVertexAttrib's current values */
     client_array attribute_arrays[ATTRIBUTES];   /* glVertexAttribPointer's */
     std::vector<attribute_slot> attribute_slots; /* the program in use's */
@@ -466,8 +469,10 @@ struct translation {
 };
 translation translated(const std::string &source, GLenum type);
 
-/* A uniform's or attribute's name as the translation names it, and back. */
+/* A uniform's or attribute's name as the translation names it, and back; whether a name of
+   the translation's is the layer's own, which the program does not see. */
 std::string es_name_of(const std::string &name);
+bool layer_own(const std::string &es_name);
 std::string program_name_of(const std::string &es_name);
 
 /* A uniform of the translations that the layer gives from its state at each draw. */

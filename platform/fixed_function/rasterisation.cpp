@@ -510,6 +510,18 @@ void draw_placed(const std::function<void()> &draw_them)
 
 bool draw_as_desktop(GLenum mode, const std::vector<vertex> &vertices)
 {
+    /* NOTE: a program's points are where its own transform puts them, which the layer does not
+       know: ES draws them, its translation placing them (shaders.cpp). */
+    if (mode == GL_POINTS && layer.glsl_in_use) {
+        std::vector<GLuint> &indices = layer.indices;
+        indices.resize(vertices.size());
+        for (GLuint i = 0; i < (GLuint)vertices.size(); ++i)
+            indices[i] = i;
+        layer.drawing_points = true;
+        draw(GL_POINTS, vertices, indices);
+        layer.drawing_points = false;
+        return true;
+    }
     if (mode == GL_POINTS) {
         draw_points(vertices);
         return true;

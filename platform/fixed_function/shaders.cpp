@@ -18,8 +18,12 @@
      names that ES 3.00 took for its own words and functions (texture, sample, round...: to
      ffu_ names), so that no parser is needed;
    - renames the vertex shader's main, to call it from a main of its own that clamps the
-     colours it wrote, as OpenGL clamps a vertex's colours, and sets the point size that the
-     layer draws points with.
+     colours it wrote, as OpenGL clamps a vertex's colours, moves the vertex by the placement
+     that the layer gives the wide lines and the polygons that it draws as their edges or
+     corners (rasterisation.cpp), and sets the point size: glPointSize's, or the shader's own
+     where it writes one and GL_VERTEX_PROGRAM_POINT_SIZE is on. The placement and the point
+     size are the layer's own: the program does not see them among its active attributes and
+     uniforms.
 
    A `#line 1` before the shader's own text keeps its line numbers in ES's log. A shader of
    another version is left as it is, for ES to judge. */
@@ -44,6 +48,10 @@ const std::set<std::string> TAKEN_WORDS = {"texture", "sample", "filter", "flat"
                                            "layout",  "round",  "trunc",  "inverse", "determinant"};
 
 const char *const TAKEN_PREFIX = "ffu_";
+
+const char *const PLACEMENT = "ff_layer_placement";
+const char *const POINT_SIZE = "ff_layer_point_size";
+const char *const POINT_VIEWPORT = "ff_layer_point_viewport";
 
 /* The 1.x words that ES 3.00 spells otherwise; varying is the stage's. */
 const std::map<std::string, std::string> RENAMED_WORDS = {
@@ -119,11 +127,14 @@ std::string vertex_prelude()
     for (int i = 0; i < UNITS; ++i)
         text += "layout(location = " + std::to_string(3 + i) + ") in vec4 ff_MultiTexCoord" +
                 std::to_string(i) + ";\n";
+    text += "layout(location = " + std::to_string(3 + UNITS) + ") in vec4 " + PLACEMENT + ";\n"
+            "uniform float " + POINT_SIZE + ";\n"
+            "uniform vec4 " + POINT_VIEWPORT + ";\n";
     return text + SHARED_PRELUDE +
            "out vec4 ff_FrontColor, ff_BackColor, ff_FrontSecondaryColor, ff_BackSecondaryColor;\n"
            "out vec4 ff_TexCoord[4];\n"
            "out float ff_FogFragCoord;\n"
-           /* Written for clip planes, which the layer does not have. */
+           /* Written for clip planes, which ES does not have: the layer clips by its own. */
            "vec4 ff_ClipVertex;\n"
            "vec4 ff_ftransform() { return ff_ModelViewProjectionMatrix * ff_Vertex; }\n";
 }
@@ -144,16 +155,31 @@ std::string fragment_prelude(const std::set<std::string> &seen)
     return text;
 }
 
-/* NOTE: OpenGL draws points of glPointSize's size, 1, unless a program asks for its own,
-   which the layer does not let it: ES leaves the size undefined when not written. */
+/* The point size uniform is 0 where the shader's own counts, rounded as desktop Mesa rounds
+   it. While points are drawn, their viewport is given: ES centres a point's square on the
+   vertex, where desktop OpenGL moves an odd side's centre to its pixel's centre and an even
+   side's to the nearest pixel corner. NOTE: ES leaves the size undefined where nothing writes
+   it; OpenGL draws a shader's unwritten size as 1. */
 std::string vertex_epilogue(const std::set<std::string> &seen)
 {
+    std::string size = POINT_SIZE, viewport = POINT_VIEWPORT;
     std::string text = "\nvoid main() {\n"
                        "    ff_main();\n";
     for (const char *colour : COLOUR_OUTPUTS)
         if (seen.count(std::string("gl_") + colour))
             text += std::string("    ff_") + colour + " = clamp(ff_" + colour + ", 0.0, 1.0);\n";
-    return text + "    gl_PointSize = 1.0;\n}\n";
+    text += std::string("    gl_Position.xyz += ") + PLACEMENT + ".xyz * gl_Position.w;\n";
+    text += seen.count("gl_PointSize")
+                ? "    gl_PointSize = " + size + " > 0.0 ? " + size +
+                      " : max(ceil(gl_PointSize - 0.5), 1.0);\n"
+                : "    gl_PointSize = max(" + size + ", 1.0);\n";
+    return text +
+           "    if (" + viewport + ".z > 0.0) {\n"
+           "        vec2 at = (gl_Position.xy / gl_Position.w * 0.5 + 0.5) * " + viewport + ".zw + " + viewport + ".xy;\n"
+           "        at = mod(gl_PointSize, 2.0) == 1.0 ? floor(at) + 0.5 : floor(at + 0.5);\n"
+           "        gl_Position.xy = ((at - " + viewport + ".xy) / " + viewport + ".zw * 2.0 - 1.0) * gl_Position.w;\n"
+           "    }\n"
+           "}\n";
 }
 
 bool identifier_start(char c) { return isalpha((unsigned char)c) || c == '_'; }
@@ -395,6 +421,13 @@ std::vector<state_uniform> made_state_uniforms()
         add_vector(uniforms, name + "specular", GL_FLOAT_VEC4, material.specular);
         add_vector(uniforms, name + "shininess", GL_FLOAT, &material.shininess);
     }
+    uniforms.push_back({POINT_SIZE, GL_FLOAT, [](GLfloat *value) {
+                            *value = layer.program_point_size ? 0 : point_side();
+                        }});
+    uniforms.push_back({POINT_VIEWPORT, GL_FLOAT_VEC4, [](GLfloat *value) {
+                            for (int i = 0; i < 4; ++i)
+                                value[i] = layer.drawing_points ? (GLfloat)layer.viewport[i] : 0;
+                        }});
     add_vector(uniforms, "ff_LightModel.ambient", GL_FLOAT_VEC4, layer.light_model_ambient);
     add_vector(uniforms, "ff_Fog.color", GL_FLOAT_VEC4, layer.fog_colour);
     add_vector(uniforms, "ff_Fog.density", GL_FLOAT, &layer.fog_density);
@@ -428,6 +461,11 @@ std::string es_name_of(const std::string &name)
     return each_word(name, [](const std::string &word) {
         return TAKEN_WORDS.count(word) ? TAKEN_PREFIX + word : word;
     });
+}
+
+bool layer_own(const std::string &es_name)
+{
+    return es_name == PLACEMENT || es_name == POINT_SIZE || es_name == POINT_VIEWPORT;
 }
 
 std::string program_name_of(const std::string &es_name)

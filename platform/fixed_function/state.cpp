@@ -104,6 +104,7 @@ bool *capability(GLenum name, bool *in_es)
     case GL_FOG: return &layer.fog;
     case GL_POLYGON_OFFSET_LINE: return &layer.offset_line;
     case GL_POLYGON_OFFSET_POINT: return &layer.offset_point;
+    case GL_VERTEX_PROGRAM_POINT_SIZE: return &layer.program_point_size;
     }
     if (name >= GL_LIGHT0 && name < GL_LIGHT0 + LIGHTS)
         return &layer.light_enabled[name - GL_LIGHT0];

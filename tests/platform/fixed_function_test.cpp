@@ -395,6 +395,7 @@ void reset(const gl_calls &gl)
        that the reset gave. */
     gl.WindowPos2i(0, 0);
     gl.UseProgram(0);
+    gl.Disable(GL_VERTEX_PROGRAM_POINT_SIZE);
     for (GLuint index = 0; index < 16; ++index) {
         gl.DisableVertexAttribArray(index);
         /* Attribute 0 is the vertex's position, which has no current value to reset. */
@@ -3871,6 +3872,46 @@ void add_glsl_cases(std::vector<picture_case> &cases)
                  },
                  1});
 
+    /* A program draws points of glPointSize's size, wide lines and polygons as their edges or
+       corners as fixed function draws them; a program that writes gl_PointSize draws that
+       size where GL_VERTEX_PROGRAM_POINT_SIZE is on. Points at pixel centres, lines through
+       them. */
+    for (bool own_size : {false, true})
+        cases.push_back({std::string("glsl_points_lines_and_polygon_modes") + (own_size ? "_own_point_size" : ""),
+                         [own_size](const gl_calls &gl) {
+            GLuint program = glsl_program(gl, own_size
+                ? "void main() { gl_FrontColor = gl_Color.gbra; gl_PointSize = 6.0; gl_Position = ftransform(); }"
+                : "void main() { gl_FrontColor = gl_Color.gbra; gl_Position = ftransform(); }",
+                "void main() { gl_FragColor = gl_Color; }");
+            gl.UseProgram(program);
+            if (own_size)
+                gl.Enable(GL_VERTEX_PROGRAM_POINT_SIZE);
+            gl.Color3fv(PALETTE[0]);
+            gl.Begin(GL_POINTS);
+            at(gl, 4.5f, 4.5f);
+            gl.End();
+            gl.PointSize(8);
+            gl.Color3fv(PALETTE[1]);
+            gl.Begin(GL_POINTS);
+            at(gl, 16, 8), at(gl, 30.5f, 9.5f);
+            gl.End();
+            gl.LineWidth(5);
+            gl.Color3fv(PALETTE[3]);
+            gl.Begin(GL_LINES);
+            at(gl, 4.5f, 24.5f), at(gl, 58.5f, 30.5f);
+            gl.End();
+            gl.LineWidth(1);
+            for (GLenum mode : {GL_LINE, GL_POINT}) {
+                gl.PolygonMode(GL_FRONT_AND_BACK, mode);
+                gl.Color3fv(PALETTE[mode == GL_LINE ? 4 : 5]);
+                float x = mode == GL_LINE ? 6.5f : 36.5f;
+                gl.Begin(GL_TRIANGLES);
+                at(gl, x, 38.5f), at(gl, x + 20, 40.5f), at(gl, x + 8, 60.5f);
+                gl.End();
+            }
+            gl.DeleteProgram(program);
+        }, 1});
+
     /* A program's draw, then fixed function's again, lit and textured, then the program's with
        the state changed between: the program reads it at each draw. */
     cases.push_back({"glsl_use_program_0_returns_to_fixed_function", [](const gl_calls &gl) {
@@ -4673,7 +4714,8 @@ TEST_F(Answers, IsEnabledFollowsEnableAndDisable)
                         {GL_POLYGON_OFFSET_LINE, "GL_POLYGON_OFFSET_LINE", false},
                         {GL_POLYGON_OFFSET_POINT, "GL_POLYGON_OFFSET_POINT", false},
                         {GL_CLIP_PLANE0, "GL_CLIP_PLANE0", false},
-                        {GL_CLIP_PLANE5, "GL_CLIP_PLANE5", false}};
+                        {GL_CLIP_PLANE5, "GL_CLIP_PLANE5", false},
+                        {GL_VERTEX_PROGRAM_POINT_SIZE, "GL_VERTEX_PROGRAM_POINT_SIZE", false}};
     /* Per capability: whether it is enabled at first, after glEnable, after glDisable. */
     auto ask = [&](const gl_calls &gl) {
         std::vector<std::string> answers;
