@@ -11,7 +11,8 @@
 # Windows program under Wine (the Wine prefix of SOURCE_DIR's build/windows) show them too and
 # play to their end (status 1); the Windows program is linked as the demo is. In the browser's
 # build a second program shares the folder: each links into a page of its own name, with its
-# script and WebAssembly and the image beside them. An edited image reaches the next run of the
+# script and WebAssembly and the image beside them; a third, which takes the address of every
+# OpenGL 1.1 call, links too. An edited image reaches the next run of the
 # Linux build without a link. Where it finds the package, the package names no folder of this
 # machine, is found by its prefix (for Windows too, through the toolchain file that it carries),
 # refuses a version 9, refuses its Linux part without ISA-L and leaves the project's module path
@@ -34,7 +35,7 @@ RIGHT=480,240
 
 project=$work/project
 mkdir "$project"
-cp "$source_dir/tests/outside/halves.cpp" "$project/"
+cp "$source_dir/tests/outside/halves.cpp" "$source_dir/tests/outside/every_call.cpp" "$project/"
 convert -size 4x4 xc:yellow PNG24:"$project/patch.png"
 
 case $way in
@@ -73,6 +74,7 @@ message(STATUS "qev version \${qev_VERSION}")
 qev_add_program(halves SOURCES halves.cpp DATA patch.png SECONDS 4 TEXTURES)
 if(EMSCRIPTEN)
     qev_add_program(halves_again SOURCES halves.cpp DATA patch.png SECONDS 4 TEXTURES)
+    qev_add_program(every_call SOURCES every_call.cpp)
 endif()
 CMAKE
 
@@ -221,6 +223,8 @@ if [ "$way" != add_subdirectory ] && build web emcmake cmake "${web_package[@]}"
     for page in halves halves_again; do
         check "$page.html loads $page.js" grep -qF "src=\"$page.js\"" "$work/web/$page.html"
     done
+    check "a program that takes the address of every OpenGL 1.1 call links for the page" \
+        test -s "$work/web/every_call.wasm"
 fi
 
 if [ "$way" != add_subdirectory ]; then
