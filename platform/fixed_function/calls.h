@@ -9,7 +9,9 @@
    position, in each of OpenGL's forms: a count of values and a type, each letter of the name
    (glVertex3s, glColor4ub), and the same through a pointer to the values (glVertex3sv). The
    list is F(X, name, count, letter, type) for each, which FIXED_FUNCTION_FORM turns into the
-   two lines X of the list of calls; forms.cpp makes their definitions from it alike. */
+   two lines X of the list of calls; forms.cpp makes their definitions from it alike. Those of
+   a texture unit's coordinates and of a generic attribute take the unit or the attribute's
+   index first: FIXED_FUNCTION_LED_FORMS, for FIXED_FUNCTION_LED_FORM. */
 #define FIXED_FUNCTION_FORMS(F, X)                                                                 \
     FIXED_FUNCTION_SIFD(F, X, Vertex, 2) FIXED_FUNCTION_SIFD(F, X, Vertex, 3)                      \
     FIXED_FUNCTION_SIFD(F, X, Vertex, 4)                                                           \
@@ -19,11 +21,19 @@
     FIXED_FUNCTION_SIFD(F, X, TexCoord, 1) FIXED_FUNCTION_SIFD(F, X, TexCoord, 2)                  \
     FIXED_FUNCTION_SIFD(F, X, TexCoord, 3) FIXED_FUNCTION_SIFD(F, X, TexCoord, 4)                  \
     FIXED_FUNCTION_SIFD(F, X, RasterPos, 2) FIXED_FUNCTION_SIFD(F, X, RasterPos, 3)                \
-    FIXED_FUNCTION_SIFD(F, X, RasterPos, 4)
+    FIXED_FUNCTION_SIFD(F, X, RasterPos, 4)                                                       \
+    FIXED_FUNCTION_SIFD(F, X, WindowPos, 2) FIXED_FUNCTION_SIFD(F, X, WindowPos, 3)
+#define FIXED_FUNCTION_LED_FORMS(F, X)                                                             \
+    FIXED_FUNCTION_SIFD(F, X, MultiTexCoord, 1) FIXED_FUNCTION_SIFD(F, X, MultiTexCoord, 2)        \
+    FIXED_FUNCTION_SIFD(F, X, MultiTexCoord, 3) FIXED_FUNCTION_SIFD(F, X, MultiTexCoord, 4)        \
+    FIXED_FUNCTION_SFD(F, X, VertexAttrib, 1) FIXED_FUNCTION_SFD(F, X, VertexAttrib, 2)            \
+    FIXED_FUNCTION_SFD(F, X, VertexAttrib, 3) FIXED_FUNCTION_SFD(F, X, VertexAttrib, 4)
 /* The types that every such call takes, and those that colours take besides. */
 #define FIXED_FUNCTION_SIFD(F, X, name, count)                                                     \
     F(X, name, count, s, GLshort) F(X, name, count, i, GLint) F(X, name, count, f, GLfloat)        \
     F(X, name, count, d, GLdouble)
+#define FIXED_FUNCTION_SFD(F, X, name, count)                                                      \
+    F(X, name, count, s, GLshort) F(X, name, count, f, GLfloat) F(X, name, count, d, GLdouble)
 #define FIXED_FUNCTION_BUUU(F, X, name, count)                                                     \
     F(X, name, count, b, GLbyte) F(X, name, count, ub, GLubyte) F(X, name, count, us, GLushort)    \
     F(X, name, count, ui, GLuint)
@@ -41,6 +51,31 @@
 #define FIXED_FUNCTION_ARGUMENTS_3 x, y, z
 #define FIXED_FUNCTION_ARGUMENTS_4 x, y, z, w
 
+#define FIXED_FUNCTION_LED_FORM(X, name, count, letter, type)                                      \
+    X(void, name##count##letter,                                                                   \
+      FIXED_FUNCTION_LED_PARAMETERS_##count(FIXED_FUNCTION_LEAD_##name, type),                     \
+      (FIXED_FUNCTION_LEAD_ARGUMENT_##name, FIXED_FUNCTION_ARGUMENTS_##count))                     \
+    X(void, name##count##letter##v, (FIXED_FUNCTION_LEAD_##name, const type *v),                   \
+      (FIXED_FUNCTION_LEAD_ARGUMENT_##name, v))
+#define FIXED_FUNCTION_LEAD_MultiTexCoord GLenum unit
+#define FIXED_FUNCTION_LEAD_VertexAttrib GLuint index
+#define FIXED_FUNCTION_LEAD_ARGUMENT_MultiTexCoord unit
+#define FIXED_FUNCTION_LEAD_ARGUMENT_VertexAttrib index
+#define FIXED_FUNCTION_LED_PARAMETERS_1(lead, type) (lead, type x)
+#define FIXED_FUNCTION_LED_PARAMETERS_2(lead, type) (lead, type x, type y)
+#define FIXED_FUNCTION_LED_PARAMETERS_3(lead, type) (lead, type x, type y, type z)
+#define FIXED_FUNCTION_LED_PARAMETERS_4(lead, type) (lead, type x, type y, type z, type w)
+
+/* A generic attribute's four values through a pointer to other types, as they are or mapped as
+   colours are (N), and four unsigned bytes mapped so. */
+#define FIXED_FUNCTION_ATTRIBUTE_VECTORS(A, X)                                                     \
+    A(X, 4bv, GLbyte, false) A(X, 4iv, GLint, false) A(X, 4ubv, GLubyte, false)                    \
+    A(X, 4usv, GLushort, false) A(X, 4uiv, GLuint, false) A(X, 4Nbv, GLbyte, true)                 \
+    A(X, 4Nsv, GLshort, true) A(X, 4Niv, GLint, true) A(X, 4Nubv, GLubyte, true)                   \
+    A(X, 4Nusv, GLushort, true) A(X, 4Nuiv, GLuint, true)
+#define FIXED_FUNCTION_ATTRIBUTE_VECTOR(X, form, type, normalised)                                 \
+    X(void, VertexAttrib##form, (GLuint index, const type *v), (index, v))
+
 /* glRect's forms alike, R(X, letter, type): two corners, or pointers to them. */
 #define FIXED_FUNCTION_RECTS(R, X)                                                                 \
     R(X, s, GLshort) R(X, i, GLint) R(X, f, GLfloat) R(X, d, GLdouble)
@@ -51,10 +86,11 @@
 #define FIXED_FUNCTION_CALLS(X)                                                                    \
     X(void, Begin, (GLenum mode), (mode))                                                          \
     X(void, End, (void), ())                                                                       \
-    X(void, MultiTexCoord2f, (GLenum unit, GLfloat s, GLfloat t), (unit, s, t))                    \
-    X(void, MultiTexCoord4f, (GLenum unit, GLfloat s, GLfloat t, GLfloat r, GLfloat q),            \
-      (unit, s, t, r, q))                                                                          \
     FIXED_FUNCTION_FORMS(FIXED_FUNCTION_FORM, X)                                                   \
+    FIXED_FUNCTION_LED_FORMS(FIXED_FUNCTION_LED_FORM, X)                                           \
+    FIXED_FUNCTION_ATTRIBUTE_VECTORS(FIXED_FUNCTION_ATTRIBUTE_VECTOR, X)                           \
+    X(void, VertexAttrib4Nub, (GLuint index, GLubyte x, GLubyte y, GLubyte z, GLubyte w),          \
+      (index, x, y, z, w))                                                                         \
     FIXED_FUNCTION_RECTS(FIXED_FUNCTION_RECT, X)                                                   \
     /* Lights, materials, fog. */                                                                  \
     X(void, Lightfv, (GLenum light, GLenum name, const GLfloat *values), (light, name, values))    \
@@ -209,8 +245,6 @@
     X(void, ReadPixels, (GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,           \
                          GLenum type, GLvoid *pixels),                                             \
       (x, y, width, height, format, type, pixels))                                                 \
-    X(void, WindowPos2i, (GLint x, GLint y), (x, y))                                              \
-    X(void, WindowPos2f, (GLfloat x, GLfloat y), (x, y))                                          \
     X(void, PixelZoom, (GLfloat x_factor, GLfloat y_factor), (x_factor, y_factor))                \
     X(void, DrawPixels, (GLsizei width, GLsizei height, GLenum format, GLenum type,                \
                          const GLvoid *pixels),                                                    \
@@ -350,15 +384,6 @@
       (program, location, values))                                                                 \
     X(void, GetUniformiv, (GLuint program, GLint location, GLint *values),                         \
       (program, location, values))                                                                 \
-    X(void, VertexAttrib1f, (GLuint index, GLfloat x), (index, x))                                 \
-    X(void, VertexAttrib2f, (GLuint index, GLfloat x, GLfloat y), (index, x, y))                   \
-    X(void, VertexAttrib3f, (GLuint index, GLfloat x, GLfloat y, GLfloat z), (index, x, y, z))     \
-    X(void, VertexAttrib4f, (GLuint index, GLfloat x, GLfloat y, GLfloat z, GLfloat w),            \
-      (index, x, y, z, w))                                                                         \
-    X(void, VertexAttrib1fv, (GLuint index, const GLfloat *v), (index, v))                         \
-    X(void, VertexAttrib2fv, (GLuint index, const GLfloat *v), (index, v))                         \
-    X(void, VertexAttrib3fv, (GLuint index, const GLfloat *v), (index, v))                         \
-    X(void, VertexAttrib4fv, (GLuint index, const GLfloat *v), (index, v))                         \
     X(void, VertexAttribPointer, (GLuint index, GLint size, GLenum type, GLboolean normalized,     \
                                   GLsizei stride, const GLvoid *pointer),                          \
       (index, size, type, normalized, stride, pointer))                                            \

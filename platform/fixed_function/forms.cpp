@@ -46,19 +46,45 @@ struct Normal {
 };
 struct TexCoord {
     static const bool normalises = false;
-    static void call(const GLfloat *v) { MultiTexCoord4f(GL_TEXTURE0, v[0], v[1], v[2], v[3]); }
+    static void call(const GLfloat *v) { set_texture_coordinates(GL_TEXTURE0, v[0], v[1], v[2], v[3]); }
 };
 struct RasterPos {
     static const bool normalises = false;
     static void call(const GLfloat *v) { set_raster_position(v[0], v[1], v[2], v[3]); }
 };
+struct WindowPos {
+    static const bool normalises = false;
+    static void call(const GLfloat *v) { set_window_position(v[0], v[1], v[2]); }
+};
+struct MultiTexCoord {
+    static const bool normalises = false;
+    static void call(GLenum unit, const GLfloat *v) { set_texture_coordinates(unit, v[0], v[1], v[2], v[3]); }
+};
+template <bool normalising> struct attribute_kind {
+    static const bool normalises = normalising;
+    static void call(GLuint index, const GLfloat *v) { set_attribute(index, v[0], v[1], v[2], v[3]); }
+};
+using VertexAttrib = attribute_kind<false>;
+
+template <typename kind, int count, typename T> void floats_of(const T *given, GLfloat *v)
+{
+    for (int i = 0; i < count; ++i)
+        v[i] = kind::normalises ? normalised(given[i]) : (GLfloat)given[i];
+}
 
 template <typename kind, int count, typename T> void form(const T *given)
 {
     GLfloat v[4] = {0, 0, 0, 1};
-    for (int i = 0; i < count; ++i)
-        v[i] = kind::normalises ? normalised(given[i]) : (GLfloat)given[i];
+    floats_of<kind, count>(given, v);
     kind::call(v);
+}
+
+/* The forms that take a unit or an index first. */
+template <typename kind, int count, typename lead, typename T> void form(lead first, const T *given)
+{
+    GLfloat v[4] = {0, 0, 0, 1};
+    floats_of<kind, count>(given, v);
+    kind::call(first, v);
 }
 
 } // namespace
@@ -72,6 +98,34 @@ template <typename kind, int count, typename T> void form(const T *given)
     void APIENTRY name##count##letter##v(const type *v) { form<name, count>(v); }
 FIXED_FUNCTION_FORMS(FIXED_FUNCTION_DEFINE_FORM, )
 #undef FIXED_FUNCTION_DEFINE_FORM
+
+#define FIXED_FUNCTION_DEFINE_LED_FORM(X, name, count, letter, type)                               \
+    void APIENTRY name##count##letter FIXED_FUNCTION_LED_PARAMETERS_##count(                       \
+        FIXED_FUNCTION_LEAD_##name, type)                                                          \
+    {                                                                                              \
+        const type v[] = {FIXED_FUNCTION_ARGUMENTS_##count};                                       \
+        form<name, count>(FIXED_FUNCTION_LEAD_ARGUMENT_##name, v);                                 \
+    }                                                                                              \
+    void APIENTRY name##count##letter##v(FIXED_FUNCTION_LEAD_##name, const type *v)                \
+    {                                                                                              \
+        form<name, count>(FIXED_FUNCTION_LEAD_ARGUMENT_##name, v);                                 \
+    }
+FIXED_FUNCTION_LED_FORMS(FIXED_FUNCTION_DEFINE_LED_FORM, )
+#undef FIXED_FUNCTION_DEFINE_LED_FORM
+
+#define FIXED_FUNCTION_DEFINE_ATTRIBUTE_VECTOR(X, form_name, type, normalising)                    \
+    void APIENTRY VertexAttrib##form_name(GLuint index, const type *v)                             \
+    {                                                                                              \
+        form<attribute_kind<normalising>, 4>(index, v);                                            \
+    }
+FIXED_FUNCTION_ATTRIBUTE_VECTORS(FIXED_FUNCTION_DEFINE_ATTRIBUTE_VECTOR, )
+#undef FIXED_FUNCTION_DEFINE_ATTRIBUTE_VECTOR
+
+void APIENTRY VertexAttrib4Nub(GLuint index, GLubyte x, GLubyte y, GLubyte z, GLubyte w)
+{
+    const GLubyte v[] = {x, y, z, w};
+    VertexAttrib4Nubv(index, v);
+}
 
 #define FIXED_FUNCTION_DEFINE_RECT(X, letter, type)                                                \
     void APIENTRY Rect##letter(type x1, type y1, type x2, type y2)                                 \

@@ -127,10 +127,10 @@ void set_normal(GLfloat x, GLfloat y, GLfloat z)
     current[2] = z;
 }
 
-void APIENTRY MultiTexCoord4f(GLenum unit, GLfloat s, GLfloat t, GLfloat r, GLfloat q)
+void set_texture_coordinates(GLenum unit, GLfloat s, GLfloat t, GLfloat r, GLfloat q)
 {
     if (recording())
-        return record([=] { MultiTexCoord4f(unit, s, t, r, q); });
+        return record([=] { set_texture_coordinates(unit, s, t, r, q); });
     if (unit < GL_TEXTURE0 || unit >= GL_TEXTURE0 + UNITS)
         return set_error(GL_INVALID_ENUM);
     GLfloat *current = layer.current.texture[unit - GL_TEXTURE0];
@@ -140,17 +140,8 @@ void APIENTRY MultiTexCoord4f(GLenum unit, GLfloat s, GLfloat t, GLfloat r, GLfl
     current[3] = q;
 }
 
-void APIENTRY MultiTexCoord2f(GLenum unit, GLfloat s, GLfloat t)
-{
-    if (recording())
-        return record([=] { MultiTexCoord2f(unit, s, t); });
-    MultiTexCoord4f(unit, s, t, 0, 1);
-}
-
-namespace {
-
 /* Attribute 0 is the vertex's position: setting it makes a vertex, as glVertex does. */
-void attribute(GLuint index, GLfloat x, GLfloat y, GLfloat z, GLfloat w)
+void set_attribute(GLuint index, GLfloat x, GLfloat y, GLfloat z, GLfloat w)
 {
     if (index >= ATTRIBUTES)
         return set_error(GL_INVALID_VALUE);
@@ -161,32 +152,6 @@ void attribute(GLuint index, GLfloat x, GLfloat y, GLfloat z, GLfloat w)
     current[1] = y;
     current[2] = z;
     current[3] = w;
-}
-
-} // namespace
-
-void APIENTRY VertexAttrib1f(GLuint index, GLfloat x) { attribute(index, x, 0, 0, 1); }
-void APIENTRY VertexAttrib2f(GLuint index, GLfloat x, GLfloat y) { attribute(index, x, y, 0, 1); }
-void APIENTRY VertexAttrib3f(GLuint index, GLfloat x, GLfloat y, GLfloat z)
-{
-    attribute(index, x, y, z, 1);
-}
-void APIENTRY VertexAttrib4f(GLuint index, GLfloat x, GLfloat y, GLfloat z, GLfloat w)
-{
-    attribute(index, x, y, z, w);
-}
-void APIENTRY VertexAttrib1fv(GLuint index, const GLfloat *v) { attribute(index, v[0], 0, 0, 1); }
-void APIENTRY VertexAttrib2fv(GLuint index, const GLfloat *v)
-{
-    attribute(index, v[0], v[1], 0, 1);
-}
-void APIENTRY VertexAttrib3fv(GLuint index, const GLfloat *v)
-{
-    attribute(index, v[0], v[1], v[2], 1);
-}
-void APIENTRY VertexAttrib4fv(GLuint index, const GLfloat *v)
-{
-    attribute(index, v[0], v[1], v[2], v[3]);
 }
 
 /* OpenGL defines a rectangle as this polygon. */

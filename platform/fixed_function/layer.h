@@ -396,13 +396,16 @@ matrix multiply(const matrix &a, const matrix &b);
 /* The inverse of m; zero when m has none. */
 matrix inverse(const matrix &m);
 
-/* The calls that all of OpenGL's forms of a vertex, its colour and normal, the raster position
-   and a rectangle come to (forms.cpp), given as floats; each compiled into a display list as
-   it is called. Texture coordinates come to glMultiTexCoord4f. */
+/* The calls that all of OpenGL's forms of a vertex, its colour, normal and texture coordinates,
+   the raster position, a generic attribute and a rectangle come to (forms.cpp), given as
+   floats; each but the attribute compiled into a display list as it is called. */
 void emit_vertex(GLfloat x, GLfloat y, GLfloat z, GLfloat w);
 void set_colour(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha);
 void set_normal(GLfloat x, GLfloat y, GLfloat z);
 void set_raster_position(GLfloat x, GLfloat y, GLfloat z, GLfloat w);
+void set_window_position(GLfloat x, GLfloat y, GLfloat z);
+void set_texture_coordinates(GLenum unit, GLfloat s, GLfloat t, GLfloat r, GLfloat q);
+void set_attribute(GLuint index, GLfloat x, GLfloat y, GLfloat z, GLfloat w);
 void draw_rectangle(GLfloat x1, GLfloat y1, GLfloat x2, GLfloat y2);
 
 /* Draws vertices as OpenGL draws primitives of mode: as ES primitives, quads, quad strips and

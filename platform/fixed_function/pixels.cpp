@@ -190,15 +190,17 @@ void raster_at(GLfloat x, GLfloat y, GLfloat z, GLfloat w)
                     raster.texture[unit]);
 }
 
-/* The raster position given in window coordinates, at the near end of the depth range. */
-void window_at(GLfloat x, GLfloat y)
+/* The raster position given in window coordinates, its depth z of the depth range: 0 its near
+   end, 1 its far end. */
+void window_at(GLfloat x, GLfloat y, GLfloat z)
 {
     if (layer.inside)
         return set_error(GL_INVALID_OPERATION);
     GLfloat depth_range[2];
     es::GetFloatv(GL_DEPTH_RANGE, depth_range);
     raster_record &raster = layer.raster;
-    const GLfloat position[4] = {x, y, depth_range[0], 1};
+    z = std::clamp(z, 0.0f, 1.0f);
+    const GLfloat position[4] = {x, y, depth_range[0] + z * (depth_range[1] - depth_range[0]), 1};
     raster.valid = true;
     for (int i = 0; i < 4; ++i) {
         raster.position[i] = position[i];
@@ -223,18 +225,11 @@ void set_raster_position(GLfloat x, GLfloat y, GLfloat z, GLfloat w)
     raster_at(x, y, z, w);
 }
 
-void APIENTRY WindowPos2i(GLint x, GLint y)
+void set_window_position(GLfloat x, GLfloat y, GLfloat z)
 {
     if (recording())
-        return record([=] { WindowPos2i(x, y); });
-    window_at((GLfloat)x, (GLfloat)y);
-}
-
-void APIENTRY WindowPos2f(GLfloat x, GLfloat y)
-{
-    if (recording())
-        return record([=] { WindowPos2f(x, y); });
-    window_at(x, y);
+        return record([=] { set_window_position(x, y, z); });
+    window_at(x, y, z);
 }
 
 void APIENTRY PixelZoom(GLfloat x_factor, GLfloat y_factor)

@@ -655,20 +655,28 @@ void add_primitive_cases(std::vector<picture_case> &cases)
 }
 
 /* Every form of the vertex calls, from the layer's list of them: each called with values given
-   as doubles, converted to its own type, one by one or through a pointer. */
+   as doubles, converted to its own type, one by one or through a pointer, after the unit or
+   index that it takes first (`lead`) where it takes one. */
 struct form_call {
     std::string name;                  /* "Color3ub", "Color3ubv" */
     std::string kind;                  /* "Color" */
     int count;
     double largest;                    /* the type's largest value; 1 for floating point */
     bool is_signed;
-    std::function<void(const gl_calls &, const double *)> call;
+    std::function<void(const gl_calls &, GLuint lead, const double *)> call;
 };
 
 template <typename... A, size_t... I>
 void call_with(void(APIENTRY *call)(A...), const double *values, std::index_sequence<I...>)
 {
     call((A)values[I]...);
+}
+
+template <typename L, typename... A, size_t... I>
+void call_with(void(APIENTRY *call)(L, A...), GLuint lead, const double *values,
+               std::index_sequence<I...>)
+{
+    call((L)lead, (A)values[I]...);
 }
 
 template <typename T> double largest_of()
@@ -678,16 +686,40 @@ template <typename T> double largest_of()
 
 #define FORM_CALL(X, name, count, letter, type)                                                    \
     {#name #count #letter, #name, count, largest_of<type>(), std::is_signed_v<type>,               \
-     [](const gl_calls &gl, const double *v) {                                                     \
+     [](const gl_calls &gl, GLuint, const double *v) {                                             \
          call_with(gl.name##count##letter, v, std::make_index_sequence<count>());                  \
      }},                                                                                           \
     {#name #count #letter "v", #name, count, largest_of<type>(), std::is_signed_v<type>,           \
-     [](const gl_calls &gl, const double *v) {                                                     \
+     [](const gl_calls &gl, GLuint, const double *v) {                                             \
          const type values[] = {(type)v[0], (type)v[1], (type)v[2], (type)v[3]};                   \
          gl.name##count##letter##v(values);                                                        \
      }},
-const std::vector<form_call> FORM_CALLS = {FIXED_FUNCTION_FORMS(FORM_CALL, )};
+#define LED_FORM_CALL(X, name, count, letter, type)                                                \
+    {#name #count #letter, #name, count, largest_of<type>(), std::is_signed_v<type>,               \
+     [](const gl_calls &gl, GLuint lead, const double *v) {                                        \
+         call_with(gl.name##count##letter, lead, v, std::make_index_sequence<count>());            \
+     }},                                                                                           \
+    {#name #count #letter "v", #name, count, largest_of<type>(), std::is_signed_v<type>,           \
+     [](const gl_calls &gl, GLuint lead, const double *v) {                                        \
+         const type values[] = {(type)v[0], (type)v[1], (type)v[2], (type)v[3]};                   \
+         gl.name##count##letter##v(lead, values);                                                  \
+     }},
+#define ATTRIBUTE_VECTOR_CALL(X, form, type, normalised)                                           \
+    {"VertexAttrib" #form, normalised ? "VertexAttribN" : "VertexAttrib", 4, largest_of<type>(),   \
+     std::is_signed_v<type>, [](const gl_calls &gl, GLuint lead, const double *v) {                \
+         const type values[] = {(type)v[0], (type)v[1], (type)v[2], (type)v[3]};                   \
+         gl.VertexAttrib##form(lead, values);                                                      \
+     }},
+const std::vector<form_call> FORM_CALLS = {
+    FIXED_FUNCTION_FORMS(FORM_CALL, ) FIXED_FUNCTION_LED_FORMS(LED_FORM_CALL, )
+    FIXED_FUNCTION_ATTRIBUTE_VECTORS(ATTRIBUTE_VECTOR_CALL, )
+    {"VertexAttrib4Nub", "VertexAttribN", 4, 255, false,
+     [](const gl_calls &gl, GLuint lead, const double *v) {
+         gl.VertexAttrib4Nub(lead, (GLubyte)v[0], (GLubyte)v[1], (GLubyte)v[2], (GLubyte)v[3]);
+     }}};
 #undef FORM_CALL
+#undef LED_FORM_CALL
+#undef ATTRIBUTE_VECTOR_CALL
 
 std::vector<const form_call *> forms_of(const std::string &kind)
 {
@@ -711,6 +743,10 @@ void each_form_in_a_cell(const gl_calls &gl, const std::string &kind,
         draw_cell(*forms[i], (int)i, (int)i % 8 * 8, (int)i / 8 * 16);
 }
 
+/* Defined with the GLSL cases. */
+GLuint glsl_program(const gl_calls &gl, const char *vertex, const char *fragment,
+                    const std::function<void(const gl_calls &, GLuint)> &bind = nullptr);
+
 void add_form_cases(std::vector<picture_case> &cases)
 {
     /* Integers are mapped onto [0, 1], or [-1, 1] where signed: a fault in the mapping moves a
@@ -721,7 +757,7 @@ void add_form_cases(std::vector<picture_case> &cases)
             double values[4];
             for (int c = 0; c < 4; ++c)
                 values[c] = fractions[c] * form.largest;
-            form.call(gl, values);
+            form.call(gl, 0, values);
             gl.Rectf((GLfloat)x, (GLfloat)y, (GLfloat)x + 8, (GLfloat)y + 16);
         });
     }, 1});
@@ -737,7 +773,7 @@ void add_form_cases(std::vector<picture_case> &cases)
             double values[4];
             for (int c = 0; c < 4; ++c)
                 values[c] = fractions[c] * form.largest;
-            form.call(gl, values);
+            form.call(gl, 0, values);
             gl.Rectf((GLfloat)x, (GLfloat)y, (GLfloat)x + 8, (GLfloat)y + 16);
         });
     }, 1});
@@ -751,7 +787,7 @@ void add_form_cases(std::vector<picture_case> &cases)
             gl.Begin(GL_TRIANGLES);
             for (const auto &corner : corners) {
                 const double values[4] = {(x + corner[0]) * w, (y + corner[1]) * w, 0.25 * w, w};
-                form.call(gl, values);
+                form.call(gl, 0, values);
             }
             gl.End();
         });
@@ -772,7 +808,7 @@ void add_form_cases(std::vector<picture_case> &cases)
             const double values[4] = {(i % 4) * q, form.count > 1 ? (i / 4 % 4) * q : 0, 0.5, q};
             gl.Begin(GL_QUADS);
             for (const auto &corner : {std::array{0, 0}, {8, 0}, {8, 16}, {0, 16}}) {
-                form.call(gl, values);
+                form.call(gl, 0, values);
                 gl.Vertex2i(x + corner[0], y + corner[1]);
             }
             gl.End();
@@ -785,11 +821,73 @@ void add_form_cases(std::vector<picture_case> &cases)
         each_form_in_a_cell(gl, "RasterPos", [&](const form_call &form, int i, int x, int y) {
             double w = form.count == 4 ? 2 : 1;
             const double values[4] = {(x + 1 + i % 3) * w, (y + 2 + i % 5) * w, 0, w};
-            form.call(gl, values);
+            form.call(gl, 0, values);
             std::vector<GLubyte> block(16 * 9, (GLubyte)(40 + i * 9)); /* rows padded to 4 */
             gl.DrawPixels(5, 9, GL_RGB, GL_UNSIGNED_BYTE, block.data());
         });
     }, 0});
+
+    /* Window positions in whole pixels; where a depth is given, the block is drawn at it, in
+       front of a square at half the depth range or behind it. */
+    cases.push_back({"every_form_of_the_window_position", [](const gl_calls &gl) {
+        gl.Enable(GL_DEPTH_TEST);
+        gl.Color3fv(PALETTE[2]);
+        quad_at_depth(gl, 0, 0, 64, 64, 0);
+        each_form_in_a_cell(gl, "WindowPos", [&](const form_call &form, int i, int x, int y) {
+            const double values[4] = {x + 1.0 + i % 3, y + 2.0 + i % 5, i % 2 ? 0.25 : 0.75, 1};
+            form.call(gl, 0, values);
+            std::vector<GLubyte> block(16 * 9, (GLubyte)(40 + i * 9)); /* rows padded to 4 */
+            gl.DrawPixels(5, 9, GL_RGB, GL_UNSIGNED_BYTE, block.data());
+        });
+    }, 0});
+
+    /* Unit 1's coordinates in every form, each cell one texel of unit 1's 4x4 texture, as the
+       texture coordinates' forms do on unit 0. */
+    cases.push_back({"every_form_of_a_units_texture_coordinates", [](const gl_calls &gl) {
+        std::vector<GLubyte> image(4 * 4 * 3);
+        for (size_t i = 0; i < image.size(); ++i)
+            image[i] = (GLubyte)(i * 53 % 256);
+        gl.ActiveTexture(GL_TEXTURE1);
+        GLuint texture = make_texture(gl, GL_RGB, 4, 4, GL_RGB, image.data());
+        gl.MatrixMode(GL_TEXTURE);
+        gl.Translatef(0.125f, 0.125f, 0);
+        gl.Scalef(0.25f, 0.25f, 1);
+        gl.ActiveTexture(GL_TEXTURE0);
+        each_form_in_a_cell(gl, "MultiTexCoord", [&](const form_call &form, int i, int x, int y) {
+            double q = form.count == 4 ? 2 : 1;
+            const double values[4] = {(i % 4) * q, form.count > 1 ? (i / 4 % 4) * q : 0, 0.5, q};
+            gl.Begin(GL_QUADS);
+            for (const auto &corner : {std::array{0, 0}, {8, 0}, {8, 16}, {0, 16}}) {
+                form.call(gl, GL_TEXTURE1, values);
+                gl.Vertex2i(x + corner[0], y + corner[1]);
+            }
+            gl.End();
+        });
+        gl.DeleteTextures(1, &texture);
+    }, 0});
+
+    /* A program's attribute 1 is its colour: each form sets it for a cell, its values mapped
+       onto [0, 1] where the form maps them. */
+    for (const char *kind : {"VertexAttrib", "VertexAttribN"})
+        cases.push_back({std::string("every_form_of_a_generic_attribute") + (kind[12] ? "_mapped" : ""),
+                         [kind](const gl_calls &gl) {
+            GLuint program = glsl_program(gl,
+                "attribute vec4 shade;\n"
+                "void main() { gl_FrontColor = shade; gl_Position = ftransform(); }",
+                "void main() { gl_FragColor = gl_Color; }",
+                [](const gl_calls &gl, GLuint program) { gl.BindAttribLocation(program, 1, "shade"); });
+            gl.UseProgram(program);
+            each_form_in_a_cell(gl, kind, [&](const form_call &form, int i, int x, int y) {
+                double fractions[4] = {0.2 + (i % 4) * 0.2, 0.8 - (i % 3) * 0.2, 0.4, 0.6};
+                double values[4];
+                for (int c = 0; c < 4; ++c)
+                    values[c] = form.largest == 1 || kind[12] ? fractions[c] * form.largest
+                                                              : (i + c) % 2;
+                form.call(gl, 1, values);
+                gl.Rectf((GLfloat)x, (GLfloat)y, (GLfloat)x + 8, (GLfloat)y + 16);
+            });
+            gl.DeleteProgram(program);
+        }, 1});
 
     cases.push_back({"every_form_of_the_rectangle", [](const gl_calls &gl) {
         gl.MatrixMode(GL_PROJECTION);
@@ -3425,7 +3523,7 @@ std::string info_log(const gl_calls &gl, GLuint object, bool program)
 /* A program of the two shaders, given its attribute bindings by bind before it links. A shader
    that does not compile or a program that does not link fails the case, with the side's log. */
 GLuint glsl_program(const gl_calls &gl, const char *vertex, const char *fragment,
-                    const std::function<void(const gl_calls &, GLuint)> &bind = nullptr)
+                    const std::function<void(const gl_calls &, GLuint)> &bind)
 {
     GLuint program = gl.CreateProgram();
     for (auto [type, text] :
