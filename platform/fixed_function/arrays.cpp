@@ -48,15 +48,14 @@ const GLubyte *start_of(GLuint buffer, const GLvoid *pointer)
 {
     if (!buffer)
         return (const GLubyte *)pointer;
-    std::vector<GLubyte> &data = layer.buffers[buffer];
-    return data.data() + (size_t)pointer;
+    return layer.buffers[buffer].data.data() + (size_t)pointer;
 }
 
 /* The bytes of a buffer object, none for a name that has none (deleted, say). */
 size_t size_of_buffer(GLuint buffer)
 {
     auto found = layer.buffers.find(buffer);
-    return found == layer.buffers.end() ? 0 : found->second.size();
+    return found == layer.buffers.end() ? 0 : found->second.data.size();
 }
 
 /* Whether the enabled arrays that read buffer objects hold elements up to index, and
@@ -177,7 +176,7 @@ GLuint *bound_buffer(GLenum target)
 }
 
 /* The data of the buffer bound to target; null, with the error set, when there is none. */
-std::vector<GLubyte> *bound_data(GLenum target)
+layer_state::buffer_record *bound_record(GLenum target)
 {
     GLuint *bound = bound_buffer(target);
     if (!bound) {
@@ -549,29 +548,119 @@ void APIENTRY BindBuffer(GLenum target, GLuint buffer)
         return set_error(GL_INVALID_ENUM);
     *bound = buffer;
     if (buffer)
-        layer.buffers[buffer];
+        layer.buffers[buffer].made = true;
 }
 
-void APIENTRY BufferData(GLenum target, GLsizeiptr size, const GLvoid *data, GLenum)
+GLboolean APIENTRY IsBuffer(GLuint buffer)
 {
+    auto found = layer.buffers.find(buffer);
+    return found != layer.buffers.end() && found->second.made;
+}
+
+/* Data given anew unmaps the buffer. */
+void APIENTRY BufferData(GLenum target, GLsizeiptr size, const GLvoid *data, GLenum usage)
+{
+    if (usage < GL_STREAM_DRAW || usage > GL_DYNAMIC_COPY || usage % 4 == 3)
+        return set_error(GL_INVALID_ENUM);
     if (size < 0)
         return set_error(GL_INVALID_VALUE);
-    std::vector<GLubyte> *kept = bound_data(target);
+    layer_state::buffer_record *kept = bound_record(target);
     if (!kept)
         return;
-    kept->assign((size_t)size, 0);
+    kept->data.assign((size_t)size, 0);
     if (data)
-        memcpy(kept->data(), data, (size_t)size);
+        memcpy(kept->data.data(), data, (size_t)size);
+    kept->usage = usage;
+    kept->access = 0;
 }
+
+namespace {
+
+/* The part of the buffer that offset and size name; null, with the error set, where none. */
+GLubyte *part_of(GLenum target, GLintptr offset, GLsizeiptr size)
+{
+    layer_state::buffer_record *kept = bound_record(target);
+    if (!kept)
+        return nullptr;
+    if (offset < 0 || size < 0 || (size_t)(offset + size) > kept->data.size()) {
+        set_error(GL_INVALID_VALUE);
+        return nullptr;
+    }
+    if (kept->access) {
+        set_error(GL_INVALID_OPERATION);
+        return nullptr;
+    }
+    return kept->data.data() + offset;
+}
+
+} // namespace
 
 void APIENTRY BufferSubData(GLenum target, GLintptr offset, GLsizeiptr size, const GLvoid *data)
 {
-    std::vector<GLubyte> *kept = bound_data(target);
+    if (GLubyte *part = part_of(target, offset, size))
+        memcpy(part, data, (size_t)size);
+}
+
+void APIENTRY GetBufferSubData(GLenum target, GLintptr offset, GLsizeiptr size, GLvoid *data)
+{
+    if (const GLubyte *part = part_of(target, offset, size))
+        memcpy(data, part, (size_t)size);
+}
+
+/* The layer's own copy of the data is the mapping: the next draw reads what the program wrote
+   into it. */
+GLvoid *APIENTRY MapBuffer(GLenum target, GLenum access)
+{
+    if (access != GL_READ_ONLY && access != GL_WRITE_ONLY && access != GL_READ_WRITE) {
+        set_error(GL_INVALID_ENUM);
+        return nullptr;
+    }
+    layer_state::buffer_record *kept = bound_record(target);
+    if (!kept)
+        return nullptr;
+    if (kept->access) {
+        set_error(GL_INVALID_OPERATION);
+        return nullptr;
+    }
+    kept->access = access;
+    return kept->data.data();
+}
+
+GLboolean APIENTRY UnmapBuffer(GLenum target)
+{
+    layer_state::buffer_record *kept = bound_record(target);
+    if (!kept)
+        return GL_FALSE;
+    if (!kept->access) {
+        set_error(GL_INVALID_OPERATION);
+        return GL_FALSE;
+    }
+    kept->access = 0;
+    return GL_TRUE;
+}
+
+void APIENTRY GetBufferParameteriv(GLenum target, GLenum name, GLint *value)
+{
+    layer_state::buffer_record *kept = bound_record(target);
     if (!kept)
         return;
-    if (offset < 0 || size < 0 || (size_t)(offset + size) > kept->size())
-        return set_error(GL_INVALID_VALUE);
-    memcpy(kept->data() + offset, data, (size_t)size);
+    switch (name) {
+    case GL_BUFFER_SIZE: *value = (GLint)kept->data.size(); return;
+    case GL_BUFFER_USAGE: *value = (GLint)kept->usage; return;
+    case GL_BUFFER_ACCESS: *value = kept->access ? (GLint)kept->access : GL_READ_WRITE; return;
+    case GL_BUFFER_MAPPED: *value = kept->access != 0; return;
+    }
+    set_error(GL_INVALID_ENUM);
+}
+
+void APIENTRY GetBufferPointerv(GLenum target, GLenum name, GLvoid **pointer)
+{
+    layer_state::buffer_record *kept = bound_record(target);
+    if (!kept)
+        return;
+    if (name != GL_BUFFER_MAP_POINTER)
+        return set_error(GL_INVALID_ENUM);
+    *pointer = kept->access ? kept->data.data() : nullptr;
 }
 
 } // namespace fixed_function

@@ -308,6 +308,15 @@
       (target, size, data, usage))                                                                 \
     X(void, BufferSubData, (GLenum target, GLintptr offset, GLsizeiptr size, const GLvoid *data),  \
       (target, offset, size, data))                                                                \
+    X(GLboolean, IsBuffer, (GLuint buffer), (buffer))                                              \
+    X(void, GetBufferSubData, (GLenum target, GLintptr offset, GLsizeiptr size, GLvoid *data),     \
+      (target, offset, size, data))                                                                \
+    X(GLvoid *, MapBuffer, (GLenum target, GLenum access), (target, access))                       \
+    X(GLboolean, UnmapBuffer, (GLenum target), (target))                                           \
+    X(void, GetBufferParameteriv, (GLenum target, GLenum name, GLint *value),                      \
+      (target, name, value))                                                                       \
+    X(void, GetBufferPointerv, (GLenum target, GLenum name, GLvoid **pointer),                     \
+      (target, name, pointer))                                                                     \
     /* OpenGL 2.0's shaders, programs, uniforms and generic vertex attributes. */                  \
     X(GLuint, CreateShader, (GLenum type), (type))                                                 \
     X(void, ShaderSource, (GLuint shader, GLsizei count, const GLchar *const *text,                \

@@ -283,7 +283,13 @@ struct layer_state : attribute_state, client_state {
 
     /* Buffer objects, whose data the layer keeps: it gathers vertices from them as it does
        from immediate mode. */
-    std::map<GLuint, std::vector<GLubyte>> buffers;
+    struct buffer_record {
+        std::vector<GLubyte> data;
+        bool made;                      /* bound once: a buffer, not a name only */
+        GLenum usage = GL_STATIC_DRAW;
+        GLenum access;                  /* glMapBuffer's while mapped, 0 while not */
+    };
+    std::map<GLuint, buffer_record> buffers;
     GLuint last_buffer_name;
 
     GLint max_viewport[2]; /* ES's, which start() reads */

@@ -6513,6 +6513,79 @@ TEST_F(Answers, WhatIsLeftOutSetsErrors)
         });
 }
 
+/* A buffer object's data read back, mapped, written through the mapping and drawn from, with
+   its parameters and the errors of each call. */
+TEST_F(Answers, BufferObjectsAnswerAsDesktopOpenGL)
+{
+    auto ask = [](const gl_calls &gl) {
+        std::vector<std::string> answers;
+        auto note = [&](const std::string &what) {
+            answers.push_back(what + " " + error_name(gl.GetError()));
+        };
+        auto parameters = [&](const char *when) {
+            std::string text = when;
+            for (GLenum name : {GL_BUFFER_SIZE, GL_BUFFER_USAGE, GL_BUFFER_ACCESS, GL_BUFFER_MAPPED}) {
+                GLint value = -1;
+                gl.GetBufferParameteriv(GL_ARRAY_BUFFER, name, &value);
+                text += " " + std::to_string(value);
+            }
+            GLvoid *pointer = &text;
+            gl.GetBufferPointerv(GL_ARRAY_BUFFER, GL_BUFFER_MAP_POINTER, &pointer);
+            note(text + (pointer ? " mapped at a pointer" : " no pointer"));
+        };
+        GLuint buffer = 0;
+        gl.GenBuffers(1, &buffer);
+        note(std::string("named, a buffer ") + std::to_string(gl.IsBuffer(buffer)));
+        gl.BindBuffer(GL_ARRAY_BUFFER, buffer);
+        note(std::string("bound, a buffer ") + std::to_string(gl.IsBuffer(buffer)));
+        const GLfloat corners[6] = {-1, -1, 3, -1, -1, 3};
+        gl.BufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_DYNAMIC_DRAW);
+        parameters("given");
+        GLfloat read[2] = {};
+        gl.GetBufferSubData(GL_ARRAY_BUFFER, 8, 8, read);
+        note("read " + std::to_string(read[0]) + " " + std::to_string(read[1]));
+        gl.GetBufferSubData(GL_ARRAY_BUFFER, 20, 8, read);
+        note("read past the end");
+        auto *mapped = (GLfloat *)gl.MapBuffer(GL_ARRAY_BUFFER, GL_READ_WRITE);
+        note(std::string("mapped ") + std::to_string(mapped && mapped[2] == 3));
+        parameters("while mapped");
+        gl.MapBuffer(GL_ARRAY_BUFFER, GL_READ_WRITE);
+        note("mapped twice");
+        gl.BufferSubData(GL_ARRAY_BUFFER, 0, 4, corners);
+        note("given a part while mapped");
+        if (mapped)
+            mapped[2] = 0.5f, mapped[3] = 0.25f;
+        note(std::string("unmapped ") + std::to_string(gl.UnmapBuffer(GL_ARRAY_BUFFER)));
+        note(std::string("unmapped twice ") + std::to_string(gl.UnmapBuffer(GL_ARRAY_BUFFER)));
+        gl.MapBuffer(GL_ARRAY_BUFFER, GL_READ_ONLY + 7);
+        note("mapped for no access");
+        gl.BufferData(GL_ARRAY_BUFFER, 4, corners, GL_STATIC_DRAW + 3);
+        note("given for no use");
+        gl.VertexPointer(2, GL_FLOAT, 0, nullptr);
+        gl.EnableClientState(GL_VERTEX_ARRAY);
+        gl.DrawArrays(GL_TRIANGLES, 0, 3);
+        gl.DisableClientState(GL_VERTEX_ARRAY);
+        GLubyte pixels[2][4] = {};
+        gl.ReadPixels(48, 16, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixels[0]);
+        gl.ReadPixels(60, 60, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixels[1]);
+        note("drawn with what the mapping wrote: " + colour(pixels[0]) + " " + colour(pixels[1]));
+        gl.MapBuffer(GL_ARRAY_BUFFER, GL_WRITE_ONLY);
+        gl.BufferData(GL_ARRAY_BUFFER, 8, corners, GL_STREAM_DRAW);
+        parameters("given anew while mapped");
+        gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+        gl.MapBuffer(GL_ARRAY_BUFFER, GL_READ_ONLY);
+        note("mapped with none bound");
+        gl.DeleteBuffers(1, &buffer);
+        note(std::string("deleted, a buffer ") + std::to_string(gl.IsBuffer(buffer)));
+        return answers;
+    };
+    std::vector<std::string> desktop = on(the_bench().desktop, ask);
+    std::vector<std::string> layer = on(the_bench().layer, ask);
+    ASSERT_EQ(layer.size(), desktop.size());
+    for (size_t i = 0; i < desktop.size(); ++i)
+        EXPECT_EQ(layer[i], desktop[i]);
+}
+
 /* Draws that would read past a buffer object refuse with GL_INVALID_OPERATION and draw
    nothing, where OpenGL leaves the read undefined and a driver may crash: a triangle of three
    vertices in a buffer, drawn with a fourth, through indices past it or past their own buffer,
