@@ -305,6 +305,63 @@ void APIENTRY NormalPointer(GLenum type, GLsizei stride, const GLvoid *pointer)
     set_pointer(layer.arrays[NORMAL_ARRAY_KIND], 3, type, stride, pointer, 3);
 }
 
+/* A generic attribute's array as glVertexAttribPointer gave it, and its current value; attribute
+   0, the vertex's position, has none. */
+void APIENTRY GetVertexAttribfv(GLuint index, GLenum name, GLfloat *values)
+{
+    if (index >= ATTRIBUTES)
+        return set_error(GL_INVALID_VALUE);
+    const client_array &array = layer.attribute_arrays[index];
+    switch (name) {
+    case GL_VERTEX_ATTRIB_ARRAY_ENABLED: *values = array.enabled; return;
+    case GL_VERTEX_ATTRIB_ARRAY_SIZE: *values = (GLfloat)array.size; return;
+    case GL_VERTEX_ATTRIB_ARRAY_STRIDE: *values = (GLfloat)array.stride; return;
+    case GL_VERTEX_ATTRIB_ARRAY_TYPE: *values = (GLfloat)array.type; return;
+    case GL_VERTEX_ATTRIB_ARRAY_NORMALIZED: *values = array.normalized; return;
+    case GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING: *values = (GLfloat)array.buffer; return;
+    case GL_CURRENT_VERTEX_ATTRIB:
+        if (!index)
+            return set_error(GL_INVALID_OPERATION);
+        std::copy(layer.attributes[index], layer.attributes[index] + 4, values);
+        return;
+    }
+    set_error(GL_INVALID_ENUM);
+}
+
+void APIENTRY GetVertexAttribdv(GLuint index, GLenum name, GLdouble *values)
+{
+    GLfloat kept[4];
+    GLenum before = layer.error;
+    layer.error = GL_NO_ERROR;
+    GetVertexAttribfv(index, name, kept);
+    if (layer.error == GL_NO_ERROR)
+        std::copy(kept, kept + (name == GL_CURRENT_VERTEX_ATTRIB ? 4 : 1), values);
+    if (before != GL_NO_ERROR)
+        layer.error = before;
+}
+
+void APIENTRY GetVertexAttribiv(GLuint index, GLenum name, GLint *values)
+{
+    GLdouble kept[4];
+    GLenum before = layer.error;
+    layer.error = GL_NO_ERROR;
+    GetVertexAttribdv(index, name, kept);
+    if (layer.error == GL_NO_ERROR)
+        for (int i = 0; i < (name == GL_CURRENT_VERTEX_ATTRIB ? 4 : 1); ++i)
+            values[i] = (GLint)kept[i];
+    if (before != GL_NO_ERROR)
+        layer.error = before;
+}
+
+void APIENTRY GetVertexAttribPointerv(GLuint index, GLenum name, GLvoid **pointer)
+{
+    if (index >= ATTRIBUTES)
+        return set_error(GL_INVALID_VALUE);
+    if (name != GL_VERTEX_ATTRIB_ARRAY_POINTER)
+        return set_error(GL_INVALID_ENUM);
+    *pointer = const_cast<GLvoid *>(layer.attribute_arrays[index].pointer);
+}
+
 /* The arrays that the layer leaves out (colour indices, edge flags) and the buffers of
    selection and feedback keep no pointer: theirs is null. */
 void APIENTRY GetPointerv(GLenum name, GLvoid **pointer)

@@ -266,6 +266,29 @@
                                       GLenum renderbuffer_target, GLuint renderbuffer),            \
       (target, attachment, renderbuffer_target, renderbuffer))                                     \
     X(GLenum, CheckFramebufferStatus, (GLenum target), (target))                                   \
+    X(void, FramebufferTexture1D, (GLenum target, GLenum attachment, GLenum texture_target,        \
+                                   GLuint texture, GLint level),                                   \
+      (target, attachment, texture_target, texture, level))                                        \
+    X(void, FramebufferTexture3D, (GLenum target, GLenum attachment, GLenum texture_target,        \
+                                   GLuint texture, GLint level, GLint layer),                      \
+      (target, attachment, texture_target, texture, level, layer))                                 \
+    X(void, FramebufferTextureLayer, (GLenum target, GLenum attachment, GLuint texture,            \
+                                      GLint level, GLint layer),                                   \
+      (target, attachment, texture, level, layer))                                                 \
+    X(GLboolean, IsFramebuffer, (GLuint framebuffer), (framebuffer))                               \
+    X(void, GetFramebufferAttachmentParameteriv, (GLenum target, GLenum attachment, GLenum name,   \
+                                                  GLint *value),                                   \
+      (target, attachment, name, value))                                                           \
+    X(void, BlitFramebuffer, (GLint x0, GLint y0, GLint x1, GLint y1, GLint to_x0, GLint to_y0,    \
+                              GLint to_x1, GLint to_y1, GLbitfield mask, GLenum filter),           \
+      (x0, y0, x1, y1, to_x0, to_y0, to_x1, to_y1, mask, filter))                                  \
+    X(void, RenderbufferStorageMultisample, (GLenum target, GLsizei samples, GLenum format,        \
+                                             GLsizei width, GLsizei height),                       \
+      (target, samples, format, width, height))                                                    \
+    X(GLboolean, IsRenderbuffer, (GLuint renderbuffer), (renderbuffer))                            \
+    X(void, GetRenderbufferParameteriv, (GLenum target, GLenum name, GLint *value),                \
+      (target, name, value))                                                                       \
+    X(void, GenerateMipmap, (GLenum target), (target))                                             \
     X(void, GenRenderbuffers, (GLsizei count, GLuint *renderbuffers), (count, renderbuffers))      \
     X(void, DeleteRenderbuffers, (GLsizei count, const GLuint *renderbuffers),                     \
       (count, renderbuffers))                                                                      \
@@ -397,6 +420,13 @@
                                   GLsizei stride, const GLvoid *pointer),                          \
       (index, size, type, normalized, stride, pointer))                                            \
     X(void, EnableVertexAttribArray, (GLuint index), (index))                                      \
+    X(void, GetVertexAttribfv, (GLuint index, GLenum name, GLfloat *values),                       \
+      (index, name, values))                                                                       \
+    X(void, GetVertexAttribdv, (GLuint index, GLenum name, GLdouble *values),                      \
+      (index, name, values))                                                                       \
+    X(void, GetVertexAttribiv, (GLuint index, GLenum name, GLint *values), (index, name, values))  \
+    X(void, GetVertexAttribPointerv, (GLuint index, GLenum name, GLvoid **pointer),                \
+      (index, name, pointer))                                                                      \
     X(void, DisableVertexAttribArray, (GLuint index), (index))                                     \
     /* What the layer leaves out (left_out.cpp): each call as desktop OpenGL answers it in a    \
        context without the feature, or for a mode that it lacks. */                               \

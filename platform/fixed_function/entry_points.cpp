@@ -4,6 +4,7 @@
    ARB_shader_objects' calls, which OpenGL 2.0 renamed, or split by the kind of object. */
 #include "fixed_function.h"
 
+#include <limits.h>
 #include <string.h>
 
 namespace fixed_function {
@@ -17,6 +18,16 @@ void APIENTRY GetObjectParameteriv(GLuint object, GLenum name, GLint *value)
         *value = (GLint)(IsShader(object) ? GL_SHADER_OBJECT_ARB : GL_PROGRAM_OBJECT_ARB);
     else
         (IsShader(object) ? GetShaderiv : GetProgramiv)(object, name, value);
+}
+
+/* Nothing is written where the integer form writes nothing, for a parameter the object lacks. */
+void APIENTRY GetObjectParameterfv(GLuint object, GLenum name, GLfloat *value)
+{
+    const GLint NONE = INT_MIN;
+    GLint kept = NONE;
+    GetObjectParameteriv(object, name, &kept);
+    if (kept != NONE)
+        *value = (GLfloat)kept;
 }
 
 void APIENTRY GetInfoLog(GLuint object, GLsizei size, GLsizei *length, GLchar *log)
@@ -57,6 +68,7 @@ const named_call CALLS[] = {
     {"glUseProgramObjectARB", reinterpret_cast<void (*)(void)>(&UseProgram)},
     {"glGetAttachedObjectsARB", reinterpret_cast<void (*)(void)>(&GetAttachedShaders)},
     {"glGetObjectParameterivARB", reinterpret_cast<void (*)(void)>(&GetObjectParameteriv)},
+    {"glGetObjectParameterfvARB", reinterpret_cast<void (*)(void)>(&GetObjectParameterfv)},
     {"glGetInfoLogARB", reinterpret_cast<void (*)(void)>(&GetInfoLog)},
     {"glDeleteObjectARB", reinterpret_cast<void (*)(void)>(&DeleteObject)},
     {"glGetHandleARB", reinterpret_cast<void (*)(void)>(&GetHandle)},

@@ -67,6 +67,9 @@
     X(void, GetBooleanv, (GLenum name, GLboolean *values))                                         \
     X(void, GetFloatv, (GLenum name, GLfloat *values))                                             \
     X(void, GetIntegerv, (GLenum name, GLint *values))                                             \
+    X(void, GetFramebufferAttachmentParameteriv, (GLenum target, GLenum attachment, GLenum name,   \
+                                                  GLint *value))                                   \
+    X(void, GetRenderbufferParameteriv, (GLenum target, GLenum name, GLint *value))                \
     X(void, GetProgramiv, (GLuint program, GLenum name, GLint *value))                             \
     X(void, GetProgramInfoLog, (GLuint program, GLsizei size, GLsizei *length, GLchar *log))      \
     X(void, GetShaderInfoLog, (GLuint shader, GLsizei size, GLsizei *length, GLchar *log))         \
@@ -75,7 +78,9 @@
     X(void, GetUniformiv, (GLuint program, GLint location, GLint *values))                         \
     X(GLint, GetUniformLocation, (GLuint program, const GLchar *name))                             \
     X(void, Hint, (GLenum target, GLenum mode))                                                    \
+    X(GLboolean, IsFramebuffer, (GLuint framebuffer))                                              \
     X(GLboolean, IsProgram, (GLuint program))                                                      \
+    X(GLboolean, IsRenderbuffer, (GLuint renderbuffer))                                            \
     X(GLboolean, IsShader, (GLuint shader))                                                        \
     X(void, LinkProgram, (GLuint program))                                                         \
     X(void, PixelStorei, (GLenum name, GLint value))                                               \
@@ -84,6 +89,8 @@
     X(void, ReadPixels, (GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,           \
                          GLenum type, void *pixels))                                               \
     X(void, RenderbufferStorage, (GLenum target, GLenum format, GLsizei width, GLsizei height))    \
+    X(void, RenderbufferStorageMultisample, (GLenum target, GLsizei samples, GLenum format,        \
+                                             GLsizei width, GLsizei height))                       \
     X(void, Scissor, (GLint x, GLint y, GLsizei width, GLsizei height))                            \
     X(void, StencilFunc, (GLenum function, GLint reference, GLuint mask))                          \
     X(void, StencilMask, (GLuint mask))                                                            \

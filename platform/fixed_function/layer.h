@@ -106,7 +106,7 @@ struct texture_unit {
 
 /* A client array as its gl*Pointer call gave it. */
 struct client_array {
-    GLint size;
+    GLint size = 4;
     bool enabled = false;
     bool normalized = false; /* glVertexAttribPointer's: the others' kinds decide it */
     GLenum type = GL_FLOAT;

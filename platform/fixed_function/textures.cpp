@@ -712,6 +712,18 @@ bool texture_parameter(GLenum target, GLenum name, GLfloat *values)
     return false;
 }
 
+/* Every level made from level 0, as GL_GENERATE_MIPMAP makes them. */
+void APIENTRY GenerateMipmap(GLenum target)
+{
+    if (!binding_of(target))
+        return set_error(GL_INVALID_ENUM);
+    texture_record &texture = bound(target);
+    if (texture.levels.empty() || !texture.levels[0][0])
+        return set_error(GL_INVALID_OPERATION);
+    texture.levels = chain_of(texture.levels[0][0], texture.levels[0][1]);
+    with_target_bound(target, [] { es::GenerateMipmap(GL_TEXTURE_2D); });
+}
+
 GLboolean APIENTRY IsTexture(GLuint texture)
 {
     if (refused_in_primitive())

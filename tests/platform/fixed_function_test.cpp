@@ -1765,6 +1765,21 @@ void add_texture_cases(std::vector<picture_case> &cases)
         textured_rect(gl, 8, 16, 56, 56);
         gl.DeleteTextures(1, &texture);
     }, 1});
+    /* glGenerateMipmap makes the levels once: a later change to level 0 leaves them. */
+    cases.push_back({"mipmaps_made_by_generate_mipmap", [](const gl_calls &gl) {
+        GLuint texture = make_texture(gl, GL_RGB, 8, 4, GL_RGB, texels(GL_RGB, 8, 4, 4).data());
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
+        textured_rect(gl, 4, 4, 12, 8);
+        gl.GenerateMipmap(GL_TEXTURE_2D);
+        textured_rect(gl, 8, 16, 16, 20);
+        textured_rect(gl, 20, 16, 22, 17);
+        static const GLubyte grey[2 * 2 * 3] = {102, 102, 102, 102, 102, 102, 102, 102, 102, 102, 102, 102};
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 2, 2, GL_RGB, GL_UNSIGNED_BYTE, grey);
+        textured_rect(gl, 8, 24, 56, 56);
+        textured_rect(gl, 30, 8, 34, 10);
+        gl.DeleteTextures(1, &texture);
+    }, 1});
     cases.push_back({"texture_sub_image_replaces_part", [](const gl_calls &gl) {
         GLuint texture = make_texture(gl, GL_RGBA, 4, 4, GL_RGBA, texels(GL_RGBA, 4, 4, 4).data());
         static const GLubyte bgr[2 * 3 * 3] = {0, 0, 255, 0, 255, 0, 255, 0, 0,
@@ -6404,11 +6419,12 @@ TEST_F(Answers, ShaderObjectsAnswerByTheirExtensionNames)
     auto link = (PFNGLLINKPROGRAMARBPROC)call("glLinkProgramARB");
     auto use = (PFNGLUSEPROGRAMOBJECTARBPROC)call("glUseProgramObjectARB");
     auto parameter = (PFNGLGETOBJECTPARAMETERIVARBPROC)call("glGetObjectParameterivARB");
+    auto float_parameter = (PFNGLGETOBJECTPARAMETERFVARBPROC)call("glGetObjectParameterfvARB");
     auto info_log = (PFNGLGETINFOLOGARBPROC)call("glGetInfoLogARB");
     auto handle = (PFNGLGETHANDLEARBPROC)call("glGetHandleARB");
     auto delete_object = (PFNGLDELETEOBJECTARBPROC)call("glDeleteObjectARB");
     ASSERT_TRUE(create_shader && shader_source && compile && create_program && attach && link &&
-                use && parameter && info_log && handle && delete_object);
+                use && parameter && float_parameter && info_log && handle && delete_object);
     on(the_bench().layer, [&](const gl_calls &gl) {
         const char *broken = "void main() { gl_FragColor = nothing; }";
         const char *fine = "void main() { gl_FragColor = vec4(1.0); }";
@@ -6443,6 +6459,12 @@ TEST_F(Answers, ShaderObjectsAnswerByTheirExtensionNames)
         parameter(program, GL_OBJECT_TYPE_ARB, &type);
         EXPECT_EQ(linked, 1);
         EXPECT_EQ(type, GL_PROGRAM_OBJECT_ARB);
+        GLfloat attached = -1;
+        float_parameter(program, GL_OBJECT_ATTACHED_OBJECTS_ARB, &attached);
+        EXPECT_EQ(attached, 2);
+        float_parameter(program, 0x7777, &attached);
+        EXPECT_EQ(error_name(gl.GetError()), "GL_INVALID_ENUM");
+        EXPECT_EQ(attached, 2) << "a parameter that the object lacks writes nothing";
         use(program);
         EXPECT_EQ(handle(GL_PROGRAM_OBJECT_ARB), program);
         use(0);
@@ -6511,6 +6533,112 @@ TEST_F(Answers, WhatIsLeftOutSetsErrors)
             EXPECT_EQ(error_name(gl.GetError()), "GL_NO_ERROR") << c.name;
             return 0;
         });
+}
+
+/* Framebuffer and renderbuffer objects asked about: whether names are objects, a
+   renderbuffer's size and format, what is attached and by what name, and the errors of
+   attaching what the layer has not. */
+TEST_F(Answers, FramebufferObjectsAnswerAsDesktopOpenGL)
+{
+    auto ask = [](const gl_calls &gl) {
+        std::vector<std::string> answers;
+        auto note = [&](const std::string &what) {
+            answers.push_back(what + " " + error_name(gl.GetError()));
+        };
+        GLint harness = 0;
+        gl.GetIntegerv(GL_FRAMEBUFFER_BINDING, &harness);
+        GLuint framebuffer = 0, renderbuffer = 0;
+        gl.GenFramebuffers(1, &framebuffer);
+        gl.GenRenderbuffers(1, &renderbuffer);
+        note("named: " + std::to_string(gl.IsFramebuffer(framebuffer)) + " " +
+             std::to_string(gl.IsRenderbuffer(renderbuffer)));
+        gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        gl.BindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+        note("bound: " + std::to_string(gl.IsFramebuffer(framebuffer)) + " " +
+             std::to_string(gl.IsRenderbuffer(renderbuffer)));
+        gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, 40, 30);
+        std::string sizes = "renderbuffer:";
+        for (GLenum name : {GL_RENDERBUFFER_WIDTH, GL_RENDERBUFFER_HEIGHT,
+                            GL_RENDERBUFFER_INTERNAL_FORMAT, GL_RENDERBUFFER_DEPTH_SIZE}) {
+            GLint value = -1;
+            gl.GetRenderbufferParameteriv(GL_RENDERBUFFER, name, &value);
+            sizes += " " + std::to_string(value);
+        }
+        note(sizes);
+        GLuint textures[2] = {};
+        gl.GenTextures(2, textures);
+        gl.BindTexture(GL_TEXTURE_2D, textures[1]);
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 40, 30, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures[1], 0);
+        gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, renderbuffer);
+        std::string attached = "attached:";
+        for (GLenum attachment : {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT})
+            for (GLenum name : {GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME}) {
+                GLint value = -1;
+                gl.GetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, name, &value);
+                attached += " " + std::to_string(value);
+            }
+        note(attached + ", complete " +
+             std::to_string(gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE));
+        gl.FramebufferTexture3D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_3D, textures[1], 0, 0);
+        note("a 2D texture attached as a 3D one");
+        gl.FramebufferTexture1D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_1D, textures[1], 0);
+        note("a 2D texture attached as a 1D one");
+        gl.BindFramebuffer(GL_FRAMEBUFFER, (GLuint)harness);
+        gl.DeleteFramebuffers(1, &framebuffer);
+        gl.DeleteRenderbuffers(1, &renderbuffer);
+        gl.DeleteTextures(2, textures);
+        note("deleted: " + std::to_string(gl.IsFramebuffer(framebuffer)) + " " +
+             std::to_string(gl.IsRenderbuffer(renderbuffer)));
+        return answers;
+    };
+    std::vector<std::string> desktop = on(the_bench().desktop, ask);
+    std::vector<std::string> layer = on(the_bench().layer, ask);
+    ASSERT_EQ(layer.size(), desktop.size());
+    for (size_t i = 0; i < desktop.size(); ++i)
+        EXPECT_EQ(layer[i], desktop[i]);
+}
+
+/* A generic attribute's array and current value read back in every form. */
+TEST_F(Answers, GenericAttributesAnswerAsDesktopOpenGL)
+{
+    static const GLshort values[12] = {};
+    auto ask = [](const gl_calls &gl) {
+        std::vector<std::string> answers;
+        gl.VertexAttribPointer(3, 3, GL_SHORT, GL_TRUE, 12, values);
+        gl.EnableVertexAttribArray(3);
+        gl.VertexAttrib4f(2, 0.25f, 2.5f, -3.5f, 1);
+        for (GLuint index : {2u, 3u, 0u, 16u})
+            for (GLenum name : {GL_VERTEX_ATTRIB_ARRAY_ENABLED, GL_VERTEX_ATTRIB_ARRAY_SIZE,
+                                GL_VERTEX_ATTRIB_ARRAY_STRIDE, GL_VERTEX_ATTRIB_ARRAY_TYPE,
+                                GL_VERTEX_ATTRIB_ARRAY_NORMALIZED,
+                                GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, GL_CURRENT_VERTEX_ATTRIB}) {
+                GLfloat f[4] = {};
+                GLdouble d[4] = {};
+                GLint i[4] = {};
+                gl.GetVertexAttribfv(index, name, f);
+                std::string text = std::to_string(index) + " " + std::to_string(name) + ": " +
+                                   error_name(gl.GetError());
+                gl.GetVertexAttribdv(index, name, d);
+                text += " " + error_name(gl.GetError());
+                gl.GetVertexAttribiv(index, name, i);
+                text += " " + error_name(gl.GetError());
+                for (int c = 0; c < 4; ++c)
+                    text += " " + std::to_string(f[c]) + "/" + std::to_string(d[c]) + "/" +
+                            std::to_string(i[c]);
+                answers.push_back(text);
+            }
+        GLvoid *pointer = nullptr;
+        gl.GetVertexAttribPointerv(3, GL_VERTEX_ATTRIB_ARRAY_POINTER, &pointer);
+        answers.push_back("pointer " + std::to_string(pointer == values) + " " +
+                          error_name(gl.GetError()));
+        return answers;
+    };
+    std::vector<std::string> desktop = on(the_bench().desktop, ask);
+    std::vector<std::string> layer = on(the_bench().layer, ask);
+    ASSERT_EQ(layer.size(), desktop.size());
+    for (size_t i = 0; i < desktop.size(); ++i)
+        EXPECT_EQ(layer[i], desktop[i]);
 }
 
 /* A buffer object's data read back, mapped, written through the mapping and drawn from, with
