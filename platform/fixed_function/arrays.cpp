@@ -574,6 +574,32 @@ void APIENTRY DrawElements(GLenum mode, GLsizei count, GLenum type, const GLvoid
     draw_primitives(mode, layer.vertices);
 }
 
+void APIENTRY DrawRangeElements(GLenum mode, GLuint start, GLuint end, GLsizei count, GLenum type,
+                                const GLvoid *indices)
+{
+    if (end < start)
+        return set_error(GL_INVALID_VALUE);
+    DrawElements(mode, count, type, indices);
+}
+
+void APIENTRY MultiDrawArrays(GLenum mode, const GLint *first, const GLsizei *count,
+                              GLsizei draws)
+{
+    if (draws < 0)
+        return set_error(GL_INVALID_VALUE);
+    for (GLsizei i = 0; i < draws; ++i)
+        DrawArrays(mode, first[i], count[i]);
+}
+
+void APIENTRY MultiDrawElements(GLenum mode, const GLsizei *count, GLenum type,
+                                const GLvoid *const *indices, GLsizei draws)
+{
+    if (draws < 0)
+        return set_error(GL_INVALID_VALUE);
+    for (GLsizei i = 0; i < draws; ++i)
+        DrawElements(mode, count[i], type, indices[i]);
+}
+
 void APIENTRY GenBuffers(GLsizei count, GLuint *buffers)
 {
     if (count < 0)

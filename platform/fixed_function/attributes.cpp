@@ -135,12 +135,14 @@ void pop_enable(const attribute_record &saved)
 void pop_colour_buffer(const attribute_record &saved)
 {
     restore(saved.state, &S::alpha_test, &S::alpha_function, &S::alpha_reference, &S::blend,
-            &S::blend_source, &S::blend_destination, &S::blend_colour, &S::dither,
+            &S::blend_factors, &S::blend_equations, &S::blend_colour, &S::dither,
             &S::colour_mask, &S::clear_colour, &S::draw_buffer);
     buffers_to_es();
     const GLfloat *blend = layer.blend_colour, *clear = layer.clear_colour;
     const bool *mask = layer.colour_mask;
-    es::BlendFunc(layer.blend_source, layer.blend_destination);
+    const GLenum *factors = layer.blend_factors;
+    es::BlendFuncSeparate(factors[0], factors[1], factors[2], factors[3]);
+    es::BlendEquationSeparate(layer.blend_equations[0], layer.blend_equations[1]);
     es::BlendColor(blend[0], blend[1], blend[2], blend[3]);
     es::ColorMask(mask[0], mask[1], mask[2], mask[3]);
     es::ClearColor(clear[0], clear[1], clear[2], clear[3]);

@@ -32,6 +32,9 @@
 #define FIXED_FUNCTION_SIFD(F, X, name, count)                                                     \
     F(X, name, count, s, GLshort) F(X, name, count, i, GLint) F(X, name, count, f, GLfloat)        \
     F(X, name, count, d, GLdouble)
+/* The secondary colour's forms, which the layer takes and does nothing with. */
+#define FIXED_FUNCTION_SECONDARY_COLOURS(F, X)                                                     \
+    FIXED_FUNCTION_SIFD(F, X, SecondaryColor, 3) FIXED_FUNCTION_BUUU(F, X, SecondaryColor, 3)
 #define FIXED_FUNCTION_SFD(F, X, name, count)                                                      \
     F(X, name, count, s, GLshort) F(X, name, count, f, GLfloat) F(X, name, count, d, GLdouble)
 #define FIXED_FUNCTION_BUUU(F, X, name, count)                                                     \
@@ -75,6 +78,12 @@
     A(X, 4Nusv, GLushort, true) A(X, 4Nuiv, GLuint, true)
 #define FIXED_FUNCTION_ATTRIBUTE_VECTOR(X, form, type, normalised)                                 \
     X(void, VertexAttrib##form, (GLuint index, const type *v), (index, v))
+
+/* OpenGL 2.1's matrices of other shapes than square ones. */
+#define FIXED_FUNCTION_UNIFORM_MATRIX(X, shape)                                                    \
+    X(void, UniformMatrix##shape##fv, (GLint location, GLsizei count, GLboolean transpose,         \
+                                       const GLfloat *values),                                     \
+      (location, count, transpose, values))
 
 /* glRect's forms alike, R(X, letter, type): two corners, or pointers to them. */
 #define FIXED_FUNCTION_RECTS(R, X)                                                                 \
@@ -127,6 +136,10 @@
     X(void, LoadIdentity, (void), ())                                                              \
     X(void, LoadMatrixf, (const GLfloat *m), (m))                                                  \
     X(void, MultMatrixf, (const GLfloat *m), (m))                                                  \
+    X(void, LoadTransposeMatrixf, (const GLfloat *m), (m))                                         \
+    X(void, LoadTransposeMatrixd, (const GLdouble *m), (m))                                        \
+    X(void, MultTransposeMatrixf, (const GLfloat *m), (m))                                         \
+    X(void, MultTransposeMatrixd, (const GLdouble *m), (m))                                        \
     X(void, Ortho, (GLdouble left, GLdouble right, GLdouble bottom, GLdouble top, GLdouble near_z, \
                     GLdouble far_z),                                                               \
       (left, right, bottom, top, near_z, far_z))                                                   \
@@ -151,6 +164,12 @@
     X(void, BlendFunc, (GLenum source, GLenum destination), (source, destination))                 \
     X(void, BlendColor, (GLclampf red, GLclampf green, GLclampf blue, GLclampf alpha),             \
       (red, green, blue, alpha))                                                                   \
+    X(void, BlendFuncSeparate, (GLenum source_rgb, GLenum destination_rgb, GLenum source_alpha,    \
+                                GLenum destination_alpha),                                         \
+      (source_rgb, destination_rgb, source_alpha, destination_alpha))                              \
+    X(void, BlendEquation, (GLenum equation), (equation))                                          \
+    X(void, BlendEquationSeparate, (GLenum rgb, GLenum alpha), (rgb, alpha))                       \
+    X(void, SampleCoverage, (GLclampf value, GLboolean invert), (value, invert))                   \
     X(void, DepthFunc, (GLenum function), (function))                                              \
     X(void, DepthMask, (GLboolean flag), (flag))                                                   \
     X(void, ColorMask, (GLboolean red, GLboolean green, GLboolean blue, GLboolean alpha),          \
@@ -303,6 +322,20 @@
     X(void, StencilOp, (GLenum fail, GLenum depth_fail, GLenum pass), (fail, depth_fail, pass))    \
     X(void, StencilMask, (GLuint mask), (mask))                                                    \
     X(void, ClearStencil, (GLint value), (value))                                                  \
+    X(void, StencilFuncSeparate, (GLenum face, GLenum function, GLint reference, GLuint mask),     \
+      (face, function, reference, mask))                                                           \
+    X(void, StencilOpSeparate, (GLenum face, GLenum fail, GLenum depth_fail, GLenum pass),         \
+      (face, fail, depth_fail, pass))                                                              \
+    X(void, StencilMaskSeparate, (GLenum face, GLuint mask), (face, mask))                         \
+    X(void, DrawBuffers, (GLsizei count, const GLenum *buffers), (count, buffers))                 \
+    X(void, GenQueries, (GLsizei count, GLuint *queries), (count, queries))                        \
+    X(void, DeleteQueries, (GLsizei count, const GLuint *queries), (count, queries))               \
+    X(GLboolean, IsQuery, (GLuint query), (query))                                                 \
+    X(void, BeginQuery, (GLenum target, GLuint query), (target, query))                            \
+    X(void, EndQuery, (GLenum target), (target))                                                   \
+    X(void, GetQueryiv, (GLenum target, GLenum name, GLint *value), (target, name, value))         \
+    X(void, GetQueryObjectiv, (GLuint query, GLenum name, GLint *value), (query, name, value))     \
+    X(void, GetQueryObjectuiv, (GLuint query, GLenum name, GLuint *value), (query, name, value))   \
     X(void, GetIntegerv, (GLenum name, GLint *values), (name, values))                             \
     X(void, GetFloatv, (GLenum name, GLfloat *values), (name, values))                             \
     X(void, GetDoublev, (GLenum name, GLdouble *values), (name, values))                           \
@@ -324,6 +357,15 @@
     X(void, DrawArrays, (GLenum mode, GLint first, GLsizei count), (mode, first, count))           \
     X(void, DrawElements, (GLenum mode, GLsizei count, GLenum type, const GLvoid *indices),        \
       (mode, count, type, indices))                                                                \
+    X(void, DrawRangeElements, (GLenum mode, GLuint start, GLuint end, GLsizei count, GLenum type,  \
+                                const GLvoid *indices),                                            \
+      (mode, start, end, count, type, indices))                                                    \
+    X(void, MultiDrawArrays, (GLenum mode, const GLint *first, const GLsizei *count,               \
+                              GLsizei draws),                                                      \
+      (mode, first, count, draws))                                                                 \
+    X(void, MultiDrawElements, (GLenum mode, const GLsizei *count, GLenum type,                    \
+                                const GLvoid *const *indices, GLsizei draws),                      \
+      (mode, count, type, indices, draws))                                                         \
     X(void, GenBuffers, (GLsizei count, GLuint *buffers), (count, buffers))                        \
     X(void, DeleteBuffers, (GLsizei count, const GLuint *buffers), (count, buffers))               \
     X(void, BindBuffer, (GLenum target, GLuint buffer), (target, buffer))                          \
@@ -412,6 +454,9 @@
     X(void, UniformMatrix4fv, (GLint location, GLsizei count, GLboolean transpose,                 \
                                const GLfloat *values),                                             \
       (location, count, transpose, values))                                                        \
+    FIXED_FUNCTION_UNIFORM_MATRIX(X, 2x3) FIXED_FUNCTION_UNIFORM_MATRIX(X, 2x4)                    \
+    FIXED_FUNCTION_UNIFORM_MATRIX(X, 3x2) FIXED_FUNCTION_UNIFORM_MATRIX(X, 3x4)                    \
+    FIXED_FUNCTION_UNIFORM_MATRIX(X, 4x2) FIXED_FUNCTION_UNIFORM_MATRIX(X, 4x3)                    \
     X(void, GetUniformfv, (GLuint program, GLint location, GLfloat *values),                       \
       (program, location, values))                                                                 \
     X(void, GetUniformiv, (GLuint program, GLint location, GLint *values),                         \
@@ -431,6 +476,55 @@
     /* What the layer leaves out (left_out.cpp): each call as desktop OpenGL answers it in a    \
        context without the feature, or for a mode that it lacks. */                               \
     X(void, Accum, (GLenum operation, GLfloat value), (operation, value))                          \
+    FIXED_FUNCTION_SECONDARY_COLOURS(FIXED_FUNCTION_FORM, X)                                       \
+    X(void, SecondaryColorPointer, (GLint size, GLenum type, GLsizei stride,                       \
+                                    const GLvoid *pointer),                                        \
+      (size, type, stride, pointer))                                                               \
+    X(void, FogCoordf, (GLfloat coordinate), (coordinate))                                         \
+    X(void, FogCoordd, (GLdouble coordinate), (coordinate))                                        \
+    X(void, FogCoordfv, (const GLfloat *coordinate), (coordinate))                                 \
+    X(void, FogCoorddv, (const GLdouble *coordinate), (coordinate))                                \
+    X(void, FogCoordPointer, (GLenum type, GLsizei stride, const GLvoid *pointer),                 \
+      (type, stride, pointer))                                                                     \
+    X(void, PointParameterf, (GLenum name, GLfloat value), (name, value))                          \
+    X(void, PointParameterfv, (GLenum name, const GLfloat *values), (name, values))                \
+    X(void, PointParameteri, (GLenum name, GLint value), (name, value))                            \
+    X(void, PointParameteriv, (GLenum name, const GLint *values), (name, values))                  \
+    X(void, TexImage3D, (GLenum target, GLint level, GLint internal_format, GLsizei width,         \
+                         GLsizei height, GLsizei depth, GLint border, GLenum format, GLenum type,  \
+                         const GLvoid *pixels),                                                    \
+      (target, level, internal_format, width, height, depth, border, format, type, pixels))        \
+    X(void, TexSubImage3D, (GLenum target, GLint level, GLint x, GLint y, GLint z, GLsizei width,  \
+                            GLsizei height, GLsizei depth, GLenum format, GLenum type,             \
+                            const GLvoid *pixels),                                                 \
+      (target, level, x, y, z, width, height, depth, format, type, pixels))                        \
+    X(void, CopyTexSubImage3D, (GLenum target, GLint level, GLint x_offset, GLint y_offset,        \
+                                GLint z_offset, GLint x, GLint y, GLsizei width, GLsizei height),  \
+      (target, level, x_offset, y_offset, z_offset, x, y, width, height))                          \
+    X(void, CompressedTexImage1D, (GLenum target, GLint level, GLenum internal_format,             \
+                                   GLsizei width, GLint border, GLsizei size, const GLvoid *data), \
+      (target, level, internal_format, width, border, size, data))                                 \
+    X(void, CompressedTexImage2D, (GLenum target, GLint level, GLenum internal_format,             \
+                                   GLsizei width, GLsizei height, GLint border, GLsizei size,      \
+                                   const GLvoid *data),                                            \
+      (target, level, internal_format, width, height, border, size, data))                         \
+    X(void, CompressedTexImage3D, (GLenum target, GLint level, GLenum internal_format,             \
+                                   GLsizei width, GLsizei height, GLsizei depth, GLint border,     \
+                                   GLsizei size, const GLvoid *data),                              \
+      (target, level, internal_format, width, height, depth, border, size, data))                  \
+    X(void, CompressedTexSubImage1D, (GLenum target, GLint level, GLint x, GLsizei width,          \
+                                      GLenum format, GLsizei size, const GLvoid *data),            \
+      (target, level, x, width, format, size, data))                                               \
+    X(void, CompressedTexSubImage2D, (GLenum target, GLint level, GLint x, GLint y, GLsizei width, \
+                                      GLsizei height, GLenum format, GLsizei size,                 \
+                                      const GLvoid *data),                                         \
+      (target, level, x, y, width, height, format, size, data))                                    \
+    X(void, CompressedTexSubImage3D, (GLenum target, GLint level, GLint x, GLint y, GLint z,       \
+                                      GLsizei width, GLsizei height, GLsizei depth, GLenum format, \
+                                      GLsizei size, const GLvoid *data),                           \
+      (target, level, x, y, z, width, height, depth, format, size, data))                          \
+    X(void, GetCompressedTexImage, (GLenum target, GLint level, GLvoid *data),                     \
+      (target, level, data))                                                                       \
     X(void, ClearAccum, (GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha),                 \
       (red, green, blue, alpha))                                                                   \
     X(GLint, RenderMode, (GLenum mode), (mode))                                                    \

@@ -18,7 +18,10 @@
     X(void, BlendColor, (GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha))                 \
     X(void, BlitFramebuffer, (GLint x0, GLint y0, GLint x1, GLint y1, GLint to_x0, GLint to_y0,     \
                               GLint to_x1, GLint to_y1, GLbitfield mask, GLenum filter))           \
-    X(void, BlendFunc, (GLenum source, GLenum destination))                                        \
+    X(void, BlendEquationSeparate, (GLenum rgb, GLenum alpha))                                     \
+    X(void, BlendFuncSeparate, (GLenum source_rgb, GLenum destination_rgb, GLenum source_alpha,    \
+                                GLenum destination_alpha))                                         \
+    X(void, BeginQuery, (GLenum target, GLuint query))                                             \
     X(void, BufferData, (GLenum target, GLsizeiptr size, const void *data, GLenum usage))          \
     X(GLenum, CheckFramebufferStatus, (GLenum target))                                             \
     X(void, Clear, (GLbitfield mask))                                                              \
@@ -104,6 +107,27 @@
     X(void, TexParameteri, (GLenum target, GLenum name, GLint value))                              \
     X(void, TexSubImage2D, (GLenum target, GLint level, GLint x, GLint y, GLsizei width,           \
                             GLsizei height, GLenum format, GLenum type, const void *pixels))       \
+    X(void, SampleCoverage, (GLfloat value, GLboolean invert))                                     \
+    X(void, StencilFuncSeparate, (GLenum face, GLenum function, GLint reference, GLuint mask))      \
+    X(void, StencilOpSeparate, (GLenum face, GLenum fail, GLenum depth_fail, GLenum pass))         \
+    X(void, StencilMaskSeparate, (GLenum face, GLuint mask))                                       \
+    X(void, UniformMatrix2x3fv, (GLint location, GLsizei count, GLboolean transpose,               \
+                                 const GLfloat *values))                                           \
+    X(void, UniformMatrix2x4fv, (GLint location, GLsizei count, GLboolean transpose,               \
+                                 const GLfloat *values))                                           \
+    X(void, UniformMatrix3x2fv, (GLint location, GLsizei count, GLboolean transpose,               \
+                                 const GLfloat *values))                                           \
+    X(void, UniformMatrix3x4fv, (GLint location, GLsizei count, GLboolean transpose,               \
+                                 const GLfloat *values))                                           \
+    X(void, UniformMatrix4x2fv, (GLint location, GLsizei count, GLboolean transpose,               \
+                                 const GLfloat *values))                                           \
+    X(void, UniformMatrix4x3fv, (GLint location, GLsizei count, GLboolean transpose,               \
+                                 const GLfloat *values))                                           \
+    X(void, GenQueries, (GLsizei count, GLuint *queries))                                          \
+    X(void, DeleteQueries, (GLsizei count, const GLuint *queries))                                 \
+    X(GLboolean, IsQuery, (GLuint query))                                                          \
+    X(void, EndQuery, (GLenum target))                                                             \
+    X(void, GetQueryObjectuiv, (GLuint query, GLenum name, GLuint *value))                         \
     X(void, Uniform1f, (GLint location, GLfloat value))                                            \
     X(void, Uniform1fv, (GLint location, GLsizei count, const GLfloat *values))                    \
     X(void, Uniform1i, (GLint location, GLint value))                                              \

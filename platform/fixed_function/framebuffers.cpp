@@ -40,8 +40,8 @@ void APIENTRY FramebufferTexture1D(GLenum target, GLenum attachment, GLenum text
 }
 
 /* The layer has no 3D textures, nor arrays of them: only a detach names none. */
-void APIENTRY FramebufferTexture3D(GLenum target, GLenum attachment, GLenum texture_target,
-                                   GLuint texture, GLint level, GLint)
+void APIENTRY FramebufferTexture3D(GLenum target, GLenum attachment, GLenum, GLuint texture,
+                                   GLint level, GLint)
 {
     if (texture)
         return set_error(GL_INVALID_OPERATION);

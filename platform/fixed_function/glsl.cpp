@@ -648,6 +648,21 @@ void APIENTRY UniformMatrix4fv(GLint location, GLsizei count, GLboolean transpos
         es::UniformMatrix4fv(location, count, transpose, values);
 }
 
+#define FIXED_FUNCTION_DEFINE_UNIFORM_MATRIX(shape)                                                \
+    void APIENTRY UniformMatrix##shape##fv(GLint location, GLsizei count, GLboolean transpose,     \
+                                           const GLfloat *values)                                  \
+    {                                                                                              \
+        if (may_set_uniform())                                                                     \
+            es::UniformMatrix##shape##fv(location, count, transpose, values);                      \
+    }
+FIXED_FUNCTION_DEFINE_UNIFORM_MATRIX(2x3)
+FIXED_FUNCTION_DEFINE_UNIFORM_MATRIX(2x4)
+FIXED_FUNCTION_DEFINE_UNIFORM_MATRIX(3x2)
+FIXED_FUNCTION_DEFINE_UNIFORM_MATRIX(3x4)
+FIXED_FUNCTION_DEFINE_UNIFORM_MATRIX(4x2)
+FIXED_FUNCTION_DEFINE_UNIFORM_MATRIX(4x3)
+#undef FIXED_FUNCTION_DEFINE_UNIFORM_MATRIX
+
 void APIENTRY GetUniformfv(GLuint name, GLint location, GLfloat *values)
 {
     if (program_of(name))

@@ -209,7 +209,9 @@ struct attribute_state {
 
     /* What ES keeps too, shadowed so that queries and glPopAttrib need not ask it. */
     bool blend, depth_test, scissor_test, cull_face, stencil_test, dither = true;
-    GLenum blend_source = GL_ONE, blend_destination = GL_ZERO;
+    GLenum blend_factors[4] = {GL_ONE, GL_ZERO, GL_ONE, GL_ZERO}; /* source, destination: RGB's,
+                                                                     alpha's */
+    GLenum blend_equations[2] = {GL_FUNC_ADD, GL_FUNC_ADD};       /* RGB's, alpha's */
     GLfloat blend_colour[4], clear_colour[4]; /* clamped, as desktop OpenGL keeps them */
     bool colour_mask[4] = {true, true, true, true};
     depth_record depth;
@@ -312,6 +314,7 @@ struct layer_state : attribute_state, client_state {
     std::map<GLuint, glsl_program> glsl_programs;
     GLuint glsl_in_use;                          /* glUseProgram's: 0 for the layer's own */
     bool drawing_points;                         /* a program's points, which ES draws */
+    GLuint query;                                /* the occlusion query begun, 0 for none */
     GLfloat attributes[ATTRIBUTES][4];           /* glVertexAttrib's current values */
     client_array attribute_arrays[ATTRIBUTES];   /* glVertexAttribPointer's */
     std::vector<attribute_slot> attribute_slots; /* the program in use's */

@@ -1,6 +1,7 @@
 /* What the layer leaves out: the accumulation buffer, selection and feedback, evaluators,
-   logic operations, colour index, stipples, edge flags, and the pixel transfer's scales, biases
-   and maps. Each call answers as desktop OpenGL
+   logic operations, colour index, stipples, edge flags, the pixel transfer's scales, biases
+   and maps, 3D and compressed textures, point parameters, fog coordinates and secondary
+   colours. Each call answers as desktop OpenGL
    does where the feature is missing: a context without an accumulation buffer refuses
    glAccum; the modes and targets that only these features have are modes that the layer lacks
    (GL_INVALID_ENUM, also from glEnable of their capabilities); and what desktop OpenGL takes
@@ -243,5 +244,147 @@ void APIENTRY PixelMapusv(GLenum map, GLsizei size, const GLushort *) { take_map
 void APIENTRY GetPixelMapfv(GLenum map, GLfloat *values) { initial_map(map, values); }
 void APIENTRY GetPixelMapuiv(GLenum map, GLuint *values) { initial_map(map, values); }
 void APIENTRY GetPixelMapusv(GLenum map, GLushort *values) { initial_map(map, values); }
+
+/* No 3D texture target, and no compressed format (GL_NUM_COMPRESSED_TEXTURE_FORMATS is 0). */
+void APIENTRY TexImage3D(GLenum, GLint, GLint, GLsizei, GLsizei, GLsizei, GLint, GLenum, GLenum,
+                         const GLvoid *)
+{
+    if (outside_primitive())
+        set_error(GL_INVALID_ENUM);
+}
+
+void APIENTRY TexSubImage3D(GLenum, GLint, GLint, GLint, GLint, GLsizei, GLsizei, GLsizei, GLenum,
+                            GLenum, const GLvoid *)
+{
+    TexImage3D(0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
+}
+
+void APIENTRY CopyTexSubImage3D(GLenum, GLint, GLint, GLint, GLint, GLint, GLint, GLsizei,
+                                GLsizei)
+{
+    TexImage3D(0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
+}
+
+void APIENTRY CompressedTexImage1D(GLenum, GLint, GLenum, GLsizei, GLint, GLsizei, const GLvoid *)
+{
+    TexImage3D(0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
+}
+
+void APIENTRY CompressedTexImage2D(GLenum, GLint, GLenum, GLsizei, GLsizei, GLint, GLsizei,
+                                   const GLvoid *)
+{
+    TexImage3D(0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
+}
+
+void APIENTRY CompressedTexImage3D(GLenum, GLint, GLenum, GLsizei, GLsizei, GLsizei, GLint,
+                                   GLsizei, const GLvoid *)
+{
+    TexImage3D(0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
+}
+
+void APIENTRY CompressedTexSubImage1D(GLenum, GLint, GLint, GLsizei, GLenum, GLsizei,
+                                      const GLvoid *)
+{
+    TexImage3D(0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
+}
+
+void APIENTRY CompressedTexSubImage2D(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum,
+                                      GLsizei, const GLvoid *)
+{
+    TexImage3D(0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
+}
+
+void APIENTRY CompressedTexSubImage3D(GLenum, GLint, GLint, GLint, GLint, GLsizei, GLsizei,
+                                      GLsizei, GLenum, GLsizei, const GLvoid *)
+{
+    TexImage3D(0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
+}
+
+/* No texture is compressed. */
+void APIENTRY GetCompressedTexImage(GLenum, GLint, GLvoid *)
+{
+    if (outside_primitive())
+        set_error(GL_INVALID_OPERATION);
+}
+
+/* Points keep glPointSize's size: the parameters take their initial values, and refuse any
+   other as a mode that the layer lacks. */
+void APIENTRY PointParameterfv(GLenum name, const GLfloat *values)
+{
+    if (!outside_primitive())
+        return;
+    switch (name) {
+    case GL_POINT_SIZE_MIN:
+        if (values[0] != 0)
+            set_error(GL_INVALID_ENUM);
+        return;
+    case GL_POINT_SIZE_MAX:
+        if (values[0] < layer.point_sizes[1])
+            set_error(GL_INVALID_ENUM);
+        return;
+    case GL_POINT_FADE_THRESHOLD_SIZE:
+        if (values[0] != 1)
+            set_error(GL_INVALID_ENUM);
+        return;
+    case GL_POINT_DISTANCE_ATTENUATION:
+        if (values[0] != 1 || values[1] != 0 || values[2] != 0)
+            set_error(GL_INVALID_ENUM);
+        return;
+    case GL_POINT_SPRITE_COORD_ORIGIN:
+        if (values[0] != GL_UPPER_LEFT)
+            set_error(GL_INVALID_ENUM);
+        return;
+    }
+    set_error(GL_INVALID_ENUM);
+}
+
+void APIENTRY PointParameterf(GLenum name, GLfloat value) { PointParameterfv(name, &value); }
+void APIENTRY PointParameteri(GLenum name, GLint value) { PointParameterf(name, (GLfloat)value); }
+
+void APIENTRY PointParameteriv(GLenum name, const GLint *values)
+{
+    const GLfloat floats[3] = {(GLfloat)values[0],
+                               name == GL_POINT_DISTANCE_ATTENUATION ? (GLfloat)values[1] : 0,
+                               name == GL_POINT_DISTANCE_ATTENUATION ? (GLfloat)values[2] : 0};
+    PointParameterfv(name, floats);
+}
+
+/* The fog's coordinate is always the fragment's depth, and colours are never summed: a fog
+   coordinate and a secondary colour are taken and do nothing. */
+void APIENTRY FogCoordf(GLfloat) {}
+void APIENTRY FogCoordd(GLdouble) {}
+void APIENTRY FogCoordfv(const GLfloat *) {}
+void APIENTRY FogCoorddv(const GLdouble *) {}
+
+namespace {
+
+/* An array that nothing reads: its arguments checked as OpenGL checks them. */
+void take_pointer(GLint size, GLenum type, GLsizei stride, bool colour)
+{
+    bool known = type == GL_FLOAT || type == GL_DOUBLE ||
+                 (colour && type >= GL_BYTE && type <= GL_UNSIGNED_INT);
+    if (!known)
+        set_error(GL_INVALID_ENUM);
+    else if (stride < 0 || (colour && size != 3))
+        set_error(GL_INVALID_VALUE);
+}
+
+} // namespace
+
+void APIENTRY FogCoordPointer(GLenum type, GLsizei stride, const GLvoid *)
+{
+    take_pointer(3, type, stride, false);
+}
+
+void APIENTRY SecondaryColorPointer(GLint size, GLenum type, GLsizei stride, const GLvoid *)
+{
+    take_pointer(size, type, stride, true);
+}
+
+#define FIXED_FUNCTION_DEFINE_SECONDARY(X, name, count, letter, type)                              \
+    void APIENTRY name##count##letter(type, type, type) {}                                         \
+    void APIENTRY name##count##letter##v(const type *) {}
+FIXED_FUNCTION_SECONDARY_COLOURS(FIXED_FUNCTION_DEFINE_SECONDARY, )
+#undef FIXED_FUNCTION_DEFINE_SECONDARY
 
 } // namespace fixed_function

@@ -139,6 +139,24 @@ void APIENTRY MultMatrixd(const GLdouble *m)
     MultMatrixf(narrowed);
 }
 
+namespace {
+
+/* The transpose forms: rows where the others take columns. */
+template <typename T> void transposed_into(const T *m, void(APIENTRY *call)(const T *))
+{
+    T columns[16];
+    for (int i = 0; i < 16; ++i)
+        columns[i] = m[i % 4 * 4 + i / 4];
+    call(columns);
+}
+
+} // namespace
+
+void APIENTRY LoadTransposeMatrixf(const GLfloat *m) { transposed_into(m, LoadMatrixf); }
+void APIENTRY LoadTransposeMatrixd(const GLdouble *m) { transposed_into(m, LoadMatrixd); }
+void APIENTRY MultTransposeMatrixf(const GLfloat *m) { transposed_into(m, MultMatrixf); }
+void APIENTRY MultTransposeMatrixd(const GLdouble *m) { transposed_into(m, MultMatrixd); }
+
 void APIENTRY MultMatrixf(const GLfloat *m)
 {
     if (recording())

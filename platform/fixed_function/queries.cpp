@@ -109,10 +109,12 @@ kept_values layer_values(GLenum name)
         return number(buffer_named(GL_READ_FRAMEBUFFER_BINDING, GL_READ_BUFFER, layer.read_buffer));
     case GL_ZOOM_X: return number(layer.zoom[0]);
     case GL_ZOOM_Y: return number(layer.zoom[1]);
-    case GL_BLEND_SRC: case GL_BLEND_SRC_RGB: case GL_BLEND_SRC_ALPHA:
-        return number(layer.blend_source);
-    case GL_BLEND_DST: case GL_BLEND_DST_RGB: case GL_BLEND_DST_ALPHA:
-        return number(layer.blend_destination);
+    case GL_BLEND_SRC: case GL_BLEND_SRC_RGB: return number(layer.blend_factors[0]);
+    case GL_BLEND_DST: case GL_BLEND_DST_RGB: return number(layer.blend_factors[1]);
+    case GL_BLEND_SRC_ALPHA: return number(layer.blend_factors[2]);
+    case GL_BLEND_DST_ALPHA: return number(layer.blend_factors[3]);
+    case GL_BLEND_EQUATION_RGB: return number(layer.blend_equations[0]);
+    case GL_BLEND_EQUATION_ALPHA: return number(layer.blend_equations[1]);
     case GL_BLEND_COLOR: return numbers(layer.blend_colour, COLOURS);
     case GL_COLOR_WRITEMASK: return numbers(layer.colour_mask, NUMBERS);
     case GL_COLOR_CLEAR_VALUE: return numbers(layer.clear_colour, COLOURS);

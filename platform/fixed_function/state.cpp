@@ -283,15 +283,42 @@ void APIENTRY PixelStorei(GLenum name, GLint value)
 
 void APIENTRY BlendFunc(GLenum source, GLenum destination)
 {
+    BlendFuncSeparate(source, destination, source, destination);
+}
+
+void APIENTRY BlendFuncSeparate(GLenum source_rgb, GLenum destination_rgb, GLenum source_alpha,
+                                GLenum destination_alpha)
+{
     if (recording())
-        return record([=] { BlendFunc(source, destination); });
+        return record([=] {
+            BlendFuncSeparate(source_rgb, destination_rgb, source_alpha, destination_alpha);
+        });
     if (refused_in_primitive())
         return;
-    if (!is_blend_factor(source) || !is_blend_factor(destination))
+    const GLenum factors[4] = {source_rgb, destination_rgb, source_alpha, destination_alpha};
+    if (!std::all_of(factors, factors + 4, is_blend_factor))
         return set_error(GL_INVALID_ENUM);
-    layer.blend_source = source;
-    layer.blend_destination = destination;
-    es::BlendFunc(source, destination);
+    std::copy(factors, factors + 4, layer.blend_factors);
+    es::BlendFuncSeparate(source_rgb, destination_rgb, source_alpha, destination_alpha);
+}
+
+void APIENTRY BlendEquation(GLenum equation) { BlendEquationSeparate(equation, equation); }
+
+void APIENTRY BlendEquationSeparate(GLenum rgb, GLenum alpha)
+{
+    if (recording())
+        return record([=] { BlendEquationSeparate(rgb, alpha); });
+    if (refused_in_primitive())
+        return;
+    auto is_equation = [](GLenum equation) {
+        return equation == GL_FUNC_ADD || equation == GL_FUNC_SUBTRACT ||
+               equation == GL_FUNC_REVERSE_SUBTRACT || equation == GL_MIN || equation == GL_MAX;
+    };
+    if (!is_equation(rgb) || !is_equation(alpha))
+        return set_error(GL_INVALID_ENUM);
+    layer.blend_equations[0] = rgb;
+    layer.blend_equations[1] = alpha;
+    es::BlendEquationSeparate(rgb, alpha);
 }
 
 void APIENTRY BlendColor(GLclampf red, GLclampf green, GLclampf blue, GLclampf alpha)
@@ -425,6 +452,22 @@ void APIENTRY ReadBuffer(GLenum mode)
     es::ReadBuffer(es_mode);
 }
 
+/* One buffer is glDrawBuffer's; more are a framebuffer's own, as ES takes them. */
+void APIENTRY DrawBuffers(GLsizei count, const GLenum *buffers)
+{
+    if (count == 1)
+        return DrawBuffer(buffers[0]);
+    if (refused_in_primitive())
+        return;
+    if (count < 0)
+        return set_error(GL_INVALID_VALUE);
+    GLint framebuffer = 0;
+    es::GetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    if (!framebuffer)
+        return set_error(GL_INVALID_OPERATION);
+    es::DrawBuffers(count, buffers);
+}
+
 void buffers_to_es()
 {
     GLenum es_mode;
@@ -503,6 +546,60 @@ void APIENTRY StencilOp(GLenum fail, GLenum depth_fail, GLenum pass)
     stencil_record &kept = layer.stencil;
     kept.fail = fail, kept.depth_fail = depth_fail, kept.pass = pass;
     es::StencilOp(fail, depth_fail, pass);
+}
+
+/* One face's stencil state goes to ES alone: the layer keeps the front face's, which its
+   queries and attribute stacks answer for both. */
+void APIENTRY StencilFuncSeparate(GLenum face, GLenum function, GLint reference, GLuint mask)
+{
+    if (face == GL_FRONT_AND_BACK)
+        return StencilFunc(function, reference, mask);
+    if (refused_in_primitive())
+        return;
+    if ((face != GL_FRONT && face != GL_BACK) || !is_function(function))
+        return set_error(GL_INVALID_ENUM);
+    if (face == GL_FRONT) {
+        layer.stencil.function = function;
+        layer.stencil.reference = reference;
+        layer.stencil.value_mask = mask;
+    }
+    es::StencilFuncSeparate(face, function, reference, mask);
+}
+
+void APIENTRY StencilOpSeparate(GLenum face, GLenum fail, GLenum depth_fail, GLenum pass)
+{
+    if (face == GL_FRONT_AND_BACK)
+        return StencilOp(fail, depth_fail, pass);
+    if (refused_in_primitive())
+        return;
+    if ((face != GL_FRONT && face != GL_BACK) || !is_stencil_operation(fail) ||
+        !is_stencil_operation(depth_fail) || !is_stencil_operation(pass))
+        return set_error(GL_INVALID_ENUM);
+    if (face == GL_FRONT) {
+        layer.stencil.fail = fail;
+        layer.stencil.depth_fail = depth_fail;
+        layer.stencil.pass = pass;
+    }
+    es::StencilOpSeparate(face, fail, depth_fail, pass);
+}
+
+void APIENTRY StencilMaskSeparate(GLenum face, GLuint mask)
+{
+    if (face == GL_FRONT_AND_BACK)
+        return StencilMask(mask);
+    if (refused_in_primitive())
+        return;
+    if (face != GL_FRONT && face != GL_BACK)
+        return set_error(GL_INVALID_ENUM);
+    if (face == GL_FRONT)
+        layer.stencil.write_mask = mask;
+    es::StencilMaskSeparate(face, mask);
+}
+
+void APIENTRY SampleCoverage(GLclampf value, GLboolean invert)
+{
+    if (!refused_in_primitive())
+        es::SampleCoverage(std::clamp(value, 0.0f, 1.0f), invert);
 }
 
 void APIENTRY StencilMask(GLuint mask)

@@ -1387,6 +1387,118 @@ void add_buffer_and_layout_cases(std::vector<picture_case> &cases)
     }, 0});
 }
 
+/* The calls of OpenGL 1.2 to 2.1 that the layer draws with. */
+void add_later_version_cases(std::vector<picture_case> &cases)
+{
+    /* RGB and alpha blended apart, by factors and by equations. */
+    cases.push_back({"blend_separate_factors_and_equations", [](const gl_calls &gl) {
+        gl.ClearColor(0.2f, 0.4f, 0.6f, 0.8f);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+        gl.Enable(GL_BLEND);
+        gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ZERO);
+        gl.Color4f(1, 0.6f, 0.2f, 0.4f);
+        rect(gl, 4, 4, 30, 30);
+        gl.BlendEquationSeparate(GL_FUNC_REVERSE_SUBTRACT, GL_MAX);
+        gl.BlendFuncSeparate(GL_ONE, GL_ONE, GL_ONE, GL_ONE);
+        rect(gl, 34, 4, 60, 30);
+        gl.BlendEquation(GL_MIN);
+        rect(gl, 4, 34, 30, 60);
+        gl.BlendEquation(GL_FUNC_SUBTRACT);
+        gl.BlendFunc(GL_ONE, GL_ONE);
+        rect(gl, 34, 34, 60, 60);
+    }, 1});
+
+    /* Each face its own stencil test, operations and write mask. */
+    cases.push_back({"stencil_separate_faces", [](const gl_calls &gl) {
+        gl.Enable(GL_STENCIL_TEST);
+        gl.StencilOpSeparate(GL_FRONT, GL_KEEP, GL_KEEP, GL_INCR);
+        gl.StencilOpSeparate(GL_BACK, GL_KEEP, GL_KEEP, GL_REPLACE);
+        gl.StencilFuncSeparate(GL_BACK, GL_ALWAYS, 5, ~0u);
+        gl.StencilMaskSeparate(GL_BACK, 0x0F);
+        gl.Color3fv(PALETTE[0]);
+        for (int pass = 0; pass < 2; ++pass) {
+            rect(gl, 4, 4, 40, 40);   /* counterclockwise: a front face */
+            rect(gl, 60, 24, 24, 60); /* clockwise: a back face */
+        }
+        gl.StencilFuncSeparate(GL_FRONT_AND_BACK, GL_EQUAL, 2, ~0u);
+        gl.StencilOpSeparate(GL_FRONT_AND_BACK, GL_KEEP, GL_KEEP, GL_KEEP);
+        gl.Color3fv(PALETTE[1]);
+        rect(gl, 0, 0, 64, 64);
+        gl.StencilFunc(GL_EQUAL, 5, ~0u);
+        gl.Color3fv(PALETTE[2]);
+        rect(gl, 0, 0, 64, 64);
+    }, 0});
+
+    /* Ranges and many draws of arrays and elements. */
+    cases.push_back({"draw_range_and_multiple_draws", [](const gl_calls &gl) {
+        static const GLfloat corners[12][2] = {{-0.9f, -0.9f}, {-0.1f, -0.9f}, {-0.5f, -0.1f},
+                                               {0.1f, -0.9f}, {0.9f, -0.9f}, {0.5f, -0.1f},
+                                               {-0.9f, 0.1f}, {-0.1f, 0.1f}, {-0.5f, 0.9f},
+                                               {0.1f, 0.1f}, {0.9f, 0.1f}, {0.5f, 0.9f}};
+        static const GLushort indices[6] = {6, 7, 8, 9, 10, 11};
+        gl.VertexPointer(2, GL_FLOAT, 0, corners);
+        gl.EnableClientState(GL_VERTEX_ARRAY);
+        gl.Color3fv(PALETTE[3]);
+        const GLint first[2] = {0, 3};
+        const GLsizei count[2] = {3, 3};
+        gl.MultiDrawArrays(GL_TRIANGLES, first, count, 2);
+        gl.Color3fv(PALETTE[4]);
+        gl.DrawRangeElements(GL_TRIANGLES, 6, 8, 3, GL_UNSIGNED_SHORT, indices);
+        gl.Color3fv(PALETTE[5]);
+        const GLvoid *const lists[1] = {indices + 3};
+        const GLsizei three[1] = {3};
+        gl.MultiDrawElements(GL_TRIANGLES, three, GL_UNSIGNED_SHORT, lists, 1);
+        gl.DrawRangeElements(GL_TRIANGLES, 8, 6, 3, GL_UNSIGNED_SHORT, indices);
+        gl.DisableClientState(GL_VERTEX_ARRAY);
+    }, 0});
+
+    /* Matrices given by rows, in single and double precision; a secondary colour and a fog
+       coordinate change nothing where neither is used. */
+    cases.push_back({"transpose_matrices", [](const gl_calls &gl) {
+        const GLfloat rows[16] = {0.5f, 0, 0, 0.25f, 0, 0.75f, 0, -0.25f, 0, 0, 1, 0, 0, 0, 0, 1};
+        const GLdouble turn[16] = {0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+        gl.MatrixMode(GL_PROJECTION);
+        gl.LoadTransposeMatrixf(rows);
+        gl.MultTransposeMatrixd(turn);
+        gl.MatrixMode(GL_MODELVIEW);
+        gl.LoadTransposeMatrixd(turn);
+        gl.MultTransposeMatrixf(rows);
+        gl.SecondaryColor3f(1, 1, 1);
+        gl.FogCoordf(0.5f);
+        gl.Color3fv(PALETTE[6]);
+        gl.Begin(GL_TRIANGLES);
+        gl.Vertex2f(-0.9f, -0.7f), gl.Vertex2f(0.8f, -0.3f), gl.Vertex2f(-0.2f, 0.9f);
+        gl.End();
+    }, 0});
+
+    /* A program's uniform matrices of every other shape. */
+    cases.push_back({"glsl_uniform_matrices_of_other_shapes", [](const gl_calls &gl) {
+        GLuint program = glsl_program(gl,
+            "#version 120\n"
+            "uniform mat2x3 a; uniform mat3x2 b; uniform mat2x4 c; uniform mat4x2 d;\n"
+            "uniform mat3x4 e; uniform mat4x3 f;\n"
+            "void main() {\n"
+            "    vec3 p = a * vec2(0.5, 0.25) + f * vec4(0.1, 0.2, 0.3, 0.4);\n"
+            "    vec2 q = b * vec3(0.2, 0.4, 0.6) + d * (c * vec2(0.3, 0.1));\n"
+            "    gl_FrontColor = clamp(vec4(p, 1.0) * 0.5 + e * vec3(0.1, 0.2, 0.3), 0.0, 1.0);\n"
+            "    gl_Position = ftransform() + vec4(q * 0.1, 0.0, 0.0);\n"
+            "}\n",
+            "void main() { gl_FragColor = gl_Color; }");
+        gl.UseProgram(program);
+        GLfloat values[12];
+        for (int i = 0; i < 12; ++i)
+            values[i] = 0.05f * (GLfloat)(i + 1);
+        gl.UniformMatrix2x3fv(gl.GetUniformLocation(program, "a"), 1, GL_FALSE, values);
+        gl.UniformMatrix3x2fv(gl.GetUniformLocation(program, "b"), 1, GL_TRUE, values);
+        gl.UniformMatrix2x4fv(gl.GetUniformLocation(program, "c"), 1, GL_FALSE, values);
+        gl.UniformMatrix4x2fv(gl.GetUniformLocation(program, "d"), 1, GL_FALSE, values);
+        gl.UniformMatrix3x4fv(gl.GetUniformLocation(program, "e"), 1, GL_FALSE, values);
+        gl.UniformMatrix4x3fv(gl.GetUniformLocation(program, "f"), 1, GL_TRUE, values);
+        rect(gl, 8, 8, 56, 56);
+        gl.DeleteProgram(program);
+    }, 1});
+}
+
 void add_matrix_cases(std::vector<picture_case> &cases)
 {
     cases.push_back({"ortho_in_pixels", [](const gl_calls &gl) {
@@ -4714,6 +4826,7 @@ std::vector<picture_case> all_cases()
     add_form_cases(cases);
     add_fragment_cases(cases);
     add_matrix_cases(cases);
+    add_later_version_cases(cases);
     add_buffer_and_layout_cases(cases);
     add_texture_cases(cases);
     add_lighting_cases(cases);
@@ -6524,6 +6637,23 @@ TEST_F(Answers, WhatIsLeftOutSetsErrors)
          GL_INVALID_ENUM},
         {"glEnable(GL_POLYGON_STIPPLE)", [](const gl_calls &gl) { gl.Enable(GL_POLYGON_STIPPLE); },
          GL_INVALID_ENUM},
+        {"glTexImage3D", [](const gl_calls &gl) {
+             gl.TexImage3D(GL_TEXTURE_3D, 0, GL_RGBA, 1, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+         }, GL_INVALID_ENUM},
+        {"glCompressedTexImage2D", [](const gl_calls &gl) {
+             gl.CompressedTexImage2D(GL_TEXTURE_2D, 0, GL_COMPRESSED_RGBA, 4, 4, 0, 16, nullptr);
+         }, GL_INVALID_ENUM},
+        {"glGetCompressedTexImage", [](const gl_calls &gl) {
+             gl.GetCompressedTexImage(GL_TEXTURE_2D, 0, nullptr);
+         }, GL_INVALID_OPERATION},
+        {"glPointParameterf(GL_POINT_SIZE_MIN, 2)", [](const gl_calls &gl) {
+             gl.PointParameterf(GL_POINT_SIZE_MIN, 0);
+             gl.PointParameterf(GL_POINT_SIZE_MIN, 2);
+         }, GL_INVALID_ENUM},
+        {"glPointParameterfv(GL_POINT_DISTANCE_ATTENUATION)", [](const gl_calls &gl) {
+             gl.PointParameterfv(GL_POINT_DISTANCE_ATTENUATION, std::array<GLfloat, 3>{1, 0, 0}.data());
+             gl.PointParameterfv(GL_POINT_DISTANCE_ATTENUATION, std::array<GLfloat, 3>{1, 0.5f, 0}.data());
+         }, GL_INVALID_ENUM},
     };
     for (const auto &c : cases)
         on(the_bench().layer, [&](const gl_calls &gl) {
@@ -6632,6 +6762,59 @@ TEST_F(Answers, GenericAttributesAnswerAsDesktopOpenGL)
         gl.GetVertexAttribPointerv(3, GL_VERTEX_ATTRIB_ARRAY_POINTER, &pointer);
         answers.push_back("pointer " + std::to_string(pointer == values) + " " +
                           error_name(gl.GetError()));
+        return answers;
+    };
+    std::vector<std::string> desktop = on(the_bench().desktop, ask);
+    std::vector<std::string> layer = on(the_bench().layer, ask);
+    ASSERT_EQ(layer.size(), desktop.size());
+    for (size_t i = 0; i < desktop.size(); ++i)
+        EXPECT_EQ(layer[i], desktop[i]);
+}
+
+/* Occlusion queries: names, the query begun, whether samples passed, and the errors of each
+   call. The layer's counter has no bits, where Mesa's counts: the result is compared as
+   whether any sample passed, and the bits as whether there are any. */
+TEST_F(Answers, OcclusionQueriesAnswerAsDesktopOpenGL)
+{
+    auto ask = [](const gl_calls &gl) {
+        std::vector<std::string> answers;
+        auto note = [&](const std::string &what) {
+            answers.push_back(what + " " + error_name(gl.GetError()));
+        };
+        GLuint queries[2] = {};
+        gl.GenQueries(2, queries);
+        GLint current = -1;
+        gl.BeginQuery(GL_SAMPLES_PASSED, queries[0]);
+        gl.GetQueryiv(GL_SAMPLES_PASSED, GL_CURRENT_QUERY, &current);
+        note("begun, current is the first " + std::to_string(current == (GLint)queries[0]) +
+             ", a query " + std::to_string(gl.IsQuery(queries[0])));
+        gl.BeginQuery(GL_SAMPLES_PASSED, queries[1]);
+        note("begun twice");
+        rect(gl, 8, 8, 40, 40);
+        gl.EndQuery(GL_SAMPLES_PASSED);
+        gl.EndQuery(GL_SAMPLES_PASSED);
+        note("ended twice");
+        gl.BeginQuery(GL_SAMPLES_PASSED, queries[1]);
+        gl.Enable(GL_SCISSOR_TEST);
+        gl.Scissor(0, 0, 1, 1);
+        rect(gl, 8, 8, 40, 40);
+        gl.Disable(GL_SCISSOR_TEST);
+        gl.EndQuery(GL_SAMPLES_PASSED);
+        for (GLuint query : queries) {
+            GLuint passed = 7;
+            GLint available = -1;
+            gl.GetQueryObjectuiv(query, GL_QUERY_RESULT, &passed);
+            gl.GetQueryObjectiv(query, GL_QUERY_RESULT_AVAILABLE, &available);
+            note("samples passed " + std::to_string(passed > 0) + ", available " +
+                 std::to_string(available));
+        }
+        GLint bits = -1;
+        gl.GetQueryiv(GL_SAMPLES_PASSED, GL_QUERY_COUNTER_BITS, &bits);
+        note("bits asked");
+        gl.BeginQuery(0x7777, queries[0]);
+        note("begun for no target");
+        gl.DeleteQueries(2, queries);
+        note("deleted, a query " + std::to_string(gl.IsQuery(queries[0])));
         return answers;
     };
     std::vector<std::string> desktop = on(the_bench().desktop, ask);
