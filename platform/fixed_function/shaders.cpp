@@ -134,7 +134,8 @@ std::string vertex_prelude()
            "out vec4 ff_FrontColor, ff_BackColor, ff_FrontSecondaryColor, ff_BackSecondaryColor;\n"
            "out vec4 ff_TexCoord[4];\n"
            "out float ff_FogFragCoord;\n"
-           /* Written for clip planes, which ES does not have: the layer clips by its own. */
+           /* Written for the user's clip planes, which ES does not have: the layer's own
+              shaders clip by the planes, a program's draws are not clipped. */
            "vec4 ff_ClipVertex;\n"
            "vec4 ff_ftransform() { return ff_ModelViewProjectionMatrix * ff_Vertex; }\n";
 }
