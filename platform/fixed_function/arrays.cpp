@@ -331,26 +331,16 @@ void APIENTRY GetVertexAttribfv(GLuint index, GLenum name, GLfloat *values)
 void APIENTRY GetVertexAttribdv(GLuint index, GLenum name, GLdouble *values)
 {
     GLfloat kept[4];
-    GLenum before = layer.error;
-    layer.error = GL_NO_ERROR;
-    GetVertexAttribfv(index, name, kept);
-    if (layer.error == GL_NO_ERROR)
+    if (without_error([&] { GetVertexAttribfv(index, name, kept); }))
         std::copy(kept, kept + (name == GL_CURRENT_VERTEX_ATTRIB ? 4 : 1), values);
-    if (before != GL_NO_ERROR)
-        layer.error = before;
 }
 
 void APIENTRY GetVertexAttribiv(GLuint index, GLenum name, GLint *values)
 {
     GLdouble kept[4];
-    GLenum before = layer.error;
-    layer.error = GL_NO_ERROR;
-    GetVertexAttribdv(index, name, kept);
-    if (layer.error == GL_NO_ERROR)
+    if (without_error([&] { GetVertexAttribdv(index, name, kept); }))
         for (int i = 0; i < (name == GL_CURRENT_VERTEX_ATTRIB ? 4 : 1); ++i)
             values[i] = (GLint)kept[i];
-    if (before != GL_NO_ERROR)
-        layer.error = before;
 }
 
 void APIENTRY GetVertexAttribPointerv(GLuint index, GLenum name, GLvoid **pointer)

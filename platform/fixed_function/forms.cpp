@@ -241,59 +241,23 @@ void APIENTRY TexParameteriv(GLenum target, GLenum name, const GLint *values)
 
 void APIENTRY PixelStoref(GLenum name, GLfloat value) { PixelStorei(name, (GLint)lroundf(value)); }
 
-void APIENTRY GetLightfv(GLenum light, GLenum name, GLfloat *values)
-{
-    get_as(name, values, [&](GLfloat *v) { return light_parameter(light, name, v); });
-}
-
-void APIENTRY GetLightiv(GLenum light, GLenum name, GLint *values)
-{
-    get_as(name, values, [&](GLfloat *v) { return light_parameter(light, name, v); });
-}
-
-void APIENTRY GetMaterialfv(GLenum face, GLenum name, GLfloat *values)
-{
-    get_as(name, values, [&](GLfloat *v) { return material_parameter(face, name, v); });
-}
-
-void APIENTRY GetMaterialiv(GLenum face, GLenum name, GLint *values)
-{
-    get_as(name, values, [&](GLfloat *v) { return material_parameter(face, name, v); });
-}
-
-void APIENTRY GetTexEnvfv(GLenum target, GLenum name, GLfloat *values)
-{
-    get_as(name, values, [&](GLfloat *v) { return environment_parameter(target, name, v); });
-}
-
-void APIENTRY GetTexEnviv(GLenum target, GLenum name, GLint *values)
-{
-    get_as(name, values, [&](GLfloat *v) { return environment_parameter(target, name, v); });
-}
-
-void APIENTRY GetTexGenfv(GLenum coordinate, GLenum name, GLfloat *values)
-{
-    get_as(name, values, [&](GLfloat *v) { return generation_parameter(coordinate, name, v); });
-}
-
-void APIENTRY GetTexGendv(GLenum coordinate, GLenum name, GLdouble *values)
-{
-    get_as(name, values, [&](GLfloat *v) { return generation_parameter(coordinate, name, v); });
-}
-
-void APIENTRY GetTexGeniv(GLenum coordinate, GLenum name, GLint *values)
-{
-    get_as(name, values, [&](GLfloat *v) { return generation_parameter(coordinate, name, v); });
-}
-
-void APIENTRY GetTexParameterfv(GLenum target, GLenum name, GLfloat *values)
-{
-    get_as(name, values, [&](GLfloat *v) { return texture_parameter(target, name, v); });
-}
-
-void APIENTRY GetTexParameteriv(GLenum target, GLenum name, GLint *values)
-{
-    get_as(name, values, [&](GLfloat *v) { return texture_parameter(target, name, v); });
-}
+/* Each getter of a parameter's forms, from the one that reads it as floats. */
+#define FIXED_FUNCTION_GETTER(name, first, type, parameter)                                        \
+    void APIENTRY name(GLenum first, GLenum name_of_it, type *values)                              \
+    {                                                                                              \
+        get_as(name_of_it, values, [&](GLfloat *v) { return parameter(first, name_of_it, v); });   \
+    }
+FIXED_FUNCTION_GETTER(GetLightfv, light, GLfloat, light_parameter)
+FIXED_FUNCTION_GETTER(GetLightiv, light, GLint, light_parameter)
+FIXED_FUNCTION_GETTER(GetMaterialfv, face, GLfloat, material_parameter)
+FIXED_FUNCTION_GETTER(GetMaterialiv, face, GLint, material_parameter)
+FIXED_FUNCTION_GETTER(GetTexEnvfv, target, GLfloat, environment_parameter)
+FIXED_FUNCTION_GETTER(GetTexEnviv, target, GLint, environment_parameter)
+FIXED_FUNCTION_GETTER(GetTexGenfv, coordinate, GLfloat, generation_parameter)
+FIXED_FUNCTION_GETTER(GetTexGendv, coordinate, GLdouble, generation_parameter)
+FIXED_FUNCTION_GETTER(GetTexGeniv, coordinate, GLint, generation_parameter)
+FIXED_FUNCTION_GETTER(GetTexParameterfv, target, GLfloat, texture_parameter)
+FIXED_FUNCTION_GETTER(GetTexParameteriv, target, GLint, texture_parameter)
+#undef FIXED_FUNCTION_GETTER
 
 } // namespace fixed_function

@@ -389,6 +389,19 @@ void set_error(GLenum error);
    bound framebuffer's, as glPopAttrib restores them. */
 void buffers_to_es();
 
+/* Runs call and says whether it set no error: the forms of a query that read another form's
+   answer write nothing where it failed. The first error stays the one kept. */
+template <typename call_type> bool without_error(call_type call)
+{
+    GLenum before = layer.error;
+    layer.error = GL_NO_ERROR;
+    call();
+    bool fine = layer.error == GL_NO_ERROR;
+    if (before != GL_NO_ERROR)
+        layer.error = before;
+    return fine;
+}
+
 /* For the calls that OpenGL refuses between glBegin and glEnd: true, with GL_INVALID_OPERATION
    set, when the call comes there. */
 bool refused_in_primitive();

@@ -66,13 +66,8 @@ void APIENTRY GetQueryObjectuiv(GLuint query, GLenum name, GLuint *value)
 void APIENTRY GetQueryObjectiv(GLuint query, GLenum name, GLint *value)
 {
     GLuint kept = 0;
-    GLenum before = layer.error;
-    layer.error = GL_NO_ERROR;
-    GetQueryObjectuiv(query, name, &kept);
-    if (layer.error == GL_NO_ERROR)
+    if (without_error([&] { GetQueryObjectuiv(query, name, &kept); }))
         *value = (GLint)kept;
-    if (before != GL_NO_ERROR)
-        layer.error = before;
 }
 
 } // namespace fixed_function

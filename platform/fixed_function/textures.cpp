@@ -793,13 +793,8 @@ void APIENTRY GetTexLevelParameteriv(GLenum target, GLint level, GLenum name, GL
 void APIENTRY GetTexLevelParameterfv(GLenum target, GLint level, GLenum name, GLfloat *value)
 {
     GLint kept = 0;
-    GLenum before = layer.error;
-    layer.error = GL_NO_ERROR;
-    GetTexLevelParameteriv(target, level, name, &kept);
-    if (layer.error == GL_NO_ERROR)
+    if (without_error([&] { GetTexLevelParameteriv(target, level, name, &kept); }))
         *value = (GLfloat)kept;
-    if (before != GL_NO_ERROR)
-        layer.error = before;
 }
 
 /* The level read through a framebuffer of ES's, its components as the base format has them (a
