@@ -6381,14 +6381,17 @@ TEST_F(Answers, AttributeStacksAnswerAsDesktopOpenGL)
    eight vectors on Mesa's ES. One more fails the link with a log, as a program beyond
    OpenGL's limits fails it, without an error. */
 /* Attributes that the program leaves unbound take the locations that desktop Mesa gives them,
-   beside one bound and beside gl_Vertex or without it. */
+   beside one bound and beside gl_Vertex or without it, matrices of several locations among
+   them. */
 TEST_F(Answers, UnboundAttributesTakeDesktopOpenGLsLocations)
 {
     const char *vertices[] = {
         "attribute float c; attribute vec2 a; attribute vec4 b;\n"
         "void main() { gl_Position = ftransform() + b + vec4(a, c, 0.0); }\n",
         "attribute vec4 position; attribute vec3 normal; attribute vec2 uv; attribute float w;\n"
-        "void main() { gl_Position = position + vec4(normal, w) + vec4(uv, 0.0, 0.0); }\n"};
+        "void main() { gl_Position = position + vec4(normal, w) + vec4(uv, 0.0, 0.0); }\n",
+        "attribute float c; attribute mat2 a; attribute vec4 b; attribute mat3 uv;\n"
+        "void main() { gl_Position = ftransform() + b + vec4(a * vec2(c), uv * vec3(c)); }\n"};
     for (const char *vertex : vertices)
         for (bool bound : {false, true}) {
             auto locations = [&](const gl_calls &gl) {
