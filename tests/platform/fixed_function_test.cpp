@@ -3797,7 +3797,7 @@ const std::vector<glsl_pair> &glsl_pairs()
         {"version_line_indented",
          "    #version 110\n"
          "    void main() { gl_FrontColor = gl_Color.gbra; gl_Position = ftransform(); }\n",
-         "  \t#version 110\n"
+         "  \t#  version 110\n"
          "    void main() { gl_FragColor = gl_Color; }\n"},
         {"modelview_projection_times_vertex",
          "#version 110\n"
