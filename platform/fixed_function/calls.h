@@ -628,6 +628,17 @@
     X(void, LookAt, (GLdouble eye_x, GLdouble eye_y, GLdouble eye_z, GLdouble centre_x,            \
                      GLdouble centre_y, GLdouble centre_z, GLdouble up_x, GLdouble up_y,           \
                      GLdouble up_z),                                                               \
-      (eye_x, eye_y, eye_z, centre_x, centre_y, centre_z, up_x, up_y, up_z))
+      (eye_x, eye_y, eye_z, centre_x, centre_y, centre_z, up_x, up_y, up_z))                       \
+    X(GLint, Project, (GLdouble x, GLdouble y, GLdouble z, const GLdouble *modelview,              \
+                       const GLdouble *projection, const GLint *viewport, GLdouble *window_x,      \
+                       GLdouble *window_y, GLdouble *window_z),                                    \
+      (x, y, z, modelview, projection, viewport, window_x, window_y, window_z))                    \
+    X(GLint, UnProject, (GLdouble window_x, GLdouble window_y, GLdouble window_z,                  \
+                         const GLdouble *modelview, const GLdouble *projection,                    \
+                         const GLint *viewport, GLdouble *x, GLdouble *y, GLdouble *z),            \
+      (window_x, window_y, window_z, modelview, projection, viewport, x, y, z))                    \
+    X(void, PickMatrix, (GLdouble x, GLdouble y, GLdouble width, GLdouble height,                  \
+                         GLint *viewport),                                                         \
+      (x, y, width, height, viewport))
 
 #endif

@@ -6827,6 +6827,69 @@ TEST_F(Answers, OcclusionQueriesAnswerAsDesktopOpenGL)
         EXPECT_EQ(layer[i], desktop[i]);
 }
 
+/* GLU's mappings between object and window coordinates through a view of GLU's own, and its
+   pick matrix. The matrices that each side keeps in single precision differ in their last
+   bits: the numbers agree to a part in 10^5. */
+TEST_F(Answers, GluProjectsAndPicksAsMesasGlu)
+{
+    using answer = std::pair<std::string, std::vector<GLdouble>>;
+    auto ask = [](const gl_calls &gl) {
+        const glu_calls &glu = glu_of(gl);
+        std::vector<answer> answers;
+        auto numbers = [&](const std::string &what, const GLdouble *values, int count) {
+            answers.push_back({what + " " + error_name(gl.GetError()),
+                               std::vector<GLdouble>(values, values + count)});
+        };
+        gl.MatrixMode(GL_PROJECTION);
+        glu.Perspective(50, 1.25, 0.5, 40);
+        gl.MatrixMode(GL_MODELVIEW);
+        glu.LookAt(1, 2, 6, 0, 0, 0, 0, 1, 0);
+        gl.Rotatef(20, 0.3f, 1, 0);
+        GLdouble modelview[16], projection[16];
+        gl.GetDoublev(GL_MODELVIEW_MATRIX, modelview);
+        gl.GetDoublev(GL_PROJECTION_MATRIX, projection);
+        const GLint viewport[4] = {10, 20, 320, 240};
+        const GLdouble points[3][3] = {{0, 0, 0}, {1.5, -0.5, 2}, {-3, 1, -10}};
+        for (const auto &p : points) {
+            GLdouble window[3] = {}, back[3] = {};
+            GLint projected = glu.Project(p[0], p[1], p[2], modelview, projection, viewport,
+                                          &window[0], &window[1], &window[2]);
+            numbers("projected " + std::to_string(projected), window, 3);
+            GLint unprojected = glu.UnProject(window[0], window[1], window[2], modelview,
+                                              projection, viewport, &back[0], &back[1], &back[2]);
+            numbers("back " + std::to_string(unprojected), back, 3);
+        }
+        const GLdouble none[16] = {};
+        GLdouble lost[3] = {7, 7, 7};
+        numbers("with no inverse " + std::to_string(glu.UnProject(5, 5, 0.5, none, projection, viewport,
+                                                                  &lost[0], &lost[1], &lost[2])),
+                lost, 3);
+        gl.MatrixMode(GL_PROJECTION);
+        gl.LoadIdentity();
+        GLint pick_viewport[4] = {10, 20, 320, 240};
+        glu.PickMatrix(100, 80, 8, 6, pick_viewport);
+        glu.Perspective(50, 1.25, 0.5, 40);
+        gl.GetDoublev(GL_PROJECTION_MATRIX, projection);
+        numbers("picked", projection, 16);
+        glu.PickMatrix(100, 80, 0, 6, pick_viewport);
+        gl.GetDoublev(GL_PROJECTION_MATRIX, projection);
+        numbers("a region of no width", projection, 16);
+        gl.MatrixMode(GL_MODELVIEW);
+        return answers;
+    };
+    std::vector<answer> desktop = on(the_bench().desktop, ask);
+    std::vector<answer> layer = on(the_bench().layer, ask);
+    ASSERT_EQ(layer.size(), desktop.size());
+    for (size_t i = 0; i < desktop.size(); ++i) {
+        EXPECT_EQ(layer[i].first, desktop[i].first);
+        ASSERT_EQ(layer[i].second.size(), desktop[i].second.size()) << desktop[i].first;
+        for (size_t k = 0; k < desktop[i].second.size(); ++k)
+            EXPECT_NEAR(layer[i].second[k], desktop[i].second[k],
+                        1e-5 * std::max(1.0, fabs(desktop[i].second[k])))
+                << desktop[i].first << ", number " << k;
+    }
+}
+
 /* A buffer object's data read back, mapped, written through the mapping and drawn from, with
    its parameters and the errors of each call. */
 TEST_F(Answers, BufferObjectsAnswerAsDesktopOpenGL)
