@@ -102,17 +102,17 @@ void take_width(GLfloat frame_sizes::*kept, void (*real)(GLfloat), GLfloat width
     real((GLfloat)(width * across(drawing_scale())));
 }
 
-/* A bitmap of width x height bits, rows padded to `alignment` bytes, enlarged to
+/* A bitmap of width x height bits, rows padded to `alignment` bytes, enlarged into `drawn` to
    drawn_width x drawn_height: each drawn bit is the one under its corner. */
-std::vector<GLubyte> enlarged(const GLubyte *bits, GLsizei width, GLsizei height,
-                              GLsizei drawn_width, GLsizei drawn_height, GLint alignment)
+void enlarge(const GLubyte *bits, GLsizei width, GLsizei height, GLsizei drawn_width,
+             GLsizei drawn_height, GLint alignment, std::vector<GLubyte> &drawn)
 {
     auto stride = [alignment](GLsizei bit_count) {
         size_t bytes = ((size_t)bit_count + 7) / 8;
         return (bytes + (size_t)alignment - 1) / (size_t)alignment * (size_t)alignment;
     };
     size_t from_stride = stride(width), to_stride = stride(drawn_width);
-    std::vector<GLubyte> drawn(to_stride * (size_t)drawn_height);
+    drawn.assign(to_stride * (size_t)drawn_height, 0);
     for (GLsizei row = 0; row < drawn_height; ++row) {
         const GLubyte *from = bits + from_stride * (size_t)((long long)row * height / drawn_height);
         GLubyte *to = &drawn[to_stride * (size_t)row];
@@ -122,7 +122,6 @@ std::vector<GLubyte> enlarged(const GLubyte *bits, GLsizei width, GLsizei height
                 to[column / 8] |= (GLubyte)(0x80 >> column % 8);
         }
     }
-    return drawn;
 }
 
 /* ceil(size * drawing_size / frame_size) for a size of 0 or more: an enlarged bitmap's side,
@@ -520,8 +519,9 @@ void __wrap_glBitmap(GLsizei width, GLsizei height, GLfloat x_origin, GLfloat y_
     }
     GLint alignment = 4;
     __real_glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
-    std::vector<GLubyte> drawn =
-        enlarged(bitmap, width, height, drawn_width, drawn_height, alignment);
+    /* Kept from call to call: text draws a bitmap a glyph, every frame. */
+    static std::vector<GLubyte> drawn;
+    enlarge(bitmap, width, height, drawn_width, drawn_height, alignment, drawn);
     __real_glBitmap(drawn_width, drawn_height, x(x_origin), y(y_origin), x(x_move), y(y_move),
                     drawn.data());
 }
