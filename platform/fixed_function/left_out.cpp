@@ -245,59 +245,68 @@ void APIENTRY GetPixelMapfv(GLenum map, GLfloat *values) { initial_map(map, valu
 void APIENTRY GetPixelMapuiv(GLenum map, GLuint *values) { initial_map(map, values); }
 void APIENTRY GetPixelMapusv(GLenum map, GLushort *values) { initial_map(map, values); }
 
+namespace {
+
 /* No 3D texture target, and no compressed format (GL_NUM_COMPRESSED_TEXTURE_FORMATS is 0). */
-void APIENTRY TexImage3D(GLenum, GLint, GLint, GLsizei, GLsizei, GLsizei, GLint, GLenum, GLenum,
-                         const GLvoid *)
+void no_such_target()
 {
     if (outside_primitive())
         set_error(GL_INVALID_ENUM);
 }
 
+} // namespace
+
+void APIENTRY TexImage3D(GLenum, GLint, GLint, GLsizei, GLsizei, GLsizei, GLint, GLenum, GLenum,
+                         const GLvoid *)
+{
+    no_such_target();
+}
+
 void APIENTRY TexSubImage3D(GLenum, GLint, GLint, GLint, GLint, GLsizei, GLsizei, GLsizei, GLenum,
                             GLenum, const GLvoid *)
 {
-    TexImage3D(0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
+    no_such_target();
 }
 
 void APIENTRY CopyTexSubImage3D(GLenum, GLint, GLint, GLint, GLint, GLint, GLint, GLsizei,
                                 GLsizei)
 {
-    TexImage3D(0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
+    no_such_target();
 }
 
 void APIENTRY CompressedTexImage1D(GLenum, GLint, GLenum, GLsizei, GLint, GLsizei, const GLvoid *)
 {
-    TexImage3D(0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
+    no_such_target();
 }
 
 void APIENTRY CompressedTexImage2D(GLenum, GLint, GLenum, GLsizei, GLsizei, GLint, GLsizei,
                                    const GLvoid *)
 {
-    TexImage3D(0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
+    no_such_target();
 }
 
 void APIENTRY CompressedTexImage3D(GLenum, GLint, GLenum, GLsizei, GLsizei, GLsizei, GLint,
                                    GLsizei, const GLvoid *)
 {
-    TexImage3D(0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
+    no_such_target();
 }
 
 void APIENTRY CompressedTexSubImage1D(GLenum, GLint, GLint, GLsizei, GLenum, GLsizei,
                                       const GLvoid *)
 {
-    TexImage3D(0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
+    no_such_target();
 }
 
 void APIENTRY CompressedTexSubImage2D(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum,
                                       GLsizei, const GLvoid *)
 {
-    TexImage3D(0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
+    no_such_target();
 }
 
 void APIENTRY CompressedTexSubImage3D(GLenum, GLint, GLint, GLint, GLint, GLsizei, GLsizei,
                                       GLsizei, GLenum, GLsizei, const GLvoid *)
 {
-    TexImage3D(0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
+    no_such_target();
 }
 
 /* No texture is compressed. */
